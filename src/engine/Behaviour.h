@@ -1,0 +1,86 @@
+#pragma once
+
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace Engine {
+
+class Collider;
+
+/// A component with the engine's lifecycle callbacks. Order, per object:
+/// Awake (on creation, once the object is active) -> OnEnable -> Start (before the first Update)
+/// -> every frame FixedUpdate / Update / LateUpdate -> OnDisable -> OnDestroy.
+/// Deactivating the object runs OnDisable and stops the behaviour's timed routines; disabling
+/// only the behaviour runs OnDisable and leaves its routines running.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+
+    /// Start has run.
+    bool HasStarted() const { return _started; }
+
+    /// Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    /// Runs the routine's first segment now; later segments resume from the frame loop.
+    /// An invalid handle (and an error log) when the object is inactive.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // Lifecycle callbacks; empty by default.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Contact callbacks from the physics step.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collider& /*other*/) {}
+    virtual void OnCollisionStay(Collider& /*other*/) {}
+    virtual void OnCollisionExit(Collider& /*other*/) {}
+
+    /// Which per-frame callbacks a type overrides, so the frame loop only calls those.
+    struct FrameCallbacks {
+        bool fixedUpdate = true;
+        bool update = true;
+        bool lateUpdate = true;
+    };
+    template <typename T>
+    static constexpr FrameCallbacks CallbacksOf() {
+        return {!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Behaviour::FixedUpdate)>,
+                !std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>,
+                !std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>};
+    }
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+    bool _destroyed = false;      // OnDestroy ran
+    FrameCallbacks _callbacks;
+    std::vector<RoutineHandle> _routines;
+};
+
+}  // namespace Engine

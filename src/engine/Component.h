@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+/// Something attached to a game object. Owned by its game object; deleted with it.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+
+    /// The owning object's name.
+    const std::string& Name() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    GameObject* _gameObject = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/MathTypes.h"
+
+namespace Engine {
+
+/// Position, rotation and scale of a game object relative to its parent, and the hierarchy.
+/// Every game object has exactly one (a RectTransform for interface objects).
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override = default;
+
+    // Local values, relative to the parent.
+    const Vector3& LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    const Quaternion& LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { _localRotation = glm::normalize(rotation); }
+    const Vector3& LocalScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    Vector3 LocalEulerAngles() const { return QuaternionToEuler(_localRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = EulerToQuaternion(degrees); }
+
+    // World values.
+    Vector3 Position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 EulerAngles() const { return QuaternionToEuler(Rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
+    /// The world scale, assuming no skew.
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * Axis::Forward; }
+    Vector3 Right() const { return Rotation() * Axis::Right; }
+    Vector3 Up() const { return Rotation() * Axis::Up; }
+    /// Turns the object so that its forward axis points along `forward` (zero keeps the rotation).
+    void SetForward(const Vector3& forward);
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Axis::Up);
+
+    void Translate(const Vector3& worldOffset) { SetPosition(Position() + worldOffset); }
+    void Rotate(const Vector3& localEulerDegrees) {
+        SetLocalRotation(_localRotation * EulerToQuaternion(localEulerDegrees));
+    }
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    Vector3 TransformPoint(const Vector3& localPoint) const;
+    Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
+    Vector3 TransformDirection(const Vector3& localDirection) const { return Rotation() * localDirection; }
+    Vector3 InverseTransformDirection(const Vector3& worldDirection) const {
+        return glm::inverse(Rotation()) * worldDirection;
+    }
+
+    // Hierarchy.
+    Transform* Parent() const { return _parent; }
+    /// Re-parents (null for a root). With `worldPositionStays` the world pose is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return _children; }
+    /// A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+    Transform& Root();
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    void DetachFromParent();
+
+    Vector3 _localPosition{0.0f};
+    Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 _localScale{1.0f};
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+}  // namespace Engine

@@ -1,0 +1,329 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/Behaviour.h"
+#include "engine/FacadeReset.h"
+#include "engine/GameObject.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace Engine {
+
+namespace {
+// A behaviour in a pass list; the token tells whether it still exists.
+struct Slot {
+    Behaviour* behaviour;
+    std::shared_ptr<Detail::Liveness> life;
+    bool Alive() const { return life->alive; }
+};
+
+struct WorldState {
+    std::unordered_map<int, std::unique_ptr<GameObject>> objects;
+    std::vector<Slot> all, fixedUpdates, updates, lateUpdates, pendingStart;
+    std::vector<Slot> pendingWake;  // waiting for the construction scope to close
+    std::vector<Ref<GameObject>> pendingObjectDestroys;
+    std::vector<Ref<Component>> pendingComponentDestroys;
+    int constructionDepth = 0;
+    int goneBehaviours = 0;
+    int passDepth = 0;
+};
+
+WorldState& State() {
+    static WorldState state;
+    return state;
+}
+
+Slot SlotOf(Behaviour& behaviour) {
+    return Slot{&behaviour, behaviour.LifeToken()};
+}
+
+void Compact(std::vector<Slot>& slots) {
+    std::erase_if(slots, [](const Slot& slot) { return !slot.Alive(); });
+}
+
+void CompactIfIdle() {
+    WorldState& state = State();
+    if (state.passDepth != 0 || state.goneBehaviours == 0) return;
+    for (auto* list : {&state.all, &state.fixedUpdates, &state.updates, &state.lateUpdates})
+        Compact(*list);
+    state.goneBehaviours = 0;
+}
+
+// Runs `call` on every live entry present when the pass began.
+template <typename Call>
+void RunPass(std::vector<Slot>& slots, Call call) {
+    WorldState& state = State();
+    ++state.passDepth;
+    const std::size_t count = slots.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Slot slot = slots[i];
+        if (slot.Alive() && slot.behaviour->HasStarted() && slot.behaviour->IsActiveAndEnabled())
+            call(*slot.behaviour);
+    }
+    --state.passDepth;
+    CompactIfIdle();
+}
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.GetTransform().Children())
+        CollectSubtree(child->GetGameObject(), out);
+}
+
+std::vector<Behaviour*> BehavioursOf(const GameObject& object) {
+    std::vector<Behaviour*> behaviours;
+    for (const auto& component : object.Components()) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(behaviour);
+    }
+    return behaviours;
+}
+
+const FacadeReset::Registrar worldReset{"World", FacadeReset::WorldOrder, [] { World::Reset(); }};
+}  // namespace
+
+World::ConstructionScope::ConstructionScope() {
+    ++State().constructionDepth;
+}
+
+World::ConstructionScope::~ConstructionScope() {
+    WorldState& state = State();
+    if (--state.constructionDepth != 0) return;
+    // Wake in attach order; a wake may attach more components, which then wake at once.
+    std::vector<Slot> pending;
+    pending.swap(state.pendingWake);
+    for (const Slot& slot : pending) {
+        if (slot.Alive() && slot.behaviour->GetGameObject().ActiveInHierarchy()) Activate(*slot.behaviour);
+    }
+}
+
+int World::ObjectCount() {
+    return static_cast<int>(State().objects.size());
+}
+
+int World::BehaviourCount() {
+    const auto& all = State().all;
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const Slot& s) { return s.Alive(); }));
+}
+
+GameObject& World::Adopt(std::unique_ptr<GameObject> object, Scene* scene) {
+    GameObject& adopted = *object;
+    if (scene != nullptr) {
+        adopted._scene = scene;
+        scene->roots.push_back(&adopted);
+    }
+    State().objects.emplace(adopted.GetInstanceID(), std::move(object));
+    return adopted;
+}
+
+void World::RegisterBehaviour(Behaviour& behaviour) {
+    WorldState& state = State();
+    const Slot slot = SlotOf(behaviour);
+    state.all.push_back(slot);
+    if (behaviour._callbacks.fixedUpdate) state.fixedUpdates.push_back(slot);
+    if (behaviour._callbacks.update) state.updates.push_back(slot);
+    if (behaviour._callbacks.lateUpdate) state.lateUpdates.push_back(slot);
+    WakeOrQueue(behaviour);
+}
+
+void World::NoteBehaviourGone() {
+    ++State().goneBehaviours;
+}
+
+void World::WakeOrQueue(Behaviour& behaviour) {
+    WorldState& state = State();
+    if (state.constructionDepth > 0) {
+        state.pendingWake.push_back(SlotOf(behaviour));
+        return;
+    }
+    if (behaviour.GetGameObject().ActiveInHierarchy()) Activate(behaviour);
+}
+
+void World::Activate(Behaviour& behaviour) {
+    if (behaviour._destroyed) return;
+    if (!behaviour._awoken) {
+        behaviour._awoken = true;
+        behaviour.Awake();
+    }
+    if (behaviour._enabled && !behaviour._enabledCalled && behaviour.GetGameObject().ActiveInHierarchy()) {
+        behaviour._enabledCalled = true;
+        behaviour.OnEnable();
+        if (!behaviour._started) QueueStart(behaviour);
+    }
+}
+
+void World::Deactivate(Behaviour& behaviour, bool stopRoutines) {
+    if (stopRoutines) behaviour.StopAllCoroutines();
+    if (!behaviour._enabledCalled) return;
+    behaviour._enabledCalled = false;
+    behaviour.OnDisable();
+}
+
+void World::QueueStart(Behaviour& behaviour) {
+    State().pendingStart.push_back(SlotOf(behaviour));
+}
+
+void World::RunPendingStarts() {
+    WorldState& state = State();
+    ++state.passDepth;
+    // Starts may queue further starts; those run in this same pass.
+    for (std::size_t i = 0; i < state.pendingStart.size(); ++i) {
+        const Slot slot = state.pendingStart[i];
+        if (!slot.Alive() || slot.behaviour->_started || !slot.behaviour->IsActiveAndEnabled()) continue;
+        slot.behaviour->_started = true;
+        slot.behaviour->Start();
+    }
+    --state.passDepth;
+    // Keep the ones still waiting to be enabled.
+    std::erase_if(state.pendingStart,
+                  [](const Slot& slot) { return !slot.Alive() || slot.behaviour->_started; });
+    CompactIfIdle();
+}
+
+void World::RunFixedUpdate() {
+    RunPass(State().fixedUpdates, [](Behaviour& b) { b.FixedUpdate(); });
+}
+void World::RunUpdate() {
+    RunPass(State().updates, [](Behaviour& b) { b.Update(); });
+}
+void World::RunLateUpdate() {
+    RunPass(State().lateUpdates, [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+    RunPass(State().all, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void World::BroadcastApplicationQuit() {
+    RunPass(State().all, [](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+void World::PropagateActivation(GameObject& root) {
+    const Transform* parent = root.GetTransform().Parent();
+    const bool parentActive = parent == nullptr || parent->GetGameObject().ActiveInHierarchy();
+    const bool nowActive = parentActive && root._activeSelf;
+    if (nowActive == root._activeInHierarchy) return;
+    root._activeInHierarchy = nowActive;
+    // Parents before children for both directions, as a subtree turns on or off together.
+    for (Behaviour* behaviour : BehavioursOf(root)) {
+        if (nowActive) {
+            if (State().constructionDepth > 0) {
+                State().pendingWake.push_back(SlotOf(*behaviour));
+            } else {
+                Activate(*behaviour);
+            }
+        } else {
+            Deactivate(*behaviour, true);
+        }
+    }
+    // Copy: callbacks may re-parent children.
+    const std::vector<Transform*> children = root.GetTransform().Children();
+    for (Transform* child : children)
+        PropagateActivation(child->GetGameObject());
+}
+
+void World::ScheduleDestroy(GameObject& object) {
+    if (object._destroyPending) return;
+    object._destroyPending = true;
+    State().pendingObjectDestroys.emplace_back(object);
+}
+
+void World::ScheduleDestroy(Component& component) {
+    State().pendingComponentDestroys.emplace_back(component);
+}
+
+void World::FlushDestroys() {
+    WorldState& state = State();
+    // Destroys requested by OnDestroy callbacks are carried out in the same flush.
+    while (!state.pendingObjectDestroys.empty() || !state.pendingComponentDestroys.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(state.pendingComponentDestroys);
+        for (const Ref<Component>& component : components) {
+            if (component) DestroyComponentNow(*component);
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(state.pendingObjectDestroys);
+        for (const Ref<GameObject>& object : objects) {
+            if (object) DestroyNow(*object);
+        }
+    }
+    CompactIfIdle();
+}
+
+void World::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+    for (const Ref<GameObject>& member : refs) {
+        if (!member) continue;
+        member->_destroyPending = true;
+        for (Behaviour* behaviour : BehavioursOf(*member))
+            Deactivate(*behaviour, true);
+    }
+    for (const Ref<GameObject>& member : refs) {
+        if (!member) continue;
+        for (Behaviour* behaviour : BehavioursOf(*member)) {
+            if (behaviour->_awoken && !behaviour->_destroyed) {
+                behaviour->_destroyed = true;
+                behaviour->OnDestroy();
+            }
+        }
+    }
+    if (!refs.front()) return;
+    GameObject& root = *refs.front();
+    root.GetTransform().DetachFromParent();
+    if (root._scene != nullptr) std::erase(root._scene->roots, &root);
+    // Children first, so no object outlives the removal of its parent's storage.
+    WorldState& state = State();
+    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+        if (*it) state.objects.erase((*it)->GetInstanceID());
+    }
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (dynamic_cast<Transform*>(&component) != nullptr) return;  // the transform goes with its object
+    GameObject& owner = component.GetGameObject();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        Deactivate(*behaviour, true);
+        if (behaviour->_awoken && !behaviour->_destroyed) {
+            behaviour->_destroyed = true;
+            behaviour->OnDestroy();
+        }
+    }
+    std::erase_if(owner._components,
+                  [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void World::Reset() {
+    WorldState& state = State();
+    // Routine frames go first, and behaviours forget their handles so their destructors do not
+    // look at the scheduler's released slots.
+    for (const Slot& slot : state.all) {
+        if (slot.Alive()) slot.behaviour->_routines.clear();
+    }
+    RoutineScheduler::Reset();
+    // Silent teardown: a test may have left objects whose callbacks point at its stack.
+    auto objects = std::move(state.objects);
+    for (auto& [id, object] : objects)
+        object->_transform->_children.clear();
+    objects.clear();
+    state = WorldState{};
+    SceneManager::ResetScenes();
+    Object::ResetInstanceIds();
+}
+
+void Destroy(GameObject* object) {
+    if (object != nullptr) World::ScheduleDestroy(*object);
+}
+
+void Destroy(Component* component) {
+    if (component != nullptr) World::ScheduleDestroy(*component);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object != nullptr) World::DestroyNow(*object);
+}
+
+}  // namespace Engine

@@ -1,0 +1,194 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "support/FrameFixture.h"
+
+using namespace Engine;
+
+namespace {
+std::vector<std::string> calls;
+
+// Writes "<tag>.<callback>" for every callback it receives.
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::string tag) : _tag(std::move(tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+
+private:
+    void Note(const char* what) { calls.push_back(_tag + "." + what); }
+    std::string _tag;
+};
+
+class LifecycleTest : public TestSupport::FrameFixture {
+protected:
+    void SetUp() override {
+        calls.clear();
+        // Two fixed steps in a frame of 1/30 s make the fixed order visible.
+        Time::SetFixedDeltaTime(1.0f / 60.0f);
+    }
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsCallbacksInEngineOrder) {
+    GameObject& object = GameObject::Create("a");
+    object.AddComponent<Recorder>("a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    calls.clear();
+    RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    calls.clear();
+    Destroy(&object);
+    EXPECT_TRUE(calls.empty()) << "destroy waits for the end of the frame";
+    RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable",
+                                               "a.OnDestroy"}));
+    EXPECT_EQ(World::ObjectCount(), 0);
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndStopsUpdating) {
+    GameObject& parent = GameObject::Create("p");
+    parent.SetActive(false);
+    GameObject& child = GameObject::Create("c", &parent.GetTransform());
+    child.AddComponent<Recorder>("c");
+    RunFrame();
+    EXPECT_TRUE(calls.empty()) << "nothing runs under an inactive parent";
+    parent.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    calls.clear();
+    RunFrame();
+    EXPECT_EQ(calls.front(), "c.Start");
+    calls.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable"}));
+    calls.clear();
+    RunFrame();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourIsAwakeButNotEnabledOrStarted) {
+    GameObject& object = GameObject::Create("a");
+    {
+        World::ConstructionScope scope;
+        object.AddComponent<Recorder>("a").SetEnabled(false);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake"}));
+    calls.clear();
+    RunFrame();
+    EXPECT_TRUE(calls.empty());
+    object.GetComponent<Recorder>()->SetEnabled(true);
+    RunFrame();
+    EXPECT_EQ(calls[0], "a.OnEnable");
+    EXPECT_EQ(calls[1], "a.Start");
+}
+
+TEST_F(LifecycleTest, TemplateWakesOnlyWhenItsWholeTreeExists) {
+    Templates::Register("Prefabs/Pair", [](Transform* parent) -> GameObject& {
+        GameObject& root = GameObject::Create("root", parent);
+        root.AddComponent<Recorder>("root");
+        GameObject& leaf = GameObject::Create("leaf", &root.GetTransform());
+        leaf.AddComponent<Recorder>("leaf");
+        calls.push_back("built");
+        return root;
+    });
+    GameObject* copy = Templates::Instantiate("Prefabs/Pair");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"built", "root.Awake", "root.OnEnable", "leaf.Awake",
+                                               "leaf.OnEnable"}));
+    TestSupport::LogRecorder log;
+    EXPECT_EQ(Templates::Instantiate("Prefabs/Missing"), nullptr);
+    EXPECT_TRUE(log.Contains("Prefabs/Missing"));
+}
+
+TEST_F(LifecycleTest, RefReadsNullOnceTheObjectIsGone) {
+    GameObject& object = GameObject::Create("a");
+    Recorder& recorder = object.AddComponent<Recorder>("a");
+    Ref<GameObject> objectRef(object);
+    Ref<Recorder> componentRef(recorder);
+    Destroy(&object);
+    EXPECT_TRUE(objectRef) << "still there until the end of the frame";
+    RunFrame();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_EQ(componentRef.Get(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
+    GameObject& parent = GameObject::Create("p");
+    GameObject& child = GameObject::Create("c", &parent.GetTransform());
+    child.AddComponent<Recorder>("c");
+    Ref<GameObject> childRef(child);
+    calls.clear();
+    Destroy(&parent);
+    RunFrame();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(calls.back(), "c.OnDestroy");
+    EXPECT_EQ(World::ObjectCount(), 0);
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachStartedBehaviours) {
+    GameObject::Create("a").AddComponent<Recorder>("a");
+    RunFrame();
+    calls.clear();
+    FrameLoop::NotifyApplicationPause(true);
+    FrameLoop::NotifyApplicationPause(false);
+    FrameLoop::NotifyApplicationQuit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Pause", "a.Resume", "a.Quit"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsThoseMarkedToSurvive) {
+    SceneManager::RegisterScene(0, "First",
+                                [] { GameObject::Create("inFirst").AddComponent<Recorder>("first"); });
+    SceneManager::RegisterScene(1, "Game",
+                                [] { GameObject::Create("inGame").AddComponent<Recorder>("game"); });
+    ASSERT_TRUE(SceneManager::LoadSceneNow(0));
+    GameObject& kept = GameObject::Create("kept");
+    SceneManager::DontDestroyOnLoad(kept);
+    calls.clear();
+    SceneManager::LoadScene("Game");
+    EXPECT_NE(GameObject::Find("inFirst"), nullptr) << "the load waits for the end of the frame";
+    RunFrame();
+    EXPECT_EQ(GameObject::Find("inFirst"), nullptr);
+    EXPECT_NE(GameObject::Find("inGame"), nullptr);
+    EXPECT_NE(GameObject::Find("kept"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Game");
+    const std::vector<std::string> tail(calls.end() - 4, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"first.OnDisable", "first.OnDestroy", "game.Awake",
+                                              "game.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, AsyncLoadWaitsForActivation) {
+    SceneManager::RegisterScene(0, "First", [] {});
+    SceneManager::RegisterScene(1, "Game", [] { GameObject::Create("inGame"); });
+    SceneManager::LoadSceneNow(0);
+    auto operation = SceneManager::LoadSceneAsync(1);
+    ASSERT_TRUE(operation);
+    operation->SetAllowSceneActivation(false);
+    RunFrames(3);
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_FLOAT_EQ(operation->Progress(), 0.9f);
+    operation->SetAllowSceneActivation(true);
+    RunFrame();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_NE(GameObject::Find("inGame"), nullptr);
+    TestSupport::LogRecorder log;
+    EXPECT_EQ(SceneManager::LoadSceneAsync(7), nullptr);
+    EXPECT_FALSE(log.entries.empty());
+}
+
+}  // namespace
