@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+/// What the command line asked for.
+struct LaunchOptions {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    bool autoPlay = false;
+    std::optional<std::int64_t> frames;  // end after this many frames
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;       // persistent data directory; empty: the platform's
+    std::string resourcesDir;  // shipped resources; empty: the built-in data folder
+};
+
+struct ParseResult {
+    LaunchOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+/// Reads the arguments after the program name.
+ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments);
+
+/// The text printed by --help.
+std::string UsageText();
+
+}  // namespace App

@@ -1,0 +1,35 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRun.h"
+#include "app/LaunchOptions.h"
+
+#ifndef DUNVARRA_VERSION
+#define DUNVARRA_VERSION "0.0.0"
+#endif
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const App::ParseResult parsed = App::ParseLaunchOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "dunvarra: %s\n%s", parsed.error.c_str(), App::UsageText().c_str());
+        return 2;
+    }
+    const App::LaunchOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(App::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("dunvarra %s\n", DUNVARRA_VERSION);
+        return 0;
+    }
+    if (!options.headless) {
+        std::fputs("dunvarra: this build has no window yet; run with --headless\n", stderr);
+        return 1;
+    }
+    const App::RunReport report = App::RunHeadless(options);
+    std::printf("%s\n", App::ReportJson(report).c_str());
+    return 0;
+}

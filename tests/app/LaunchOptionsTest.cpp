@@ -1,0 +1,48 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/HeadlessRun.h"
+#include "app/LaunchOptions.h"
+
+namespace {
+
+TEST(LaunchOptionsTest, ReadsEveryFlag) {
+    const auto parsed = App::ParseLaunchOptions({"--headless", "--frames", "10", "--seed", "42", "--data-dir",
+                                                 "/tmp/d", "--resources", "/tmp/r", "--auto"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.frames, 10);
+    EXPECT_EQ(parsed.options.seed, 42u);
+    EXPECT_TRUE(parsed.options.seedGiven);
+    EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
+    EXPECT_EQ(parsed.options.resourcesDir, "/tmp/r");
+    EXPECT_TRUE(parsed.options.autoPlay);
+}
+
+TEST(LaunchOptionsTest, RejectsWhatItCannotRead) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},     {"--frames", "-1"}, {"--frames", "12x"}, {"--seed", "4294967296"},
+        {"--seed", " 1"}, {"--data-dir"},     {"--data-dir", ""},  {"--fly"},
+    };
+    for (const auto& arguments : bad) {
+        EXPECT_NE(App::ParseLaunchOptions(arguments).error, "") << arguments.front();
+    }
+}
+
+TEST(HeadlessRunTest, SameSeedSameRunAndAReportOnOneLine) {
+    App::LaunchOptions options;
+    options.headless = true;
+    options.frames = 90;
+    options.seed = 3;
+    options.seedGiven = true;
+    const App::RunReport report = App::RunHeadless(options);
+    EXPECT_EQ(report.frames, 90);
+    EXPECT_NEAR(report.simulatedSeconds, 1.5, 1e-9);
+    EXPECT_EQ(report.activeScene, "Loading");
+    EXPECT_EQ(App::ReportJson(report),
+              R"({"frames":90,"simulatedSeconds":1.500000,"activeScene":"Loading","seed":3})");
+}
+
+}  // namespace

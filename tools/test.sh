@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release and the sanitizer builds, and runs every test in
+# both, then the format check and a headless smoke run. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/setup.sh
+jobs=$(nproc)
+
+for preset in release debug; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+done
+
+for preset in release debug; do
+  echo "== tests: $preset"
+  ctest --preset "$preset" -j "$jobs"
+done
+
+bash tools/check-format.sh
+
+echo "== headless smoke run"
+report=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/debug/src/dunvarra --headless --frames 300 --seed 1 \
+  --data-dir "$(mktemp -d)" | tail -n 1)
+echo "$report"
+case "$report" in
+  *'"frames":300'*) ;;
+  *) echo "smoke run: unexpected report" >&2; exit 1 ;;
+esac
