@@ -1,11 +1,14 @@
 #include "app/HeadlessRun.h"
 
-#include <fmt/format.h>
+#include <cmath>
 
 #include "backend/null/FixedStepClock.h"
 #include "content/Scenes.h"
+#include "engine/Application.h"
 #include "engine/FrameLoop.h"
+#include "engine/JsonWriter.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -15,6 +18,8 @@ RunReport RunHeadless(const LaunchOptions& options) {
     RunReport report;
     report.seed = options.seedGiven ? options.seed : Engine::Random::DefaultSeed;
     Engine::Random::InitState(report.seed);
+    if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    if (!options.resourcesDir.empty()) Engine::Resources::SetRoot(options.resourcesDir);
     Content::RegisterScenes();
     Engine::SceneManager::LoadSceneNow(Content::LoadingSceneIndex);
 
@@ -32,8 +37,15 @@ RunReport RunHeadless(const LaunchOptions& options) {
 }
 
 std::string ReportJson(const RunReport& report) {
-    return fmt::format(R"({{"frames":{},"simulatedSeconds":{:.6f},"activeScene":"{}","seed":{}}})",
-                       report.frames, report.simulatedSeconds, report.activeScene, report.seed);
+    Engine::JsonWriter json;
+    json.BeginObject();
+    json.Key("frames").Int(report.frames);
+    // Microseconds are plenty; they hide the sum of many float frame steps.
+    json.Key("simulatedSeconds").Double(std::round(report.simulatedSeconds * 1e6) / 1e6);
+    json.Key("activeScene").String(report.activeScene);
+    json.Key("seed").UInt(report.seed);
+    json.EndObject();
+    return json.Text();
 }
 
 }  // namespace App

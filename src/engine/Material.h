@@ -10,7 +10,8 @@ namespace Engine {
 /// change shows on every object that uses the material.
 class Material {
 public:
-    explicit Material(std::string name = {}, Color color = Color::White()) : _name(std::move(name)), _color(color) {}
+    explicit Material(std::string name = {}, Color color = Color::White())
+        : _name(std::move(name)), _color(color) {}
 
     const std::string& Name() const { return _name; }
     const Color& GetColor() const { return _color; }

@@ -13,34 +13,42 @@ namespace TestSupport {
 class LogCapture {
 public:
     struct Entry {
-        Engine::LogType type;
         std::string text;
+        Engine::LogType type;
     };
 
     LogCapture() {
         Engine::Log::SetEchoToStandardError(false);
         _listener = Engine::Log::MessageReceived().AddListener(
             [this](const std::string& text, const std::string&, Engine::LogType type) {
-                _entries.push_back({type, text});
+                entries.push_back({text, type});
             });
     }
     ~LogCapture() { Engine::Log::MessageReceived().RemoveListener(_listener); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Entry>& Entries() const { return _entries; }
+    const std::vector<Entry>& Entries() const { return entries; }
+
+    /// Whether any message contains `part`.
+    bool Contains(std::string_view part) const {
+        for (const Entry& entry : entries)
+            if (entry.text.find(part) != std::string::npos) return true;
+        return false;
+    }
 
     /// Error messages that contain `part` (all errors when `part` is empty).
     int CountErrors(std::string_view part = {}) const {
         int count = 0;
-        for (const Entry& entry : _entries)
+        for (const Entry& entry : entries)
             if (entry.type == Engine::LogType::Error && entry.text.find(part) != std::string::npos) ++count;
         return count;
     }
 
+    std::vector<Entry> entries;
+
 private:
     Engine::ListenerId _listener = 0;
-    std::vector<Entry> _entries;
 };
 
 }  // namespace TestSupport
