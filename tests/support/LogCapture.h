@@ -24,11 +24,20 @@ public:
                 entries.push_back({text, type});
             });
     }
-    ~LogCapture() { Engine::Log::MessageReceived().RemoveListener(_listener); }
+    ~LogCapture() {
+        Engine::Log::MessageReceived().RemoveListener(_listener);
+        Engine::Log::SetEchoToStandardError(true);
+    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<Entry>& Entries() const { return entries; }
+
+    /// The texts of the error messages, in order.
+    std::vector<std::string> Errors() const { return Texts(true); }
+    /// The texts of every other message, in order.
+    std::vector<std::string> Others() const { return Texts(false); }
+    void Clear() { entries.clear(); }
 
     /// Whether any message contains `part`.
     bool Contains(std::string_view part) const {
@@ -48,6 +57,13 @@ public:
     std::vector<Entry> entries;
 
 private:
+    std::vector<std::string> Texts(bool errors) const {
+        std::vector<std::string> texts;
+        for (const Entry& entry : entries)
+            if ((entry.type == Engine::LogType::Error) == errors) texts.push_back(entry.text);
+        return texts;
+    }
+
     Engine::ListenerId _listener = 0;
 };
 
