@@ -59,9 +59,11 @@ void RunPass(std::vector<Slot>& slots, Call call) {
     ++state.passDepth;
     const std::size_t count = slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Slot slot = slots[i];
-        if (slot.Alive() && slot.behaviour->HasStarted() && slot.behaviour->IsActiveAndEnabled())
-            call(*slot.behaviour);
+        // Raw pointers: no slot leaves the list during a pass, so its liveness token stays put,
+        // and copying the shared token per call would cost two atomic operations.
+        Behaviour* behaviour = slots[i].behaviour;
+        const Detail::Liveness* life = slots[i].life.get();
+        if (life->alive && behaviour->HasStarted() && behaviour->IsActiveAndEnabled()) call(*behaviour);
     }
     --state.passDepth;
     CompactIfIdle();
