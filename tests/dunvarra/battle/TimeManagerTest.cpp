@@ -95,11 +95,13 @@ TEST_F(TimeManagerTest, ResetEndsBothMotions) {
 }
 
 TEST_F(TimeManagerTest, FacadeResetForgetsTheInstanceTheMultiplierAndTheListeners) {
-    TimeManager& before = TimeManager::Shared();
+    // A checked handle, not an address: a new instance may well reuse the old one's memory.
+    Engine::Ref<TimeManager> before(TimeManager::Shared());
     TimeManager::StartSlowMotion(10, 0.5f);
     Engine::FacadeReset::ResetAll();
     scales.clear();
-    EXPECT_NE(&TimeManager::Shared(), &before);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(Engine::Ref<TimeManager>(TimeManager::Shared()));
     EXPECT_FLOAT_EQ(TimeManager::TimeScale(), 1);
     EXPECT_TRUE(TimeManager::OnTimeScaleChanged().Empty());
 }
