@@ -1,21 +1,22 @@
 #include "engine/AudioClips.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <vector>
+#include <optional>
 
 #include "engine/FacadeReset.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/WavFile.h"
 
 namespace Engine {
 
 namespace {
 struct ClipState {
-    // Misses are kept as null so a missing sound does not touch the disk on every play.
+    // Misses are kept as null so a missing sound does not touch the disk on every play; they are
+    // dropped when the resource root changes.
     std::map<std::string, AudioClipRef, std::less<>> clips;
-    std::filesystem::path dataFolder = DUNVARRA_DEFAULT_DATA_DIR;
+    std::string missesUnderRoot;
 };
 
 ClipState& State() {
@@ -31,14 +32,17 @@ std::string LastSegment(std::string_view path) {
 }
 
 AudioClipRef ReadFile(std::string_view path) {
-    std::filesystem::path file = State().dataFolder / std::filesystem::path(path);
-    file += ".wav";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
+    if (!Resources::StaysInsideRoot(path)) {
+        Log::Error("Audio clip '" + std::string(path) +
+                   "' refused: names must stay inside the resource folder");
+        return nullptr;
+    }
+    const std::optional<std::string> bytes =
+        Files::ReadAllText(Resources::Root() + "/" + std::string(path) + ".wav");
+    if (!bytes) return nullptr;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
     std::string error;
-    std::optional<AudioClip> clip = WavFile::Parse(LastSegment(path), bytes, error);
+    std::optional<AudioClip> clip = WavFile::Parse(LastSegment(path), {data, bytes->size()}, error);
     if (!clip) {
         Log::Error("Audio clip '" + std::string(path) + "' could not be read: " + error);
         return nullptr;
@@ -58,21 +62,17 @@ AudioClipRef AudioClips::Register(std::string path, float lengthSeconds) {
 }
 
 AudioClipRef AudioClips::Load(std::string_view path) {
-    auto& clips = State().clips;
+    ClipState& state = State();
+    if (state.missesUnderRoot != Resources::Root()) {
+        std::erase_if(state.clips, [](const auto& entry) { return entry.second == nullptr; });
+        state.missesUnderRoot = Resources::Root();
+    }
+    auto& clips = state.clips;
     const auto known = clips.find(path);
     if (known != clips.end()) return known->second;
     AudioClipRef clip = ReadFile(path);
     clips.emplace(std::string(path), clip);
     return clip;
-}
-
-void AudioClips::SetDataFolder(std::filesystem::path folder) {
-    State().dataFolder = std::move(folder);
-    std::erase_if(State().clips, [](const auto& entry) { return entry.second == nullptr; });
-}
-
-const std::filesystem::path& AudioClips::DataFolder() {
-    return State().dataFolder;
 }
 
 void AudioClips::Reset() {

@@ -1,13 +1,13 @@
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/AudioClips.h"
-#include "support/FrameFixture.h"
+#include "engine/Resources.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
 
 using namespace Engine;
 
@@ -57,21 +57,13 @@ std::vector<unsigned char> MakeWav(const WavLayout& wav) {
 
 class AudioClipsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("audio_clips_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder / "Sounds" / "SFX");
-        AudioClips::SetDataFolder(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { Resources::SetRoot(folder.Path().string()); }
 
     void Write(const std::string& path, const std::vector<unsigned char>& bytes) {
-        std::ofstream out(folder / (path + ".wav"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        TestSupport::WriteFile(folder.Path() / (path + ".wav"), std::string(bytes.begin(), bytes.end()));
     }
 
-    std::filesystem::path folder;
+    TestSupport::TempDirectory folder;
 };
 
 TEST_F(AudioClipsTest, RegisteredClipsComeBeforeFilesAndUnknownPathsAreNull) {
@@ -80,6 +72,15 @@ TEST_F(AudioClipsTest, RegisteredClipsComeBeforeFilesAndUnknownPathsAreNull) {
     EXPECT_EQ(AudioClips::Load("Sounds/SFX/Hit"), registered);
     EXPECT_EQ(registered->Name(), "Hit");
     EXPECT_EQ(AudioClips::Load("Sounds/SFX/Nothing"), nullptr);
+
+    Write("Sounds/SFX/Nothing", MakeWav({.samples = std::vector<std::int16_t>(800)}));
+    EXPECT_EQ(AudioClips::Load("Sounds/SFX/Nothing"), nullptr) << "a miss is remembered";
+    Resources::SetRoot(folder.Path().string() + "/.");
+    EXPECT_NE(AudioClips::Load("Sounds/SFX/Nothing"), nullptr) << "until the resource root changes";
+
+    TestSupport::LogCapture log;
+    EXPECT_EQ(AudioClips::Load("../SFX/Hit"), nullptr);
+    EXPECT_EQ(log.CountErrors("refused"), 1);
 }
 
 TEST_F(AudioClipsTest, ReadsSixteenBitPcmFromTheDataFolder) {
@@ -117,7 +118,7 @@ TEST_F(AudioClipsTest, UnreadableFilesAreNullAndLogged) {
     for (const Case& c : cases) {
         const std::string path = std::string("Sounds/SFX/") + c.name;
         Write(path, c.bytes);
-        TestSupport::LogRecorder log;
+        TestSupport::LogCapture log;
         EXPECT_EQ(AudioClips::Load(path), nullptr) << c.name;
         ASSERT_EQ(log.entries.size(), 1u) << c.name;
         EXPECT_EQ(log.entries[0].type, LogType::Error) << c.name;

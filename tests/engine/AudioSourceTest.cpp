@@ -121,7 +121,7 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionAndStopRewinds) {
 }
 
 TEST_F(AudioSourceTest, PlayNeedsAClipAndAnEnabledSource) {
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     AudioSource& empty = GameObject::Create("empty").AddComponent<AudioSource>();
     empty.Play();
     EXPECT_FALSE(empty.IsPlaying());
@@ -155,7 +155,7 @@ TEST_F(AudioSourceTest, EnablingPlaysOnAwakeAndDisablingStops) {
 }
 
 TEST_F(AudioSourceTest, OneListenerIsInUseAndItsVolumeIsReported) {
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     AudioListener& first = GameObject::Create("first").AddComponent<AudioListener>();
     AudioListener& second = GameObject::Create("second").AddComponent<AudioListener>();
     EXPECT_EQ(AudioListener::Active(), &first);

@@ -37,7 +37,7 @@ TEST_F(MonoSingletonTest, FirstAccessMakesOneKeptInstanceInitialisedOnce) {
 }
 
 TEST_F(MonoSingletonTest, ASecondInstanceRemovesItsOwnComponent) {
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     SoundManager* shared = SoundManager::Shared();
     Engine::GameObject& intruder = Engine::GameObject::Create("placed in a scene");
     intruder.AddComponent<SoundManager>();
@@ -53,7 +53,7 @@ TEST_F(MonoSingletonTest, QuittingTurnsSharedOffUntilDeleteShared) {
     Probe* first = Probe::Shared();
     RunFrame();  // the quit notice reaches started behaviours
     Engine::FrameLoop::NotifyApplicationQuit();
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(Probe::Shared(), nullptr);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].text,

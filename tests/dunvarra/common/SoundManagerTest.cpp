@@ -87,7 +87,7 @@ TEST_F(SoundManagerTest, MutedEffectsPlayNothingAndKeepTheRingWhereItWas) {
 }
 
 TEST_F(SoundManagerTest, MissingClips) {
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(sound->PlaySfx("Sounds/SFX/Nope"), nullptr);
     EXPECT_EQ(sound->SfxIndex(), 0) << "a missing single effect uses no slot";
     EXPECT_TRUE(log.entries.empty()) << "and says nothing";

@@ -4,6 +4,7 @@
 
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 
 namespace Kelvaro::Core::Audio {
@@ -11,14 +12,9 @@ namespace Kelvaro::Core::Audio {
 namespace {
 constexpr int bgmPriority = 200;
 
-struct ManagerState {
-    Engine::Ref<AudioManager> shared;
-    const SettingsStore* settings = nullptr;
-};
-
-ManagerState& State() {
-    static ManagerState state;
-    return state;
+Engine::Ref<AudioManager>& SharedManager() {
+    static Engine::Ref<AudioManager> shared;
+    return shared;
 }
 
 const Engine::FacadeReset::Registrar audioManagerReset{"AudioManager", Engine::FacadeReset::GameOrder,
@@ -35,9 +31,8 @@ Engine::AudioSource& AddChannel(Engine::GameObject& object) {
     return channel;
 }
 
-bool StoredFlag(const char* key) {
-    const SettingsStore* settings = State().settings;
-    return settings != nullptr && settings->GetInt(key, 0) == 1;
+bool StoredFlag(std::string_view key) {
+    return Engine::Prefs::GetInt(key, 0) == 1;
 }
 }  // namespace
 
@@ -46,7 +41,7 @@ AudioManager& AudioManager::Init(int sfxPoolSize, int clipCacheCapacity, int cli
     Engine::GameObject& object = Engine::GameObject::Create("AudioManager");
     Engine::SceneManager::DontDestroyOnLoad(object);
     AudioManager& manager = object.AddComponent<AudioManager>();
-    State().shared = manager;
+    SharedManager() = manager;
     manager._clipCacheCapacity = clipCacheCapacity;
     manager._clipCacheTrimCount = clipCacheTrimCount;
     manager.Build(sfxPoolSize);
@@ -55,15 +50,11 @@ AudioManager& AudioManager::Init(int sfxPoolSize, int clipCacheCapacity, int cli
 }
 
 AudioManager* AudioManager::Shared() {
-    return State().shared.Get();
-}
-
-void AudioManager::SetSettingsStore(const SettingsStore* store) {
-    State().settings = store;
+    return SharedManager().Get();
 }
 
 void AudioManager::Reset() {
-    State() = ManagerState{};
+    SharedManager().Reset();
 }
 
 void AudioManager::Build(int sfxPoolSize) {

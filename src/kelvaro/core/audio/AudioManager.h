@@ -5,7 +5,6 @@
 #include "engine/AudioListener.h"
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
-#include "kelvaro/core/SettingsStore.h"
 
 namespace Kelvaro::Core::Audio {
 
@@ -15,13 +14,11 @@ namespace Kelvaro::Core::Audio {
 class AudioManager final : public Engine::Behaviour {
 public:
     /// Builds the manager once per process (later calls return the same one) with
-    /// `sfxPoolSize` effect channels; the two clip cache limits are kept for a clip cache.
+    /// `sfxPoolSize` effect channels, muted as the stored settings "IsMuteBGM" and "IsMuteSFX"
+    /// say; the two clip cache limits are kept for a clip cache.
     static AudioManager& Init(int sfxPoolSize, int clipCacheCapacity, int clipCacheTrimCount);
     /// The manager, or null before Init.
     static AudioManager* Shared();
-
-    /// Where "IsMuteBGM" and "IsMuteSFX" are read at Init; not owned. Without one nothing is muted.
-    static void SetSettingsStore(const SettingsStore* store);
 
     Engine::AudioListener& Listener() const { return *_listener; }
     Engine::AudioSource& Bgm() const { return *_bgm; }
@@ -29,6 +26,7 @@ public:
     int ClipCacheCapacity() const { return _clipCacheCapacity; }
     int ClipCacheTrimCount() const { return _clipCacheTrimCount; }
 
+    /// Forgets the manager (its object goes with the world reset).
     static void Reset();
 
 private:

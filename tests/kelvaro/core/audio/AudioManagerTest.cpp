@@ -1,26 +1,16 @@
-#include <map>
-#include <string>
-
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "kelvaro/core/audio/AudioManager.h"
-#include "support/FrameFixture.h"
+#include "support/TempDirectory.h"
 
 using Kelvaro::Core::Audio::AudioManager;
 
 namespace {
-
-class MapSettings final : public Kelvaro::Core::SettingsStore {
-public:
-    int GetInt(std::string_view key, int defaultValue) const override {
-        const auto found = values.find(std::string(key));
-        return found == values.end() ? defaultValue : found->second;
-    }
-    std::map<std::string, int> values;
-};
 
 TEST(AudioManagerTest, InitBuildsTheChannelTreeOncePerProcess) {
     AudioManager& manager = AudioManager::Init(64, 64, 32);
@@ -48,16 +38,16 @@ TEST(AudioManagerTest, StoredSettingsMuteItsOwnChannels) {
         int muteBgm, muteSfx;
     };
     const Case cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 2}};
+    TestSupport::TempDirectory folder;
+    Engine::Application::SetPersistentDataPath(folder.Path().string());
     for (const Case& c : cases) {
-        MapSettings settings;
-        settings.values = {{"IsMuteBGM", c.muteBgm}, {"IsMuteSFX", c.muteSfx}};
-        AudioManager::SetSettingsStore(&settings);
+        Engine::Prefs::SetInt("IsMuteBGM", c.muteBgm);
+        Engine::Prefs::SetInt("IsMuteSFX", c.muteSfx);
         AudioManager& manager = AudioManager::Init(4, 64, 32);
         EXPECT_EQ(manager.Bgm().Mute(), c.muteBgm == 1) << c.muteBgm;
         for (const Engine::AudioSource* channel : manager.SfxPool())
             EXPECT_EQ(channel->Mute(), c.muteSfx == 1) << c.muteSfx;
         Engine::DestroyImmediate(&manager.GetGameObject());
-        AudioManager::SetSettingsStore(nullptr);
     }
 }
 
