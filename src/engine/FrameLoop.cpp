@@ -1,6 +1,8 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/Audio.h"
 #include "engine/FacadeReset.h"
+#include "engine/Input.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -29,13 +31,15 @@ const FacadeReset::Registrar hooksReset{"FrameLoop", FacadeReset::ServiceOrder,
 void FrameLoop::RunFrame() {
     const double seconds = _clock.NextFrameSeconds();
     Time::BeginFrame(seconds, _clock.RealtimeSinceStartup());
-    State().input.Invoke();
+    State().input.Invoke();  // backends feed the input of this frame here
+    Input::BeginFrame();
     WebRequests::Poll();
     World::RunPendingStarts();
     RunFixedSteps();
     World::RunPendingStarts();
     World::RunUpdate();
     RoutineScheduler::RunUpdatePass();
+    Audio::Advance(Time::UnscaledDeltaTime());
     World::RunLateUpdate();
     State().afterUpdate.Invoke();
     State().render.Invoke();

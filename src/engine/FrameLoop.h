@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// Runs frames. One frame: input -> pending Starts -> fixed steps (FixedUpdate, physics step,
-/// routines waiting for the fixed step) -> Update -> routines -> LateUpdate -> after-update
+/// routines waiting for the fixed step) -> Update -> routines -> audio -> LateUpdate -> after-update
 /// passes -> render -> end-of-frame routines -> deferred destroys -> scene loads.
 class FrameLoop {
 public:

@@ -21,15 +21,8 @@ std::string& RootFolder() {
 const FacadeReset::Registrar resourcesReset{"Resources", FacadeReset::ServiceOrder,
                                             [] { Resources::Reset(); }};
 
-bool StaysInsideRoot(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
-    for (const std::filesystem::path& part : std::filesystem::path(name))
-        if (part == "..") return false;
-    return true;
-}
-
 std::optional<std::filesystem::path> Locate(std::string_view name) {
-    if (!StaysInsideRoot(name)) {
+    if (!Resources::StaysInsideRoot(name)) {
         Log::Error(fmt::format("Resources: refused the name '{}': names must stay inside the resource folder",
                                name));
         return std::nullopt;
@@ -58,6 +51,13 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 
 bool Resources::Exists(std::string_view name) {
     return Locate(name).has_value();
+}
+
+bool Resources::StaysInsideRoot(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
+    for (const std::filesystem::path& part : std::filesystem::path(name))
+        if (part == "..") return false;
+    return true;
 }
 
 void Resources::Reset() {

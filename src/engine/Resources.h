@@ -23,6 +23,10 @@ public:
     /// True when LoadText would find a file for `name`.
     static bool Exists(std::string_view name);
 
+    /// True when `name` stays inside the root (not absolute, no ".." part); for loaders of other
+    /// file kinds that resolve names against Root() themselves.
+    static bool StaysInsideRoot(std::string_view name);
+
     /// Back to the start-up state: the default root.
     static void Reset();
 };
