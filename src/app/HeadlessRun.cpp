@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "backend/null/FixedStepClock.h"
+#include "backend/null/NullAudioBackend.h"
+#include "engine/Audio.h"
 #include "content/Scenes.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
@@ -24,11 +26,14 @@ RunReport RunHeadless(const LaunchOptions& options) {
     Engine::SceneManager::LoadSceneNow(Content::LoadingSceneIndex);
 
     NullBackend::FixedStepClock clock;
+    NullBackend::NullAudioBackend audio;
+    Engine::Audio::SetBackend(&audio);
     Engine::FrameLoop loop(clock);
     // Without a frame limit a headless run plays one simulated minute.
     const std::int64_t frames = options.frames.value_or(3600);
     loop.RunFrames(frames);
     Engine::FrameLoop::NotifyApplicationQuit();
+    Engine::Audio::SetBackend(nullptr);
 
     report.frames = loop.FramesRun();
     report.simulatedSeconds = Engine::Time::UnscaledTime();
