@@ -1,5 +1,7 @@
 #include "dunvarra/TorvinExtension_Numbers.h"
 
+#include "kelvaro/util/NumericalUtil.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -114,19 +116,9 @@ std::string GroupedNumber(const NumberFormat::Argument& value) {
 }
 }  // namespace
 
+// The same 702 names as the maker's list; only the text past the end differs.
 const std::vector<std::string>& DigitUnits() {
-    static const std::vector<std::string> units = [] {
-        std::vector<std::string> names;
-        names.reserve(UnitLetters.size() * (UnitLetters.size() + 1));
-        for (const char letter : UnitLetters)
-            names.emplace_back(1, letter);
-        for (const char first : UnitLetters) {
-            for (const char second : UnitLetters)
-                names.push_back({first, second});
-        }
-        return names;
-    }();
-    return units;
+    return Program::Helper::NumericalUtil::Units();
 }
 
 std::string_view GetDigitUnit(int index) {
