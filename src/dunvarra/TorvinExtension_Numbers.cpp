@@ -1,7 +1,5 @@
 #include "dunvarra/TorvinExtension_Numbers.h"
 
-#include "kelvaro/util/NumericalUtil.h"
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "kelvaro/util/NumericalUtil.h"
 
 namespace Dunvarra::TorvinExtension {
 
