@@ -5,6 +5,7 @@ find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(simdjson REQUIRED)
 pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 if(DUNVARRA_TESTS)
   find_package(GTest REQUIRED)

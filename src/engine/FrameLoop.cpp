@@ -1,6 +1,7 @@
 #include "engine/FrameLoop.h"
 
 #include "engine/FacadeReset.h"
+#include "engine/Physics.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -57,6 +58,7 @@ void FrameLoop::RunFixedSteps() {
         if (next > Time::GameTime() + tolerance) break;
         Time::BeginFixedStep();
         World::RunFixedUpdate();
+        Physics::Step(Time::FixedDeltaTime());
         State().physicsStep.Invoke(Time::FixedDeltaTime());
         RoutineScheduler::RunFixedPass();
         Time::EndFixedStep();
