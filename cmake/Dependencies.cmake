@@ -6,6 +6,7 @@ find_package(fmt REQUIRED)
 find_package(simdjson REQUIRED)
 pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 if(DUNVARRA_TESTS)
   find_package(GTest REQUIRED)

@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/FacadeReset.h"
 #include "engine/Input.h"
+#include "engine/Physics.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -63,6 +64,7 @@ void FrameLoop::RunFixedSteps() {
         if (next > Time::GameTime() + tolerance) break;
         Time::BeginFixedStep();
         World::RunFixedUpdate();
+        Physics::Step(Time::FixedDeltaTime());
         State().physicsStep.Invoke(Time::FixedDeltaTime());
         RoutineScheduler::RunFixedPass();
         Time::EndFixedStep();
