@@ -717,7 +717,7 @@ def check_shape(problems, name, header, rows):
         seen.add(ident)
         if index == "id":
             # Ids below 1 are not stored by the loader; only the rarity table names one (Normal).
-            problems.need(ident >= 1 or name == "GachaRateInfo", f"{name}: id {ident} is below 1")
+            problems.need(ident >= 1, f"{name}: id {ident} is below 1")
         else:
             problems.need(ident != "", f"{name}: empty key")
 
@@ -816,7 +816,7 @@ def check_cards(problems, t, units, skills, cycle):
                       f"StageBosses.{b['id']}: unit {b['UnitId']!r} cannot be spawned")
     problems.need(cycle > 0, "Battle_BossStageCycle: boss stages need a positive cycle")
     rates = t["GachaRateInfo"]
-    problems.need([r["id"] for r in rates] == list(range(7)), "GachaRateInfo: ids are not the rarities 0..6")
+    problems.need([r["id"] for r in rates] == list(range(1, 7)), "GachaRateInfo: ids are not the rarities 1..6")
     problems.need(all(a["Rate"] > b["Rate"] > 0 for a, b in zip(rates, rates[1:])),
                   "GachaRateInfo: each rarity must be rarer than the one before")
     problems.need(sum(r["Rate"] for r in rates) == 10000, "GachaRateInfo: rates do not add up to 10000")
