@@ -30,6 +30,13 @@ RecordedCall FacebookEvent(std::string name) {
     return {"Facebook", "LogAppEvent", {std::move(name)}};
 }
 
+// What one facade call sends, across services.
+struct CallCase {
+    const char* name;
+    std::function<void()> action;
+    Calls expected;
+};
+
 class AnalyticsTest : public testing::Test {
 protected:
     AnalyticsTest() { UseDataFolder(); }
@@ -46,6 +53,14 @@ protected:
         RecordedCalls::Clear();
         action();
         return RecordedCalls::All();
+    }
+
+    template <std::size_t N>
+    static void ExpectCalls(const CallCase (&cases)[N]) {
+        for (const CallCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(CallsOf(c.action), c.expected);
+        }
     }
 
     TestSupport::TempDirectory _folder;
@@ -109,12 +124,7 @@ TEST_F(AnalyticsTest, ParameterisedEventsCarryActionsAndPropertiesOnlyOnceTheSoc
 
 TEST_F(AnalyticsTest, LevelAndDayEventsUseTheirTextFormats) {
     Engine::Sdk::Facebook::Init();
-    struct Case {
-        const char* name;
-        std::function<void()> action;
-        Calls expected;
-    };
-    const Case cases[] = {
+    const CallCase cases[] = {
         {"early stage",
          [] { Analytics::Event_Start(Analytics::PROGRESSION_EVENT, 3); },
          {GA("NewProgressionEvent", {"Start", "level_3"}), Firebase({"level_start", "level_name=003"}),
@@ -138,10 +148,7 @@ TEST_F(AnalyticsTest, LevelAndDayEventsUseTheirTextFormats) {
          [] { Analytics::EVENT_Custom(Custom_Category::Normal, "Any", Custom_OutCome::Buy); },
          {GA("NewDesignEvent", {"Normal:Any:Buy"})}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CallsOf(c.action), c.expected);
-    }
+    ExpectCalls(cases);
 }
 
 TEST_F(AnalyticsTest, LevelEndsReportTheOutcomeAndTheTimePlayed) {
@@ -208,12 +215,7 @@ TEST_F(AnalyticsTest, ImpressionsCountSendAndSaveWithMilestonesEveryTenUpToAHund
 TEST_F(AnalyticsTest, OtherEventsPairOneDesignEventWithOneNamedEvent) {
     TestSupport::LogCapture log;
     Engine::Sdk::Facebook::Init();
-    struct Case {
-        const char* name;
-        std::function<void()> action;
-        Calls expected;
-    };
-    const Case cases[] = {
+    const CallCase cases[] = {
         {"upgrade",
          [] { Analytics::Event_Upgrade("Atk", 4); },
          {GA("NewDesignEvent", {"Normal:Upgrade:Buy"}),
@@ -252,10 +254,7 @@ TEST_F(AnalyticsTest, OtherEventsPairOneDesignEventWithOneNamedEvent) {
         {"pause", [] { Analytics::OnApplicationPause(true, "battle"); }, {GA("PauseTimer", {"battle"})}},
         {"resume", [] { Analytics::OnApplicationPause(false, "battle"); }, {GA("ResumeTimer", {"battle"})}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CallsOf(c.action), c.expected);
-    }
+    ExpectCalls(cases);
     EXPECT_EQ(Analytics::LatestInterstitialError(), "no fill");
     EXPECT_EQ(Analytics::LatestRewardedVideoError(), "");
     EXPECT_TRUE(Analytics::IsSendedEvent("visit_shop"));

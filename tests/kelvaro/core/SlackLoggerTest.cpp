@@ -20,6 +20,7 @@
 #include "support/FrameFixture.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/MultipartParts.h"
 #include "support/TempDirectory.h"
 
 using Kelvaro::BuildTools::BuildSetting;
@@ -34,9 +35,7 @@ constexpr const char* ThreadStamp = "1700000000.000100";
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-struct Part {
-    std::string name, fileName, contentType, content;
-};
+using Part = TestSupport::MultipartPart;
 
 // The chat service's two methods on a loopback server, recording what arrives in order.
 class ChatService {
@@ -51,16 +50,7 @@ public:
                              });
         server.Server().Post("/api/files.upload", [this](const httplib::Request&, httplib::Response& response,
                                                          const httplib::ContentReader& read) {
-            std::vector<Part> parts;
-            read(
-                [&](const httplib::MultipartFormData& header) {
-                    parts.push_back({header.name, header.filename, header.content_type, ""});
-                    return true;
-                },
-                [&](const char* data, std::size_t length) {
-                    parts.back().content.append(data, length);
-                    return true;
-                });
+            std::vector<Part> parts = TestSupport::ReadMultipartParts(read);
             std::lock_guard lock(_mutex);
             _uploads.push_back(std::move(parts));
             response.set_content(R"({"ok":true})", "application/json");
@@ -145,6 +135,10 @@ protected:
         TestSupport::WriteFile(_folder.Path() / "Kelvaro" / "BuildSetting.json", text);
         BuildSetting::Reset();
     }
+    static void Serve(ChatService& chat) {
+        chat.server.Start();
+        UseEndpoint(chat.server.Url(""));
+    }
     static void UseEndpoint(const std::string& endpoint) {
         setenv(ChatApiSettings::EndpointVariable, endpoint.c_str(), 1);
         ChatApiSettings::Reset();
@@ -167,8 +161,7 @@ protected:
 
 TEST_F(SlackLoggerTest, AReportPostsTheMessageThenUploadsTheScreenshotIntoItsThread) {
     ChatService chat(LoopbackServer::Transport::Https);
-    chat.server.Start();
-    UseEndpoint(chat.server.Url(""));
+    Serve(chat);
     SlackLogger logger = MakeLogger();
     logger.SetupAdditionalData("Device Name", "bench-7");
     logger.SetupAdditionalData("Device Model", "x86_64 \"desk\"");
@@ -222,8 +215,7 @@ TEST_F(SlackLoggerTest, TheTokenNeverReachesTheLogOrTheReportText) {
         response.status = 400;
         response.set_content("bad request: " + request.body, "text/plain");
     };
-    chat.server.Start();
-    UseEndpoint(chat.server.Url(""));
+    Serve(chat);
     SlackLogger logger = MakeLogger();
     logger.SendToRemote(std::string("login failed with ") + Token,
                         std::string("Auth::Login ") + Token + "\n");
@@ -245,8 +237,7 @@ TEST_F(SlackLoggerTest, EachDistinctStackTraceIsReportedOncePerRun) {
     chat.answer = [](const httplib::Request&, httplib::Response& response) {
         response.set_content(R"({"ok":true})", "application/json");  // no thread: no screenshot
     };
-    chat.server.Start();
-    UseEndpoint(chat.server.Url(""));
+    Serve(chat);
     {
         SlackLogger logger = MakeLogger();
         logger.SendToRemote("first text", "A::Run (at a.cpp:1)\n");
@@ -314,8 +305,7 @@ TEST_F(SlackLoggerTest, ReportsStayOffWithoutAChannelATokenOrASafeEndpoint) {
 
 TEST_F(SlackLoggerTest, AStoppedGameClockHoldsTheUploadUntilTimeRunsAgain) {
     ChatService chat;
-    chat.server.Start();
-    UseEndpoint(chat.server.Url(""));
+    Serve(chat);
     SlackLogger logger = MakeLogger();
     Engine::Time::SetTimeScale(0.0f);
     logger.SendToRemote("boom", "X::Y\n");
@@ -354,8 +344,7 @@ TEST_F(SlackLoggerTest, AFailedOrUnusableAnswerEndsTheReportWithALogLineAndNoRet
             if (c.redirect) response.set_header("Location", chat.server.Url("/elsewhere"));
             response.set_content(c.body, "text/plain");
         };
-        chat.server.Start();
-        UseEndpoint(chat.server.Url(""));
+        Serve(chat);
         if (c.status == 0) chat.server.Stop();
         SlackLogger logger =
             MakeLogger(c.screen ? std::make_shared<NullBackend::NullScreenCapture>() : nullptr);
