@@ -53,7 +53,7 @@ void main() {
 )";
 static_assert(Engine::Light::MaxDrawnLights == 4, "the fragment shader's light arrays hold four lights");
 
-// What the usual engine shows for a renderer without a material.
+// What the usual engine shows for a renderer without a material, unlit.
 constexpr Color MissingMaterialColor{1.0f, 0.0f, 1.0f, 1.0f};
 
 bool Sees(const Engine::Camera& camera, const Engine::GameObject& object) {
@@ -160,7 +160,8 @@ void GlRenderer::Collect(const Engine::Camera& camera) {
         if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) continue;
         const auto& material = renderer->SharedMaterial();
         const Color color = material ? material->GetColor() : MissingMaterialColor;
-        const bool unlit = material && material->GetShading() == Engine::Shading::Unlit;
+        // The missing-material colour is flat, so it shows whatever the lighting.
+        const bool unlit = !material || material->GetShading() == Engine::Shading::Unlit;
         const float depth = (view * model[3]).z;
         (color.a < 1.0f ? _blended : _opaque).push_back({model, shape.key, color, unlit, depth});
     }

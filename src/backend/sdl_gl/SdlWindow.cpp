@@ -10,10 +10,11 @@
 namespace SdlGlBackend {
 
 namespace {
-// Drivers that need no display. They are only used when SDL_VIDEODRIVER names them, because SDL
-// would otherwise fall back to them silently and the game would play without a picture.
+// Drivers that need no display ("evdev" is the dummy driver with device input). They are only
+// used when SDL_VIDEODRIVER names them, because SDL would otherwise fall back to them silently and
+// the game would play without a picture.
 bool NeedsNoDisplay(std::string_view driver) {
-    return driver == "offscreen" || driver == "dummy";
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
 bool StartVideo(std::string& error) {
