@@ -13,8 +13,8 @@ using Engine::Vector3;
 namespace {
 constexpr int CapsuleSteps = 64;  // proportion units per diameter of height
 constexpr int RingSteps = 256;    // proportion units per outer radius
-constexpr int Segments = 32;      // around the vertical axis
-constexpr int QuarterSteps = 8;   // from a pole to the equator
+constexpr int Segments = 24;      // around the vertical axis
+constexpr int QuarterSteps = 6;   // from a pole to the equator
 
 // A point of a profile turned around the vertical axis: distance from the axis, height, and the
 // normal in the (outward, up) plane.
