@@ -7,17 +7,12 @@
 
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
+#include "engine/InstanceList.h"
 #include "engine/Transform.h"
 
 namespace Engine {
 
 namespace {
-// Never destroyed: cameras owned by the world may be deleted after static destructors have run.
-std::vector<Camera*>& Cameras() {
-    static auto* cameras = new std::vector<Camera*>();
-    return *cameras;
-}
-
 Camera::ScreenSizeSource& SizeSource() {
     static Camera::ScreenSizeSource source;
     return source;
@@ -28,15 +23,15 @@ const FacadeReset::Registrar cameraReset{"Camera", FacadeReset::ServiceOrder,
 }  // namespace
 
 Camera::Camera() {
-    Cameras().push_back(this);
+    InstanceList<Camera>::Add(this);
 }
 
 Camera::~Camera() {
-    std::erase(Cameras(), this);
+    InstanceList<Camera>::Remove(this);
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : Cameras()) {
+    for (Camera* camera : InstanceList<Camera>::All()) {
         if (camera->_isMain && camera->IsActiveAndEnabled()) return camera;
     }
     return nullptr;
@@ -44,7 +39,7 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> active;
-    for (Camera* camera : Cameras()) {
+    for (Camera* camera : InstanceList<Camera>::All()) {
         if (camera->IsActiveAndEnabled()) active.push_back(camera);
     }
     std::stable_sort(active.begin(), active.end(),

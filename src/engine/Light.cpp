@@ -1,28 +1,21 @@
 #include "engine/Light.h"
 
 #include "engine/GameObject.h"
+#include "engine/InstanceList.h"
 
 namespace Engine {
 
-namespace {
-// Never destroyed: lights owned by the world may be deleted after static destructors have run.
-std::vector<Light*>& Lights() {
-    static auto* lights = new std::vector<Light*>();
-    return *lights;
-}
-}  // namespace
-
 Light::Light(LightType type) : _type(type) {
-    Lights().push_back(this);
+    InstanceList<Light>::Add(this);
 }
 
 Light::~Light() {
-    std::erase(Lights(), this);
+    InstanceList<Light>::Remove(this);
 }
 
 std::vector<Light*> Light::ActiveLights() {
     std::vector<Light*> active;
-    for (Light* light : Lights()) {
+    for (Light* light : InstanceList<Light>::All()) {
         if (light->IsActiveAndEnabled()) active.push_back(light);
     }
     return active;

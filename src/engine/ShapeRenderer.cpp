@@ -1,28 +1,21 @@
 #include "engine/ShapeRenderer.h"
 
 #include "engine/GameObject.h"
+#include "engine/InstanceList.h"
 
 namespace Engine {
 
-namespace {
-// Never destroyed: renderers owned by the world may be deleted after static destructors have run.
-std::vector<ShapeRenderer*>& Renderers() {
-    static auto* renderers = new std::vector<ShapeRenderer*>();
-    return *renderers;
-}
-}  // namespace
-
 ShapeRenderer::ShapeRenderer(ShapeKind kind, std::shared_ptr<Engine::Material> material)
     : _kind(kind), _size(DefaultSize(kind)), _material(std::move(material)) {
-    Renderers().push_back(this);
+    InstanceList<ShapeRenderer>::Add(this);
 }
 
 ShapeRenderer::~ShapeRenderer() {
-    std::erase(Renderers(), this);
+    InstanceList<ShapeRenderer>::Remove(this);
 }
 
 const std::vector<ShapeRenderer*>& ShapeRenderer::All() {
-    return Renderers();
+    return InstanceList<ShapeRenderer>::All();
 }
 
 Vector3 ShapeRenderer::DefaultSize(ShapeKind kind) {
