@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasUpdate.h"
 
 namespace Engine {
 
@@ -35,6 +36,7 @@ void FrameLoop::RunFrame() {
     World::RunUpdate();
     RoutineScheduler::RunUpdatePass();
     World::RunLateUpdate();
+    UI::CanvasUpdate::PerformUpdate();
     State().afterUpdate.Invoke();
     State().render.Invoke();
     RoutineScheduler::RunEndOfFramePass();
