@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/WebRequests.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasUpdate.h"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ void FrameLoop::RunFrame() {
     RoutineScheduler::RunUpdatePass();
     Audio::Advance(Time::UnscaledDeltaTime());
     World::RunLateUpdate();
+    UI::CanvasUpdate::PerformUpdate();
     State().afterUpdate.Invoke();
     State().render.Invoke();
     RoutineScheduler::RunEndOfFramePass();
