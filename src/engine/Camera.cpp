@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
 #include "engine/Transform.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 
@@ -53,7 +54,7 @@ void Camera::SetScreenSizeSource(ScreenSizeSource source) {
 
 Vector2Int Camera::ScreenSize() {
     const ScreenSizeSource& source = SizeSource();
-    const Vector2Int size = source ? source() : DefaultScreenSize;
+    const Vector2Int size = source ? source() : Vector2Int(UI::Screen::Width(), UI::Screen::Height());
     return glm::max(size, Vector2Int(1));
 }
 

@@ -19,7 +19,7 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 /// Screen points are pixels with the origin at the bottom-left corner and z = the depth in world
 /// units along the camera's forward axis; viewport points are the same with x, y in [0, 1].
 /// A camera covers the whole screen; its pixel size is the screen size, read from the screen
-/// size source (the window build installs one; headless runs see DefaultScreenSize).
+/// size source; without one, the size of UI::Screen (1080 x 1920 headless).
 /// Position and rotation come from the transform; its scale is ignored.
 class Camera final : public Behaviour {
 public:
@@ -38,7 +38,6 @@ public:
     static void SetScreenSizeSource(ScreenSizeSource source);
     /// The screen size in pixels; each side at least 1.
     static Vector2Int ScreenSize();
-    static constexpr Vector2Int DefaultScreenSize{1080, 1920};
 
     /// Marks the camera as the main one (the usual engine's "MainCamera" tag).
     bool IsMain() const { return _isMain; }

@@ -10,6 +10,7 @@
 #include "engine/WebRequests.h"
 #include "engine/World.h"
 #include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 
@@ -35,6 +36,7 @@ void FrameLoop::RunFrame() {
     Time::BeginFrame(seconds, _clock.RealtimeSinceStartup());
     State().input.Invoke();  // backends feed the input of this frame here
     Input::BeginFrame();
+    UI::EventSystem::ProcessInput();
     WebRequests::Poll();
     World::RunPendingStarts();
     RunFixedSteps();

@@ -171,7 +171,7 @@ TEST_F(CameraTest, PixelSizeFollowsTheScreenSizeSource) {
     Camera::SetScreenSizeSource([] { return Vector2Int(0, -3); });
     EXPECT_EQ(Camera::ScreenSize(), Vector2Int(1, 1));
     Camera::SetScreenSizeSource(nullptr);
-    EXPECT_EQ(Camera::ScreenSize(), Camera::DefaultScreenSize);
+    EXPECT_EQ(Camera::ScreenSize(), Vector2Int(1080, 1920));
     EXPECT_NEAR(camera.Aspect(), 1080.0f / 1920.0f, 1e-6f);
 }
 

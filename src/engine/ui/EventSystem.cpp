@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/FacadeReset.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdate.h"
@@ -64,6 +65,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition
 RaycastResult EventSystem::Raycast(const Vector2& screenPosition) {
     std::vector<RaycastResult> results = RaycastAll(screenPosition);
     return results.empty() ? RaycastResult{} : results.front();
+}
+
+void EventSystem::ProcessInput() {
+    for (const Touch& touch : Input::Touches()) {
+        const bool pressed = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+        ProcessPointer(touch.fingerId, touch.position, pressed);
+    }
+    if (Input::PointerHeld() || Input::PointerUp()) {
+        ProcessPointer(MousePointerId, Input::PointerPosition(), Input::PointerHeld());
+    }
 }
 
 void EventSystem::ProcessPointer(int pointerId, const Vector2& screenPosition, bool pressed) {

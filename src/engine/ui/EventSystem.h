@@ -18,6 +18,12 @@ public:
     /// only updates what it hovers.
     static void ProcessPointer(int pointerId, const Vector2& screenPosition, bool pressed);
 
+    /// Reports this frame's touches and mouse pointer from Engine::Input (the frame loop calls it
+    /// right after the input phase). Touches use their finger ids, the mouse MousePointerId; an
+    /// idle mouse is not reported, so no raycast runs without a press.
+    static void ProcessInput();
+    static constexpr int MousePointerId = -1;
+
     /// Pixels a pressed pointer must move before a drag begins (default 10).
     static int PixelDragThreshold();
     static void SetPixelDragThreshold(int pixels);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -164,6 +165,33 @@ TEST_F(EventSystemTest, MasksClipHitsToTheViewport) {
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0)) << "released pointers are gone";
     Pointer({500.0f, 580.0f}, false);  // hovering
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject(0));
+}
+
+}  // namespace
+
+namespace {
+
+class InputRoutingTest : public UiTestSupport::UiFixture {};
+
+TEST_F(InputRoutingTest, FedPointerAndTouchesReachButtonsThroughTheFrameLoop) {
+    auto& mouseButton = MakeWidget<Engine::UI::Button>("mouse", Root(), {100, 100}, {80, 80});
+    auto& touchButton = MakeWidget<Engine::UI::Button>("touch", Root(), {500, 500}, {80, 80});
+    MakeWidget<Engine::UI::Image>("mouseFace", mouseButton.GetTransform(), {40, 40}, {80, 80});
+    MakeWidget<Engine::UI::Image>("touchFace", touchButton.GetTransform(), {40, 40}, {80, 80});
+    int mouseClicks = 0;
+    int touchClicks = 0;
+    mouseButton.OnClick().AddListener([&] { ++mouseClicks; });
+    touchButton.OnClick().AddListener([&] { ++touchClicks; });
+    RunFrame();
+    Engine::Input::FeedPointer({100, 100}, true);
+    RunFrame();
+    Engine::Input::FeedPointer({100, 100}, false);
+    Engine::Input::FeedTouch(0, {500, 500}, Engine::TouchPhase::Began);
+    RunFrame();
+    Engine::Input::FeedTouch(0, {500, 500}, Engine::TouchPhase::Ended);
+    RunFrame();
+    EXPECT_EQ(mouseClicks, 1);
+    EXPECT_EQ(touchClicks, 1);
 }
 
 }  // namespace
