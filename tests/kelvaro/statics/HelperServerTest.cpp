@@ -186,6 +186,11 @@ TEST_F(HelperServerTest, NoServerOrASlowOneFallsBackInTime) {
     _server.Stop();
     EXPECT_EQ(Refresh(), true);
     EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
+
+    DataBase::Reset();
+    Kelvaro::Core::BuildSettingValues::SetFIREBASE_URL("");  // a build without a server address
+    EXPECT_EQ(Refresh(), true);
+    EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
 }
 
 TEST_F(HelperServerTest, ATableRequestThatFailsLeavesThatTableEmptyAndTheRestGoesOn) {
