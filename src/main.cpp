@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "app/TableTools.h"
 #include "app/WindowRun.h"
 
 #ifndef DUNVARRA_VERSION
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
         std::fputs(App::UsageText().c_str(), stdout);
         return 0;
     }
+    if (options.checkTables) return App::RunTableCheck(options, std::cout);
+    if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
     if (options.version) {
         std::printf("dunvarra %s\n", DUNVARRA_VERSION);
         return 0;

@@ -14,6 +14,14 @@ bool ParseNumber(const std::string& text, Number& out) {
     return error == std::errc() && ptr == end;
 }
 
+// "A-B" with 1 <= A <= B.
+bool ParseStageRange(const std::string& text, std::pair<int, int>& range) {
+    const std::size_t dash = text.find('-');
+    return dash != std::string::npos && ParseNumber(text.substr(0, dash), range.first) &&
+           ParseNumber(text.substr(dash + 1), range.second) && range.first >= 1 &&
+           range.second >= range.first;
+}
+
 // Takes the value that follows a flag; false when there is none.
 bool TakeValue(const std::vector<std::string>& arguments, std::size_t& index, std::string& value) {
     if (index + 1 >= arguments.size()) return false;
@@ -82,6 +90,24 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.scene = scene;
+        } else if (flag == "--check-tables") {
+            options.checkTables = true;
+        } else if (flag == "--balance-sheet") {
+            options.balanceSheet = true;
+        } else if (flag == "--stages") {
+            std::pair<int, int> range;
+            if (!TakeValue(arguments, i, value) || !ParseStageRange(value, range)) {
+                result.error = "--stages needs a range of stages A-B with 1 <= A <= B, e.g. 1-1000";
+                return result;
+            }
+            options.sheetStages = range;
+        } else if (flag == "--levels") {
+            int levels = 0;
+            if (!TakeValue(arguments, i, value) || !ParseNumber(value, levels) || levels < 1) {
+                result.error = "--levels needs a whole number of levels, 1 or more";
+                return result;
+            }
+            options.sheetLevels = levels;
         } else {
             result.error = "unknown option: " + flag;
             return result;
@@ -90,6 +116,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
     // The null backend draws nothing, so there would be no picture to save.
     if (options.headless && !options.screenshotPath.empty())
         result.error = "--screenshot needs the window; it cannot be used with --headless";
+    if (options.checkTables && options.balanceSheet)
+        result.error = "--check-tables and --balance-sheet are two runs; choose one";
+    if ((options.sheetStages || options.sheetLevels) && !options.balanceSheet)
+        result.error = "--stages and --levels belong to --balance-sheet";
     return result;
 }
 
@@ -102,6 +132,11 @@ std::string UsageText() {
            "  --screenshot PATH   save a frame of the window as a PNG file\n"
            "  --screenshot-frame K  the frame to save, counted from 1 (default 1)\n"
            "  --scene N           start in the scene with build index N (default 0)\n"
+           "  --check-tables      check the static tables (under --resources, if given) and list\n"
+           "                      every problem; exit status 1 when there is one\n"
+           "  --balance-sheet     print the stage and growth-graph numbers of the tables as CSV\n"
+           "  --stages A-B        the stages of the balance sheet (default 1-1000)\n"
+           "  --levels N          the growth-graph levels of the balance sheet (default 1000)\n"
            "  --seed S            seed the random source with S\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --resources DIR     read shipped resources from DIR\n"

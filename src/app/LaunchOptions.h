@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace App {
@@ -22,6 +23,10 @@ struct LaunchOptions {
     std::string screenshotPath;        // empty: no screenshot
     std::int64_t screenshotFrame = 1;  // the frame the screenshot shows, counted from 1
     std::optional<int> scene;          // build index of the first scene; default: the loading scene
+    bool checkTables = false;          // check the static tables, print each problem and exit
+    bool balanceSheet = false;         // print the balance sheet of the static tables as CSV and exit
+    std::optional<std::pair<int, int>> sheetStages;  // first and last stage of the sheet
+    std::optional<int> sheetLevels;                  // graph levels of the sheet
 };
 
 struct ParseResult {
