@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and the sanitizer builds, and runs every test in
-# both, then the format check and a headless smoke run. Exits non-zero on any failure.
+# both, the game's own table check, then the format check and a headless smoke run. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +16,9 @@ for preset in release debug; do
   echo "== tests: $preset"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== table check"
+./build/release/src/dunvarra --check-tables
 
 bash tools/check-format.sh
 
