@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and the sanitizer builds, and runs every test in
-# both, the game's own table check, then the format check and a headless smoke run. Exits non-zero on any failure.
+# both, the game's own table check, then the format check and a headless smoke run. Exits non-zero
+# on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
