@@ -2,15 +2,22 @@
 // walk visits every member and takes its text, which is the least any loader must do.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <simdjson.h>
 
+#include "engine/Resources.h"
 #include "kelvaro/statics/DataBase.h"
+#include "kelvaro/statics/Helper.h"
+#include "kelvaro/statics/Parser.h"
 #include "kelvaro/statics/PowSample.h"
 #include "kelvaro/statics/StageInfo.h"
+#include "kelvaro/statics/VersionList.h"
 
 namespace {
 
@@ -98,5 +105,69 @@ void BM_BareOnDemandWalk(benchmark::State& state) {
     SetBytes(state);
 }
 BENCHMARK(BM_BareOnDemandWalk)->Unit(benchmark::kMicrosecond);
+
+// Every table the game ships, read once from the data folder as start-up names them.
+struct ShippedTable {
+    std::string name;
+    std::string text;
+};
+
+const std::vector<ShippedTable>& Shipped() {
+    static const std::vector<ShippedTable> tables = [] {
+        std::vector<ShippedTable> read;
+        const std::optional<std::string> list = Engine::Resources::LoadText("text/statics/versions");
+        const auto versions = Kelvaro::Statics::VersionList::Read(list.value_or(""));
+        if (!versions) return read;
+        for (const Kelvaro::Statics::VersionList::Entry& entry : versions->Entries()) {
+            std::string text;
+            if (Kelvaro::Statics::Helper::LoadData(entry.name, entry.version, text))
+                read.push_back({entry.name, std::move(text)});
+        }
+        return read;
+    }();
+    return tables;
+}
+
+void SetShippedBytes(benchmark::State& state) {
+    std::int64_t bytes = 0;
+    for (const ShippedTable& table : Shipped())
+        bytes += static_cast<std::int64_t>(table.text.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+    state.counters["tables"] = static_cast<double>(Shipped().size());
+}
+
+// The parse of start-up's load, from texts already in memory, into a store emptied each round.
+void BM_LoadShippedTables(benchmark::State& state) {
+    Kelvaro::Statics::Parser parser;
+    for (auto _ : state) {
+        DataBase::Reset();
+        for (const ShippedTable& table : Shipped())
+            parser.ParseStatic(table.name, table.text);
+        benchmark::DoNotOptimize(DataBase::GetCount<Kelvaro::Statics::PowSample>());
+    }
+    SetShippedBytes(state);
+}
+BENCHMARK(BM_LoadShippedTables)->Unit(benchmark::kMicrosecond);
+
+void BM_BareOnDemandWalkShippedTables(benchmark::State& state) {
+    simdjson::ondemand::parser parser;
+    for (auto _ : state)
+        for (const ShippedTable& table : Shipped())
+            benchmark::DoNotOptimize(Walk(parser, table.text));
+    SetShippedBytes(state);
+}
+BENCHMARK(BM_BareOnDemandWalkShippedTables)->Unit(benchmark::kMicrosecond);
+
+// Start-up's whole load as the game runs it: version list and table files read, then parsed.
+void BM_HelperLoadShippedTables(benchmark::State& state) {
+    for (auto _ : state) {
+        DataBase::Reset();
+        Kelvaro::Statics::Helper::Init(std::make_unique<Kelvaro::Statics::Parser>());
+        Kelvaro::Statics::Helper::Load(nullptr);
+        benchmark::DoNotOptimize(DataBase::GetCount<Kelvaro::Statics::PowSample>());
+    }
+    SetShippedBytes(state);
+}
+BENCHMARK(BM_HelperLoadShippedTables)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

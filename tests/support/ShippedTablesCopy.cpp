@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace TestSupport {
 
 namespace {
@@ -53,7 +55,9 @@ void ShippedTablesCopy::SetField(std::string_view table, std::string_view row, s
                                  std::string_view json) {
     std::vector<std::string> lines = ReadLines(File(table));
     std::string& line = lines[FindRow(lines, row, File(table))];
-    const std::regex member("\"" + std::string(field) + R"(": ("(?:[^"\\]|\\.)*"|[^,}]*))");
+    // A string value (escapes included) or anything up to the next member.
+    const std::string pattern = fmt::format(R"("{}": ("(?:[^"\\]|\\.)*"|[^,}}]*))", field);
+    const std::regex member(pattern);
     std::smatch match;
     if (!std::regex_search(line, match, member))
         throw std::runtime_error("no field " + std::string(field) + " in row " + std::string(row));

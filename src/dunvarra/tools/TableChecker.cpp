@@ -34,6 +34,8 @@
 #include "kelvaro/statics/UnitInfo.h"
 #include "kelvaro/statics/VersionList.h"
 #include "kelvaro/statics/WeaponInfo.h"
+#include "kelvaro/util/CollectionExtensions.h"
+#include "kelvaro/util/JsonRows.h"
 
 namespace Dunvarra::Tools {
 
@@ -265,7 +267,59 @@ void TableChecker::CheckVersionList() {
             Add(entry.name, "", "",
                 fmt::format("has no file for its listed version {0} (text/statics/{1}_{0})", entry.version,
                             entry.name));
+        else
+            CheckRowsReachable(entry.name, text);
     }
+}
+
+void TableChecker::CheckRowsReachable(std::string_view table, std::string_view text) {
+    // The store drops such rows without a word, so only the text shows them.
+    std::vector<Problem> found;
+    const auto add = [&](std::string row, std::string_view field, std::string message) {
+        found.push_back({std::string(table), std::move(row), std::string(field), std::move(message)});
+    };
+    bool byId = false;
+    bool byKey = false;
+    std::set<int> ids;
+    std::set<std::string, std::less<>> keys;
+    const auto read =
+        Kelvaro::Util::ReadJsonRows(text, [&](std::size_t index, const Kelvaro::Util::JsonRow* row) {
+            const std::string at = fmt::format("row {}", index);
+            if (row == nullptr) {
+                if (index > 0) add(at, "", "is no JSON object: the loader skips it");
+                return;
+            }
+            std::optional<std::string_view> id;
+            std::optional<std::string_view> key;
+            for (const Kelvaro::Util::JsonMember& member : *row) {
+                if (member.name == "id") id = member.text;
+                if (member.name == "key") key = member.text;
+            }
+            if (index == 0) {
+                byId = id.has_value();
+                byKey = key.has_value();
+                return;
+            }
+            if (byId) {
+                const int value = Kelvaro::Util::CollectionExtensions::IntValue(id.value_or(""), 0);
+                if (value < 1)
+                    add(at, "id",
+                        fmt::format("\"{}\" is no id of 1 or more: no lookup by id finds the row",
+                                    id.value_or("")));
+                else if (!ids.insert(value).second)
+                    add(IdRow(value), "id",
+                        fmt::format("comes again in row {}: the later row replaces the earlier", index));
+            }
+            if (byKey) {
+                if (key.value_or("").empty())
+                    add(at, "key", "is empty: no lookup by key finds the row");
+                else if (!keys.emplace(*key).second)
+                    add(std::string(*key), "key",
+                        fmt::format("comes again in row {}: the later row replaces the earlier", index));
+            }
+        });
+    if (!read) return;  // the load already logged the text as broken
+    _problems.insert(_problems.end(), found.begin(), found.end());
 }
 
 void TableChecker::CheckNamedKeys() {

@@ -9,9 +9,10 @@ namespace Dunvarra::Tools {
 
 class TableLoad;
 
-/// Checks the static tables as the game reads them: what a load logged, the version list, every
-/// cross-reference between tables, the keys the code names, sample and stage order, draw rates,
-/// texts in every language and template paths. Problems are kept in the order found.
+/// Checks the static tables as the game reads them: what a load logged, the version list, rows the
+/// store cannot reach, every cross-reference between tables, the keys the code names, sample and
+/// stage order, draw rates, texts in every language and template paths. Problems are kept in the
+/// order found.
 class TableChecker {
 public:
     /// One fault, precise enough to find the cell: the table, the row (its key, or "id N"; empty for
@@ -35,7 +36,7 @@ public:
     /// and checks them.
     static TableChecker LoadAndCheck(std::string_view resourceRoot);
 
-    /// Turns what `load` logged, and tables it could not find, into problems.
+    /// Turns what `load` logged, tables it could not find and rows it dropped into problems.
     void CheckLoad(const TableLoad& load);
     /// Runs every check over the tables now in the store.
     void CheckTables();
@@ -53,6 +54,8 @@ private:
 
     void Add(std::string_view table, std::string_view row, std::string_view field, std::string message);
     void CheckVersionList();
+    /// A problem for each data row of a table's text that no index of the store reaches.
+    void CheckRowsReachable(std::string_view table, std::string_view text);
     void CheckNamedKeys();
     void CheckCardReferences();
     void CheckBulletChains();
