@@ -7,6 +7,8 @@ find_package(simdjson REQUIRED)
 pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Sound output of the window build; its null driver (ALSOFT_DRIVERS=null) serves headless tests.
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 
 if(DUNVARRA_TESTS)
   find_package(GTest REQUIRED)
