@@ -12,32 +12,28 @@ namespace SoundSynth {
 namespace {
 // A chiming note: a narrow pulse and its octave sine, struck and left to ring.
 Signal Chime(double hz, double seconds, double decay) {
-    Signal out(Samples(seconds));
     Oscillator pulse;
     Oscillator octave;
     Filter soften;
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    Signal out = Render(seconds, [&](double t) {
         const double tone = 0.6 * pulse.Pulse(hz, 0.25) + 0.4 * octave.Sine(2.0 * hz);
-        out[i] = soften.Low(tone, 5000.0) * AttackDecay(TimeOf(i), 0.003, decay);
-    }
+        return soften.Low(tone, 5000.0) * AttackDecay(t, 0.003, decay);
+    });
     FadeEdges(out, 0.0, 0.02);
     return out;
 }
 
 // A short metal click: a band of noise and two partials that die in tens of milliseconds.
 Signal Click(std::uint64_t seed, double hz) {
-    Signal out(Samples(0.09));
     Noise noise(seed);
     Filter band;
     Oscillator low;
     Oscillator high;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+    return Render(0.09, [&](double t) {
         const double snap = band.Band(noise.Next(), hz * 1.6, 6.0) * AttackDecay(t, 0.0005, 0.006);
         const double ring = (0.6 * low.Sine(hz) + 0.4 * high.Sine(hz * 1.5)) * AttackDecay(t, 0.001, 0.025);
-        out[i] = 3.0 * snap + 0.5 * ring;
-    }
-    return out;
+        return 3.0 * snap + 0.5 * ring;
+    });
 }
 }  // namespace
 
@@ -73,15 +69,12 @@ Signal ChangeWeapon() {
 }
 
 Signal HitFinal() {
-    constexpr double seconds = 1.1;
-    Signal out(Samples(seconds));
     Noise noise(401);
     Oscillator thump;
     Filter crack;
     Filter body;
     Filter tail;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i);
+    Signal out = Render(1.1, [&](double t) {
         const double x = noise.Next();
         // A deep drum whose pitch drops as the blow lands, driven into soft saturation.
         const double drop = 42.0 + 118.0 * Exp(-t / 0.06);
@@ -89,8 +82,8 @@ Signal HitFinal() {
         const double snap = crack.High(x, 1200.0) * AttackDecay(t, 0.0008, 0.03);
         const double thud = body.Band(x, 400.0, 1.0) * AttackDecay(t, 0.002, 0.15);
         const double roll = tail.Low(x, 120.0) * AttackDecay(t, 0.03, 0.45);
-        out[i] = 0.9 * boom + 0.6 * snap + 0.5 * thud + 2.0 * roll;
-    }
+        return 0.9 * boom + 0.6 * snap + 0.5 * thud + 2.0 * roll;
+    });
     FadeEdges(out, 0.0, 0.1);
     Normalize(out, 0.95);
     return out;

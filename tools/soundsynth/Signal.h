@@ -16,6 +16,16 @@ std::size_t Samples(double seconds);
 /// The time in seconds of sample `index`.
 double TimeOf(std::size_t index);
 
+/// `seconds` of sound whose samples are `sampleAt(t)` for t in seconds, called in time order so
+/// that it may keep oscillator and filter state.
+template <typename SampleAt>
+Signal Render(double seconds, SampleAt&& sampleAt) {
+    Signal out(Samples(seconds));
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = sampleAt(TimeOf(i));
+    return out;
+}
+
 /// Adds `part` times `gain` into `mix` from `offset` on; what runs past the end of `mix` is dropped
 /// or, for a loop, comes round to its start.
 enum class Overflow { Drop, Wrap };

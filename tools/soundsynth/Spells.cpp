@@ -21,32 +21,29 @@ struct CrackleShape {
 };
 
 Signal Crackle(const CrackleShape& shape) {
-    Signal out(Samples(shape.seconds));
     Noise noise(shape.seed);
     Noise timing(shape.seed + 1000);
     Filter bright;
     const double fall = Exp(-1.0 / (shape.clickDecay * SampleRate));
     double click = 0.0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double fraction = TimeOf(i) / shape.seconds;
-        const double rate = shape.startRate + (shape.endRate - shape.startRate) * fraction;
+    return Render(shape.seconds, [&](double t) {
+        const double rate = shape.startRate + (shape.endRate - shape.startRate) * (t / shape.seconds);
         if (timing.Unit() < rate / SampleRate) click = 0.3 + 0.7 * timing.Unit();
-        out[i] = bright.High(noise.Next() * click, shape.lowestHz);
+        const double sample = bright.High(noise.Next() * click, shape.lowestHz);
         click *= fall;
-    }
-    return out;
+        return sample;
+    });
 }
 
 // Noise below `cutoffHz`, leaky-integrated first so that it has the weight of a roar.
 Signal Rumble(double seconds, std::uint64_t seed, double cutoffHz) {
-    Signal out(Samples(seconds));
     Noise noise(seed);
     Filter low;
     double brown = 0.0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    Signal out = Render(seconds, [&](double) {
         brown = 0.995 * brown + 0.1 * noise.Next();
-        out[i] = low.Low(brown, cutoffHz);
-    }
+        return low.Low(brown, cutoffHz);
+    });
     Normalize(out, 1.0);
     return out;
 }
@@ -59,12 +56,12 @@ Signal FireSpell01() {
     Noise noise(101);
     Filter burst;
     Oscillator whoomph;
-    for (std::size_t i = 0; i < Samples(0.5); ++i) {
-        const double t = TimeOf(i);
+    const Signal ignition = Render(0.5, [&](double t) {
         const double open = Bump(t / 0.5, 0.25);
-        out[i] += 0.8 * burst.Low(noise.Next(), 250.0 + 2200.0 * open, 1.2) * open;
-        out[i] += 0.6 * whoomph.Sine(110.0 - 60.0 * t) * AttackDecay(t, 0.02, 0.15);
-    }
+        return 0.8 * burst.Low(noise.Next(), 250.0 + 2200.0 * open, 1.2) * open +
+               0.6 * whoomph.Sine(110.0 - 60.0 * t) * AttackDecay(t, 0.02, 0.15);
+    });
+    AddInto(out, ignition, 0, 1.0, Overflow::Drop);
     // The flames: a flickering roar that lasts the whirlwind, with sparks on top.
     const Signal roar = Rumble(seconds, 102, 420.0);
     const Signal sparks = Crackle({seconds, 103, 45.0, 25.0, 0.004, 1800.0});
@@ -89,12 +86,12 @@ Signal LightningSpell06() {
     Noise jitter(201);
     Oscillator saw;
     Filter zapBand;
-    for (std::size_t i = 0; i < Samples(0.4); ++i) {
-        const double t = TimeOf(i);
+    const Signal zap = Render(0.4, [&](double t) {
         const double pitch = (120.0 + 1700.0 * Exp(-t / 0.08)) * (1.0 + 0.25 * jitter.Next());
         const double tone = zapBand.Band(saw.Saw(pitch), 2.0 * pitch + 400.0, 1.5);
-        out[i] += 0.9 * tone * AttackDecay(t, 0.003, 0.1);
-    }
+        return 0.9 * tone * AttackDecay(t, 0.003, 0.1);
+    });
+    AddInto(out, zap, 0, 1.0, Overflow::Drop);
     // The discharge: a dense crackle thinning out, then a low rumble rolling away.
     const Signal crackle = Crackle({0.95, 202, 420.0, 30.0, 0.0025, 1500.0});
     AddInto(out, crackle, Samples(0.01), 1.1, Overflow::Drop);

@@ -24,18 +24,17 @@ struct SwingShape {
 };
 
 Signal Swing(const SwingShape& shape) {
-    Signal out(Samples(shape.seconds));
     Noise noise(shape.seed);
     Filter band;
     Filter air;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double swell = Bump(TimeOf(i) / shape.seconds, shape.peak);
+    Signal out = Render(shape.seconds, [&](double t) {
+        const double swell = Bump(t / shape.seconds, shape.peak);
         const double centre = shape.lowHz + shape.sweepHz * swell;
         const double x = noise.Next();
         const double rush = band.Band(x, centre, shape.q);
         const double bright = air.High(x, 2.5 * centre) * shape.hiss;
-        out[i] = (rush + bright) * swell;
-    }
+        return (rush + bright) * swell;
+    });
     Normalize(out, shape.loudness);
     return out;
 }
@@ -48,11 +47,10 @@ struct Partial {
 
 // Struck metal: inharmonic partials, each a detuned pair so that it shimmers as it dies away.
 Signal Ring(double seconds, double start, const std::vector<Partial>& partials) {
-    Signal out(Samples(seconds));
     std::vector<Oscillator> oscillators(2 * partials.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = TimeOf(i) - start;
-        if (t < 0.0) continue;
+    return Render(seconds, [&](double time) {
+        const double t = time - start;
+        if (t < 0.0) return 0.0;
         double sum = 0.0;
         for (std::size_t p = 0; p < partials.size(); ++p) {
             const Partial& partial = partials[p];
@@ -60,9 +58,8 @@ Signal Ring(double seconds, double start, const std::vector<Partial>& partials) 
                 oscillators[2 * p].Sine(partial.hz) + oscillators[2 * p + 1].Sine(partial.hz * 1.004);
             sum += 0.5 * tone * partial.level * AttackDecay(t, 0.002, partial.decay);
         }
-        out[i] = sum;
-    }
-    return out;
+        return sum;
+    });
 }
 }  // namespace
 
