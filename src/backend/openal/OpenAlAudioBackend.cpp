@@ -7,6 +7,7 @@
 #include <AL/al.h>
 
 #include "backend/openal/OpenAlDevice.h"
+#include "engine/AudioListener.h"
 #include "engine/Log.h"
 
 namespace OpenAlBackend {
@@ -45,6 +46,8 @@ OpenAlAudioBackend::OpenAlAudioBackend(std::unique_ptr<OpenAlDevice> device, int
     Engine::Log::Message("Sound output: " + _device->Name());
     // Channels are handed out by address; the pool never moves them.
     _channels.reserve(static_cast<std::size_t>(_capacity));
+    // The listener's volume may have been set before there was an output to tell.
+    alListenerf(AL_GAIN, Engine::AudioListener::Volume());
     alGetError();
 }
 

@@ -19,8 +19,8 @@ class OpenAlAudioBackend final : public Engine::AudioBackend {
 public:
     static constexpr int DefaultCapacity = 64;
 
-    /// Opens the default device for a pool of `capacity` voices (at least 1); null, with a
-    /// warning logged, when there is no device.
+    /// Opens the default device for a pool of `capacity` voices (at least 1) and takes the
+    /// listener's volume; null, with a warning logged, when there is no device.
     static std::unique_ptr<OpenAlAudioBackend> Open(int capacity = DefaultCapacity);
     ~OpenAlAudioBackend() override;
     OpenAlAudioBackend(const OpenAlAudioBackend&) = delete;

@@ -171,6 +171,14 @@ TEST_F(OpenAlAudioBackendTest, SettingsReachTheDevice) {
             DestroyImmediate(&source.GetGameObject());
         }
     }
+
+    // A listener volume set while there was no output reaches the device when one opens.
+    Audio::SetBackend(nullptr);
+    AudioListener::SetVolume(0.3f);
+    OpenOutput(OpenAlAudioBackend::DefaultCapacity);
+    ALfloat listener = -1.0f;
+    alGetListenerf(AL_GAIN, &listener);
+    EXPECT_FLOAT_EQ(listener, 0.3f);
 }
 
 TEST_F(OpenAlAudioBackendTest, FullPoolGivesTheLeastImportantOldestVoiceAway) {
