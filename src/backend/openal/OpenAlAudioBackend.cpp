@@ -48,7 +48,7 @@ OpenAlAudioBackend::OpenAlAudioBackend(std::unique_ptr<OpenAlDevice> device, int
     _channels.reserve(static_cast<std::size_t>(_capacity));
     // The listener's volume may have been set before there was an output to tell.
     alListenerf(AL_GAIN, Engine::AudioListener::Volume());
-    alGetError();
+    Check("open");
 }
 
 OpenAlAudioBackend::~OpenAlAudioBackend() {
