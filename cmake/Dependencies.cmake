@@ -7,6 +7,11 @@ find_package(simdjson REQUIRED)
 pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# The window backend: SDL2 for the window, context and events; libepoxy loads GL entry points
+# (it also works on headless EGL contexts); stb writes and reads PNG (compiled into -lstb).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # Sound output of the window build; its null driver (ALSOFT_DRIVERS=null) serves headless tests.
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 

@@ -4,6 +4,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "app/WindowRun.h"
 
 #ifndef DUNVARRA_VERSION
 #define DUNVARRA_VERSION "0.0.0"
@@ -25,11 +26,11 @@ int main(int argc, char** argv) {
         std::printf("dunvarra %s\n", DUNVARRA_VERSION);
         return 0;
     }
-    if (!options.headless) {
-        std::fputs("dunvarra: this build has no window yet; run with --headless\n", stderr);
+    const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
+    if (!report.error.empty()) {
+        std::fprintf(stderr, "dunvarra: %s\n", report.error.c_str());
         return 1;
     }
-    const App::RunReport report = App::RunHeadless(options);
     std::printf("%s\n", App::ReportJson(report).c_str());
     return 0;
 }

@@ -62,11 +62,34 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
                 result.error = "--resources needs a folder";
                 return result;
             }
+        } else if (flag == "--fixed-step") {
+            options.fixedStep = true;
+        } else if (flag == "--screenshot") {
+            if (!TakeValue(arguments, i, options.screenshotPath) || options.screenshotPath.empty()) {
+                result.error = "--screenshot needs a file name";
+                return result;
+            }
+        } else if (flag == "--screenshot-frame") {
+            if (!TakeValue(arguments, i, value) || !ParseNumber(value, options.screenshotFrame) ||
+                options.screenshotFrame < 1) {
+                result.error = "--screenshot-frame needs a frame number, 1 or more";
+                return result;
+            }
+        } else if (flag == "--scene") {
+            int scene = 0;
+            if (!TakeValue(arguments, i, value) || !ParseNumber(value, scene) || scene < 0) {
+                result.error = "--scene needs a build index, 0 or more";
+                return result;
+            }
+            options.scene = scene;
         } else {
             result.error = "unknown option: " + flag;
             return result;
         }
     }
+    // The null backend draws nothing, so there would be no picture to save.
+    if (options.headless && !options.screenshotPath.empty())
+        result.error = "--screenshot needs the window; it cannot be used with --headless";
     return result;
 }
 
@@ -74,14 +97,19 @@ std::string UsageText() {
     return "usage: dunvarra [options]\n"
            "  (no options)        play in a window\n"
            "  --headless          run without a window on the fixed-step clock\n"
-           "  --frames N          stop after N frames\n"
+           "  --frames N          stop after N frames, as if the game were quit\n"
+           "  --fixed-step        play the window on the fixed-step clock (1/60 s a frame)\n"
+           "  --screenshot PATH   save a frame of the window as a PNG file\n"
+           "  --screenshot-frame K  the frame to save, counted from 1 (default 1)\n"
+           "  --scene N           start in the scene with build index N (default 0)\n"
            "  --seed S            seed the random source with S\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --resources DIR     read shipped resources from DIR\n"
            "  --auto              let the game play itself\n"
            "  --version           print the version\n"
            "  --help              print this text\n"
-           "A headless run prints a one-line JSON report as its last line.\n";
+           "Every run prints a one-line JSON report as its last line.\n"
+           "SDL_VIDEODRIVER=offscreen draws the window without a display.\n";
 }
 
 }  // namespace App

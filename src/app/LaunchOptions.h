@@ -16,8 +16,12 @@ struct LaunchOptions {
     std::optional<std::int64_t> frames;  // end after this many frames
     std::uint32_t seed = 0;
     bool seedGiven = false;
-    std::string dataDir;       // persistent data directory; empty: the platform's
-    std::string resourcesDir;  // shipped resources; empty: the built-in data folder
+    std::string dataDir;               // persistent data directory; empty: the platform's
+    std::string resourcesDir;          // shipped resources; empty: the built-in data folder
+    bool fixedStep = false;            // the window runs on the fixed-step clock
+    std::string screenshotPath;        // empty: no screenshot
+    std::int64_t screenshotFrame = 1;  // the frame the screenshot shows, counted from 1
+    std::optional<int> scene;          // build index of the first scene; default: the loading scene
 };
 
 struct ParseResult {

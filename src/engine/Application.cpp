@@ -93,6 +93,10 @@ std::string_view Application::Version() {
     return DUNVARRA_VERSION;
 }
 
+std::string_view Application::ProductName() {
+    return "Dunvarra";
+}
+
 void Application::Quit() {
     State().quitRequested = true;
 }

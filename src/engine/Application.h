@@ -38,6 +38,8 @@ public:
 
     /// The build's version text, e.g. "0.1.0".
     static std::string_view Version();
+    /// The product's name as shown to people: "Dunvarra".
+    static std::string_view ProductName();
 
     /// Asks the frame loop to end after the current frame.
     static void Quit();

@@ -9,6 +9,8 @@
 #include "engine/Time.h"
 #include "engine/WebRequests.h"
 #include "engine/World.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 
@@ -34,6 +36,7 @@ void FrameLoop::RunFrame() {
     Time::BeginFrame(seconds, _clock.RealtimeSinceStartup());
     State().input.Invoke();  // backends feed the input of this frame here
     Input::BeginFrame();
+    UI::EventSystem::ProcessInput();
     WebRequests::Poll();
     World::RunPendingStarts();
     RunFixedSteps();
@@ -42,6 +45,7 @@ void FrameLoop::RunFrame() {
     RoutineScheduler::RunUpdatePass();
     Audio::Advance(Time::UnscaledDeltaTime());
     World::RunLateUpdate();
+    UI::CanvasUpdate::PerformUpdate();
     State().afterUpdate.Invoke();
     State().render.Invoke();
     RoutineScheduler::RunEndOfFramePass();

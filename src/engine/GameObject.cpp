@@ -29,6 +29,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent, std::unique_
         parent->_children.push_back(created._transform.get());
         created._activeInHierarchy = parent->GetGameObject().ActiveInHierarchy();
     }
+    created._transform->OnTransformParentChanged();
     return created;
 }
 

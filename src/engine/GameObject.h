@@ -93,7 +93,8 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    if constexpr (std::is_base_of_v<T, Transform>) {
+    // Either direction: GetComponent<Transform> and GetComponent<RectTransform> both find it.
+    if constexpr (std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>) {
         if (auto* found = dynamic_cast<T*>(_transform.get())) return found;
     }
     for (const auto& component : _components) {

@@ -6,20 +6,27 @@
 
 namespace Engine {
 
+/// Whether a surface takes the scene's lights or shows its colour as it is.
+enum class Shading { Lit, Unlit };
+
 /// How a renderer draws a surface. Shared between renderers through std::shared_ptr, so a colour
-/// change shows on every object that uses the material.
+/// change shows on every object that uses the material. A colour with alpha below 1 is drawn
+/// blended, after the opaque surfaces.
 class Material {
 public:
-    explicit Material(std::string name = {}, Color color = Color::White())
-        : _name(std::move(name)), _color(color) {}
+    explicit Material(std::string name = {}, Color color = Color::White(), Shading shading = Shading::Lit)
+        : _name(std::move(name)), _color(color), _shading(shading) {}
 
     const std::string& Name() const { return _name; }
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
+    Shading GetShading() const { return _shading; }
+    void SetShading(Shading shading) { _shading = shading; }
 
 private:
     std::string _name;
     Color _color;
+    Shading _shading;
 };
 
 }  // namespace Engine

@@ -171,6 +171,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
                               parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z);
     }
+    OnTransformParentChanged();
     World::PropagateActivation(object);
 }
 

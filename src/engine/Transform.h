@@ -72,6 +72,11 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
 
+protected:
+    /// Runs after the parent changed, and once when the object is created (with or without a
+    /// parent); interface transforms re-derive their rectangle here.
+    virtual void OnTransformParentChanged() {}
+
 private:
     friend class GameObject;
     friend class World;

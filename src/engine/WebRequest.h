@@ -96,6 +96,9 @@ private:
     std::string _description;
 };
 
+/// True when `url` is an http or https address of a loopback host (localhost, 127.0.0.0/8, [::1]).
+bool IsLoopbackUrl(const std::string& url);
+
 /// Suspends a timed routine until the request is done (at once when it already is).
 Wait WaitForRequest(std::shared_ptr<const WebRequest> request);
 

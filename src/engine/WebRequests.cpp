@@ -302,4 +302,9 @@ void WebRequests::Reset() {
     state.multi = nullptr;
 }
 
+bool IsLoopbackUrl(const std::string& url) {
+    const UrlParts parts = ParseUrl(url);
+    return parts.valid && IsLoopbackHost(parts.host);
+}
+
 }  // namespace Engine

@@ -21,10 +21,33 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     EXPECT_TRUE(parsed.options.autoPlay);
 }
 
+TEST(LaunchOptionsTest, ReadsTheWindowFlags) {
+    const auto parsed = App::ParseLaunchOptions(
+        {"--fixed-step", "--screenshot", "/tmp/s.png", "--screenshot-frame", "12", "--scene", "1"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.options.headless);
+    EXPECT_TRUE(parsed.options.fixedStep);
+    EXPECT_EQ(parsed.options.screenshotPath, "/tmp/s.png");
+    EXPECT_EQ(parsed.options.screenshotFrame, 12);
+    EXPECT_EQ(parsed.options.scene, 1);
+    EXPECT_EQ(App::ParseLaunchOptions({"--screenshot", "a.png"}).options.screenshotFrame, 1);
+}
+
 TEST(LaunchOptionsTest, RejectsWhatItCannotRead) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},     {"--frames", "-1"}, {"--frames", "12x"}, {"--seed", "4294967296"},
-        {"--seed", " 1"}, {"--data-dir"},     {"--data-dir", ""},  {"--fly"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "12x"},
+        {"--seed", "4294967296"},
+        {"--seed", " 1"},
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--fly"},
+        {"--screenshot"},
+        {"--screenshot-frame", "0"},
+        {"--scene", "-1"},
+        {"--scene", "one"},
+        {"--headless", "--screenshot", "a.png"},  // the null backend has no picture
     };
     for (const auto& arguments : bad) {
         EXPECT_NE(App::ParseLaunchOptions(arguments).error, "") << arguments.front();
@@ -43,6 +66,18 @@ TEST(HeadlessRunTest, SameSeedSameRunAndAReportOnOneLine) {
     EXPECT_EQ(report.activeScene, "Loading");
     EXPECT_EQ(App::ReportJson(report),
               R"({"frames":90,"simulatedSeconds":1.5,"activeScene":"Loading","seed":3})");
+}
+
+TEST(HeadlessRunTest, StartsInTheChosenSceneAndRefusesAnUnknownOne) {
+    App::LaunchOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.scene = 1;
+    EXPECT_EQ(App::RunHeadless(options).activeScene, "Battle");
+    options.scene = 99;
+    const App::RunReport report = App::RunHeadless(options);
+    EXPECT_EQ(report.error, "there is no scene with build index 99");
+    EXPECT_EQ(report.frames, 0);
 }
 
 }  // namespace

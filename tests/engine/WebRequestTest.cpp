@@ -14,6 +14,7 @@
 #include "support/FrameFixture.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/MultipartParts.h"
 
 using namespace Engine;
 using TestSupport::LoopbackServer;
@@ -231,21 +232,10 @@ TEST_F(WebRequestTest, AMultipartFormCarriesFieldsThenABinaryFileIntact) {
     png += "\r\n--boundary\r\n";
     png += std::string(70'000, '\0');
 
-    struct Part {
-        std::string name, fileName, contentType, content;
-    };
-    std::vector<Part> parts;
+    std::vector<TestSupport::MultipartPart> parts;
     server.Server().Post("/upload", [&](const httplib::Request&, httplib::Response& response,
                                         const httplib::ContentReader& read) {
-        read(
-            [&](const httplib::MultipartFormData& header) {
-                parts.push_back({header.name, header.filename, header.content_type, ""});
-                return true;
-            },
-            [&](const char* data, std::size_t length) {
-                parts.back().content.append(data, length);
-                return true;
-            });
+        parts = TestSupport::ReadMultipartParts(read);
         response.set_content("{\"ok\":true}", "application/json");
     });
     server.Start();

@@ -1,0 +1,65 @@
+// Cost of drawing one frame of 300 shapes (plus a ground) with the GL renderer under Mesa's
+// software rasteriser in an offscreen window; glFinish makes the software rasteriser do its work
+// inside the measured time.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "backend/sdl_gl/GlRenderer.h"
+#include "backend/sdl_gl/SdlWindow.h"
+#include "engine/Camera.h"
+#include "engine/FacadeReset.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/ShapeRenderer.h"
+
+namespace {
+using namespace Engine;
+
+void BuildField(int shapes) {
+    GameObject& camera = GameObject::Create("camera");
+    camera.GetTransform().SetPosition({0.0f, 8.0f, -10.0f});
+    camera.GetTransform().SetEulerAngles({25.0f, 0.0f, 0.0f});
+    camera.AddComponent<Camera>().SetMain(true);
+    GameObject::Create("sun").AddComponent<Light>().GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    auto ground = std::make_shared<Material>("ground", Color{0.4f, 0.6f, 0.3f, 1.0f});
+    GameObject::Create("ground").AddComponent<ShapeRenderer>(ShapeKind::Plane, ground).SetSize({40, 0, 80});
+    const ShapeKind kinds[] = {ShapeKind::Box, ShapeKind::Sphere, ShapeKind::Capsule, ShapeKind::Cylinder};
+    auto stone = std::make_shared<Material>("stone", Color{0.7f, 0.6f, 0.5f, 1.0f});
+    for (int i = 0; i < shapes; ++i) {
+        GameObject& object = GameObject::Create("shape");
+        // Rows of 15 along the lane, one unit apart sideways and two ahead.
+        object.GetTransform().SetPosition(
+            {static_cast<float>(i % 15) - 7.0f, 0.5f, 2.0f * static_cast<float>(i / 15)});
+        object.AddComponent<ShapeRenderer>(kinds[i % 4], stone).SetSize({0.6f, 0.8f, 0.6f});
+    }
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("GALLIUM_DRIVER", "llvmpipe", 1);
+    FacadeReset::ResetAll();
+    std::string error;
+    auto window = SdlGlBackend::SdlWindow::Open({}, error);
+    auto renderer = window ? SdlGlBackend::GlRenderer::Create(error) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Camera::SetScreenSizeSource([&window] { return window->DrawableSize(); });
+    BuildField(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        renderer->Render(window->DrawableSize());
+        glFinish();
+    }
+    state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+    state.SetLabel(window->GlRendererName());
+    FacadeReset::ResetAll();
+    renderer.reset();
+}
+BENCHMARK(BM_RenderFrame)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace App {
+
+/// What a run did, for its closing report.
+struct RunReport {
+    std::int64_t frames = 0;
+    double simulatedSeconds = 0.0;
+    std::string activeScene;
+    std::uint32_t seed = 0;
+    /// Why the run could not start (no display, unknown first scene); empty when it ran.
+    std::string error;
+};
+
+/// The report as one line of JSON.
+std::string ReportJson(const RunReport& report);
+
+}  // namespace App

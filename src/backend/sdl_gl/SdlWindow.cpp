@@ -1,0 +1,189 @@
+#include "backend/sdl_gl/SdlWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace SdlGlBackend {
+
+namespace {
+// Drivers that need no display ("evdev" is the dummy driver with device input). They are only
+// used when SDL_VIDEODRIVER names them, because SDL would otherwise fall back to them silently and
+// the game would play without a picture.
+bool NeedsNoDisplay(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+bool StartVideo(std::string& error) {
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen != nullptr && *chosen != '\0') {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        error = std::string("cannot start the video driver '") + chosen + "': " + SDL_GetError();
+        return false;
+    }
+    std::string reasons;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (NeedsNoDisplay(driver)) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        reasons += (reasons.empty() ? "" : "; ") + std::string(SDL_GetError());
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    error = "no display found (" + reasons + ")";
+    return false;
+}
+
+void RequestContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+std::string Text(const GLubyte* text) {
+    return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
+}
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+    if (!StartVideo(error)) return nullptr;
+    RequestContext();
+    SDL_Window* window = SDL_CreateWindow(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+        settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(window, context));
+    if (epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 is needed; the context offers " + Text(glGetString(GL_VERSION));
+        return nullptr;
+    }
+    // Some drivers cannot wait for the display; the clock's frame pacing still applies then.
+    if (settings.vsync == VSync::On) SDL_GL_SetSwapInterval(1);
+    return opened;
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_Quit();
+}
+
+void SdlWindow::PumpEvents() {
+    _inputEvents.clear();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+        Translate(event);
+}
+
+void SdlWindow::Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            _quitRequested = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; their mouse copies would count twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            _inputEvents.push_back(
+                {event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp,
+                 -1,
+                 FromWindowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            _inputEvents.push_back(
+                {InputEventType::PointerMove, -1,
+                 FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            TranslateFinger(event.type, event.tfinger);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::TranslateFinger(std::uint32_t type, const SDL_TouchFingerEvent& finger) {
+    int id = -1;
+    InputEventType eventType = InputEventType::TouchMove;
+    if (type == SDL_FINGERDOWN) {
+        id = AcquireFingerId(finger.fingerId);
+        eventType = InputEventType::TouchDown;
+    } else if (type == SDL_FINGERUP) {
+        id = ReleaseFingerId(finger.fingerId);
+        eventType = InputEventType::TouchUp;
+    } else if (const auto known = _fingerIds.find(finger.fingerId); known != _fingerIds.end()) {
+        id = known->second;
+    }
+    if (id < 0) return;  // a finger that went down before the window saw it
+    // Finger positions are fractions of the window, measured from its top-left corner.
+    const Engine::Vector2 size = DrawableSize();
+    _inputEvents.push_back({eventType, id, {finger.x * size.x, (1.0f - finger.y) * size.y}});
+}
+
+Engine::Vector2 SdlWindow::FromWindowPoint(float x, float y) const {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    const Engine::Vector2 drawable = DrawableSize();
+    const float scaleX = drawable.x / static_cast<float>(std::max(windowWidth, 1));
+    const float scaleY = drawable.y / static_cast<float>(std::max(windowHeight, 1));
+    return {x * scaleX, drawable.y - y * scaleY};
+}
+
+int SdlWindow::AcquireFingerId(std::int64_t finger) {
+    if (const auto known = _fingerIds.find(finger); known != _fingerIds.end()) return known->second;
+    int id = 0;
+    while (std::ranges::any_of(_fingerIds, [id](const auto& entry) { return entry.second == id; }))
+        ++id;
+    _fingerIds[finger] = id;
+    return id;
+}
+
+int SdlWindow::ReleaseFingerId(std::int64_t finger) {
+    const auto known = _fingerIds.find(finger);
+    if (known == _fingerIds.end()) return -1;
+    const int id = known->second;
+    _fingerIds.erase(known);
+    return id;
+}
+
+Engine::Vector2Int SdlWindow::DrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    return {width, height};
+}
+
+void SdlWindow::SwapBuffers() {
+    SDL_GL_SwapWindow(_window);
+}
+
+std::string SdlWindow::VideoDriver() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr ? std::string() : std::string(driver);
+}
+
+std::string SdlWindow::GlRendererName() const {
+    return Text(glGetString(GL_RENDERER));
+}
+
+}  // namespace SdlGlBackend

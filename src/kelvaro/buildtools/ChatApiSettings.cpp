@@ -1,0 +1,142 @@
+#include "kelvaro/buildtools/ChatApiSettings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include <fmt/format.h>
+#include <simdjson.h>
+
+#include "engine/Application.h"
+#include "engine/FacadeReset.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/WebRequest.h"
+
+namespace Kelvaro::BuildTools {
+
+namespace {
+struct Settings {
+    std::string token;
+    std::string endpoint;
+    bool loopback = false;
+};
+
+std::optional<Settings>& Stored() {
+    static std::optional<Settings> settings;
+    return settings;
+}
+
+const Engine::FacadeReset::Registrar chatApiSettingsReset{"ChatApiSettings", Engine::FacadeReset::GameOrder,
+                                                          [] { ChatApiSettings::Reset(); }};
+
+std::optional<std::string> Environment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::string(value);
+}
+
+// A file that others may read would leak the token on a shared machine.
+void WarnIfReadableByOthers(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::perms permissions = std::filesystem::status(path, error).permissions();
+    using std::filesystem::perms;
+    if (!error && (permissions & (perms::group_read | perms::others_read)) != perms::none)
+        Engine::Log::Warning(
+            fmt::format("ChatApiSettings: '{}' can be read by other users; chmod 600 it", path.string()));
+}
+
+// Takes the "token" and "endpoint" members of an object of texts; false when the text is not one.
+bool ReadTexts(std::string_view text, Settings& settings) {
+    simdjson::ondemand::parser parser;
+    const simdjson::padded_string padded(text);
+    simdjson::ondemand::document document;
+    simdjson::ondemand::object root;
+    if (parser.iterate(padded).get(document) || document.get_object().get(root)) return false;
+    for (auto memberResult : root) {
+        simdjson::ondemand::field member;
+        std::string_view key;
+        std::string_view value;
+        if (std::move(memberResult).get(member) || member.unescaped_key().get(key) ||
+            member.value().get_string().get(value))
+            return false;
+        if (key == "token") settings.token = std::string(value);
+        if (key == "endpoint") settings.endpoint = std::string(value);
+    }
+    const char* trailing = nullptr;
+    return document.current_location().get(trailing) == simdjson::OUT_OF_BOUNDS;
+}
+
+Settings ReadFile() {
+    const std::filesystem::path path =
+        std::filesystem::path(Engine::Application::StateDirectory()) / ChatApiSettings::FileName;
+    const std::optional<std::string> text = Engine::Files::ReadAllText(path);
+    if (!text) return {};
+    WarnIfReadableByOthers(path);
+    Settings settings;
+    if (ReadTexts(*text, settings)) return settings;
+    // The text itself is never logged: it holds the token.
+    Engine::Log::Warning(
+        fmt::format("ChatApiSettings: '{}' is not a JSON object of texts; ignored", path.string()));
+    return {};
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// Only https leaves this machine; the address is not logged, as it could carry credentials.
+std::string Accepted(std::string endpoint, bool& loopback) {
+    while (!endpoint.empty() && endpoint.back() == '/')
+        endpoint.pop_back();
+    loopback = Engine::IsLoopbackUrl(endpoint);
+    if (StartsWith(endpoint, "https://") || (loopback && StartsWith(endpoint, "http://"))) return endpoint;
+    Engine::Log::Warning(
+        "ChatApiSettings: the chat endpoint was refused: it must be an https address (plain http only for a "
+        "loopback host)");
+    loopback = false;
+    return {};
+}
+
+Settings Load() {
+    Settings file = ReadFile();
+    Settings settings;
+    settings.token = Environment(ChatApiSettings::TokenVariable).value_or(file.token);
+    std::string endpoint = Environment(ChatApiSettings::EndpointVariable).value_or(file.endpoint);
+    if (endpoint.empty()) endpoint = std::string(ChatApiSettings::DefaultEndpoint);
+    settings.endpoint = Accepted(std::move(endpoint), settings.loopback);
+    return settings;
+}
+
+const Settings& Current() {
+    std::optional<Settings>& settings = Stored();
+    if (!settings) {
+        // Empty settings stand while loading, so a log listener reading them meanwhile sees no token.
+        settings.emplace();
+        *settings = Load();
+    }
+    return *settings;
+}
+}  // namespace
+
+const std::string& ChatApiSettings::Token() {
+    return Current().token;
+}
+
+const std::string& ChatApiSettings::Endpoint() {
+    return Current().endpoint;
+}
+
+bool ChatApiSettings::IsLoopbackEndpoint() {
+    return Current().loopback;
+}
+
+void ChatApiSettings::Reset() {
+    Stored().reset();
+}
+
+}  // namespace Kelvaro::BuildTools

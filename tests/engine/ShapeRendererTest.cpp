@@ -1,0 +1,41 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/ShapeRenderer.h"
+
+using namespace Engine;
+
+namespace {
+
+TEST(ShapeRendererTest, OwnMaterialIsCopiedOnFirstUseAndLeavesTheSharedOneAlone) {
+    auto shared = std::make_shared<Material>("Stone", Color::White());
+    auto& a = GameObject::Create("a").AddComponent<ShapeRenderer>(ShapeKind::Box, shared);
+    auto& b = GameObject::Create("b").AddComponent<ShapeRenderer>(ShapeKind::Sphere, shared);
+    const std::shared_ptr<Material> own = a.GetMaterial();
+    own->SetColor(Color::Red());
+    EXPECT_EQ(a.GetMaterial(), own);  // copied once
+    EXPECT_EQ(a.SharedMaterial(), own);
+    EXPECT_EQ(shared->GetColor(), Color::White());
+    EXPECT_EQ(b.SharedMaterial(), shared);
+    EXPECT_EQ(own->Name(), "Stone");
+    a.SetSharedMaterial(shared);
+    EXPECT_NE(a.GetMaterial(), shared);  // a new shared material is copied again on use
+}
+
+TEST(ShapeRendererTest, RegistryForgetsDestroyedRenderersAndDrawsOnlyVisibleOnes) {
+    GameObject& parent = GameObject::Create("parent");
+    auto& kept = GameObject::Create("kept").AddComponent<ShapeRenderer>(ShapeKind::Plane);
+    auto& child = GameObject::Create("child", &parent.GetTransform()).AddComponent<ShapeRenderer>();
+    EXPECT_EQ(kept.Size(), Vector3(10, 0, 10));
+    EXPECT_TRUE(child.IsDrawn());
+    parent.SetActive(false);
+    EXPECT_FALSE(child.IsDrawn());
+    kept.SetEnabled(false);
+    EXPECT_FALSE(kept.IsDrawn());
+    DestroyImmediate(&parent);
+    EXPECT_EQ(ShapeRenderer::All(), (std::vector<ShapeRenderer*>{&kept}));
+}
+
+}  // namespace
