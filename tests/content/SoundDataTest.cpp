@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dunvarra/SO_ConfigData.h"
 #include "engine/AudioClips.h"
+#include "engine/Resources.h"
 
 using namespace Engine;
 
@@ -66,6 +68,20 @@ TEST(SoundDataTest, EffectsStartAndEndAtRestAndTheMusicLoopsWithoutAClick) {
         // A sound that starts or stops away from zero clicks.
         EXPECT_LE(std::abs(static_cast<int>(samples.front())), 100) << sound.path;
         EXPECT_LE(std::abs(static_cast<int>(samples.back())), 100) << sound.path;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundDataTest, TheConfigAssetNamesShippedClips) {
+    const auto text = Engine::Resources::LoadText(Dunvarra::SO_ConfigData::ResourcePath);
+    ASSERT_TRUE(text.has_value());
+    const auto config = Dunvarra::SO_ConfigData::Read(*text);
+    ASSERT_TRUE(config.has_value());
+    for (const std::string& path : {config->SFX_ChangeWeapon, config->SFX_Hit_Final}) {
+        EXPECT_NE(Engine::AudioClips::Load(path), nullptr) << path;
     }
 }
 
