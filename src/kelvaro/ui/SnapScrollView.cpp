@@ -40,11 +40,11 @@ void SnapScrollView::ResetItemNormals() {
 void SnapScrollView::GoItemPos(int itemIndex, bool immediate) {
     if (itemIndex < 0 || itemIndex >= TotalItemCount()) return;
     if (!immediate) {
-        _coGoItem = StartCoroutine(CO_GoItemPos(itemIndex));
+        StartCoroutine(CO_GoItemPos(itemIndex));
         return;
     }
     _isOnDrag = true;
-    SetHorizontalNormalizedPosition(_itemNormlas[static_cast<std::size_t>(itemIndex)]);
+    MoveTo(_itemNormlas[static_cast<std::size_t>(itemIndex)]);
     _isOnDrag = false;
     SetItemIndex(itemIndex);
 }
@@ -67,7 +67,10 @@ void SnapScrollView::OnEndDrag(Engine::UI::PointerEventData& eventData) {
 }
 
 void SnapScrollView::OnScrollValueChanged() {
-    if (_coSnap.IsRunning() || _coGoItem.IsRunning() || _isOnDrag) return;
+    // The notice comes a frame late, after the view's own moves too (a jump, a go-to step, the
+    // end of a snap); those must not start a snap, or a go-to would be pulled back and every snap
+    // would be followed by a second one.
+    if (_coSnap.IsRunning() || _isOnDrag || IsOwnPosition()) return;
     const float velocity = Velocity().x;
     if (-_snapLimitVelocity <= velocity && velocity <= _snapLimitVelocity) StartSnap();
 }
@@ -82,6 +85,15 @@ void SnapScrollView::SetItemIndex(int index) {
     if (index == _itemIndex) return;
     _itemIndex = index;
     OnChangeItemIndexEvent.Invoke(index);
+}
+
+void SnapScrollView::MoveTo(float position) {
+    SetHorizontalNormalizedPosition(position);
+    if (Content() != nullptr) _ownPosition = Content()->AnchoredPosition();
+}
+
+bool SnapScrollView::IsOwnPosition() const {
+    return _ownPosition && Content() != nullptr && *_ownPosition == Content()->AnchoredPosition();
 }
 
 int SnapScrollView::NearestItem(float position) const {
@@ -104,7 +116,7 @@ Engine::Routine SnapScrollView::CO_Snap() {
     const float targetPosition = _itemNormlas[static_cast<std::size_t>(target)];
     SetItemIndex(target);
     co_await CO_Move(start, targetPosition, _snapLimitDuration);
-    SetHorizontalNormalizedPosition(targetPosition);
+    MoveTo(targetPosition);
     _coSnap = {};
     OnEndedScrollEvent.Invoke();
 }
@@ -115,7 +127,7 @@ Engine::Routine SnapScrollView::CO_GoItemPos(int itemIndex) {
         known ? _itemNormlas[static_cast<std::size_t>(_itemIndex)] : HorizontalNormalizedPosition();
     const float to = _itemNormlas[static_cast<std::size_t>(itemIndex)];
     co_await CO_Move(from, to, GoItemDuration);
-    SetHorizontalNormalizedPosition(to);
+    MoveTo(to);
     SetItemIndex(itemIndex);
 }
 
@@ -123,7 +135,7 @@ Engine::Routine SnapScrollView::CO_Move(float from, float to, float duration) {
     for (double elapsed = Engine::Time::DeltaTime(); elapsed < duration;
          elapsed += Engine::Time::DeltaTime()) {
         const float t = static_cast<float>(elapsed / duration);
-        SetHorizontalNormalizedPosition(from + (to - from) * _curve.Evaluate(t));
+        MoveTo(from + (to - from) * _curve.Evaluate(t));
         co_await Engine::NextFrame();
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/AnimationCurve.h"
 #include "engine/Event.h"
+#include "engine/MathTypes.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/ScrollRect.h"
@@ -68,6 +70,9 @@ private:
     void OnScrollValueChanged();
     void StartSnap();
     void SetItemIndex(int index);
+    /// Sets the horizontal position and remembers it as one the view chose itself.
+    void MoveTo(float position);
+    bool IsOwnPosition() const;
     int NearestItem(float position) const;
     float ViewportWidth() const;
     Engine::Routine CO_Snap();
@@ -86,8 +91,7 @@ private:
     std::vector<float> _itemNormlas;
     bool _isOnDrag = false;
     Engine::RoutineHandle _coSnap;
-    // Only so that the scrolling it causes does not start a snap that would pull it back.
-    Engine::RoutineHandle _coGoItem;
+    std::optional<Engine::Vector2> _ownPosition;  // content position after the view's last own move
     bool _isInited = false;
     int _itemIndex = 0;
 };
