@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -29,7 +30,14 @@ void SnapScrollView::ResetItemNormals() {
     _itemNormlas.clear();
     // A pitch that does not advance would never reach the end.
     if (pitch <= 0.0f) return;
-    for (int i = 0;; ++i) {
+    // The start rule alone counts one position too many when the padding is wider than the
+    // spacing; there is never a position without an item.
+    std::size_t items = 0;
+    if (content != nullptr) {
+        for (const Engine::Transform* child : content->Children())
+            items += child->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+    }
+    for (int i = 0; static_cast<std::size_t>(i) < items; ++i) {
         const float start = pitch * static_cast<float>(i);
         if (start >= contentWidth - _padding) break;
         // Content no wider than the view cannot scroll: every item sits at the left end.

@@ -125,6 +125,8 @@ TEST_F(SnapScrollViewTest, ItemPositionsFollowFromItemWidthSpacingAndPadding) {
          {600.0f, 400.0f, 100.0f, 5, true},
          {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}},
         {"three items, wide spacing", {600.0f, 200.0f, 200.0f, 3, true}, {0.0f, 0.5f, 1.0f}},
+        // The start rule alone would add a fourth position, past the end, for no item.
+        {"three items, padding wider than the spacing", {600.0f, 200.0f, 50.0f, 3, true}, {0.0f, 0.5f, 1.0f}},
         {"no items, no padding", {600.0f, 400.0f, 100.0f, 0, false}, {}},
     };
     for (const Case& c : cases) {
