@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "kelvaro/statics/IParser.h"
+
+namespace Kelvaro::Statics {
+
+/// The static-table loader: reads the version list, fetches each listed table's text (from the
+/// shipped resources, or from the static-data server) and hands it to the parser. Main thread only.
+class Helper {
+public:
+    /// Told once at the end of a load: true when loading succeeded.
+    using LoadingListener = std::function<void(bool)>;
+
+    static constexpr std::string_view POST_FIX = ".json";
+    static constexpr std::string_view VERSION = "versions";
+    static constexpr std::string_view DATA = "data";
+    static constexpr std::string_view SEP = "/";
+
+    /// Makes the loader with the game's parser; must run before Load or Co_LoadFromServer.
+    static void Init(std::unique_ptr<IParser> parser);
+
+    /// Loads every table from the shipped resources, then tells `callback` (if any) the result of
+    /// LoadFromResources. Before Init it logs an error and reports false.
+    static void Load(const LoadingListener& callback);
+
+    /// Reads the shipped version list "text/statics/versions" and every listed table; false when
+    /// the list is missing or is not a JSON object (nothing is parsed then).
+    static bool LoadFromResources();
+
+    /// The shipped text of table `fileName` at `version` into `loadedString`; false when that
+    /// resource does not exist.
+    static bool LoadData(std::string_view fileName, int version, std::string& loadedString);
+
+    /// Called after each table that came from the server; downloaded tables are not kept.
+    static void SaveToLocal(std::string_view fileName, int version, std::string_view loadedString);
+
+    /// The static-data root: BuildSettingValues' FIREBASE_URL, "/", CODE.
+    static std::string URL();
+
+    /// The version list last read, as the JSON text it was read from; empty when none was read.
+    static std::string staticVersions();
+
+    /// Back to the start-up state: no loader, no version list.
+    static void Reset();
+};
+
+}  // namespace Kelvaro::Statics
