@@ -115,7 +115,8 @@ bool Install(const std::string& text) {
 }
 
 bool Install(Type type, const std::string& text) {
-    return WithSection(type, [&](auto* section) { return Install<std::remove_pointer_t<decltype(section)>>(text); });
+    return WithSection(
+        type, [&](auto* section) { return Install<std::remove_pointer_t<decltype(section)>>(text); });
 }
 
 bool RestoreFromBackup(Type type, const std::string& fileName, bool damaged) {
@@ -134,14 +135,15 @@ bool RestoreFromBackup(Type type, const std::string& fileName, bool damaged) {
 void Recover(Type type, const std::string& fileName, bool damaged) {
     if (damaged) {
         const auto aside = SaveGenerations::SetAside(fileName);
-        Engine::Log::Error(fmt::format("Saves: the {} file '{}' cannot be read{}", UserData::SectionName(type),
+        Engine::Log::Error(fmt::format("Saves: the {} file '{}' cannot be read{}",
+                                       UserData::SectionName(type),
                                        FileSaveUtil::PathOf(fileName, true).string(),
                                        aside ? fmt::format("; moved it to '{}'", aside->string()) : ""));
     }
     if (RestoreFromBackup(type, fileName, damaged)) return;
     if (damaged)
-        Engine::Log::Error(
-            fmt::format("Saves: the {} section has no good backup; it starts anew", UserData::SectionName(type)));
+        Engine::Log::Error(fmt::format("Saves: the {} section has no good backup; it starts anew",
+                                       UserData::SectionName(type)));
     UserData::CreateNewSaveData(type);
 }
 
@@ -237,8 +239,8 @@ void UserData::Load(E_UserDataType type) {
     const std::string fileName = FileName(type);
     const FileSaveUtil::ReadResult read = FileSaveUtil::Read(fileName, true, true);
     if (LOG())
-        Engine::Log::Message(
-            fmt::format("<color=#{0}>[Loaded]</color> {1} :{2}", Config::Color_Rare, SectionName(type), read.text));
+        Engine::Log::Message(fmt::format("<color=#{0}>[Loaded]</color> {1} :{2}", Config::Color_Rare,
+                                         SectionName(type), read.text));
     if (read.state == FileSaveUtil::ReadState::Read && Install(type, read.text)) {
         SaveGenerations::MarkGood(fileName, read.text);
         return;
@@ -251,8 +253,8 @@ void UserData::Save(E_UserDataType type) {
         return UserDataJson::ToJson(Access<std::remove_pointer_t<decltype(section)>>(type));
     });
     if (LOG())
-        Engine::Log::Message(
-            fmt::format("<color=#{0}>[Saved]</color> {1} :{2}", Config::Color_Magic, SectionName(type), json));
+        Engine::Log::Message(fmt::format("<color=#{0}>[Saved]</color> {1} :{2}", Config::Color_Magic,
+                                         SectionName(type), json));
     SaveGenerations::Save(FileName(type), json);
 }
 
@@ -273,13 +275,16 @@ void UserData::CreateNewSaveData(E_UserDataType type) {
             Fresh<UserData_Upgrade>();
             return;
         case Type::Weapon:
-            AddEmptySlots(Fresh<UserData_Weapon>().EquipList(), Kelvaro::Statics::RemoteConfig::WeaponEquipMaxCount);
+            AddEmptySlots(Fresh<UserData_Weapon>().EquipList(),
+                          Kelvaro::Statics::RemoteConfig::WeaponEquipMaxCount);
             AddWeaponCard("W_N_RV", 1);
             EquipWeaponAt(0, "W_N_RV");
             return;
         case Type::Summon:
-            AddEmptySlots(Fresh<UserData_Summon>().EquipList(), Kelvaro::Statics::RemoteConfig::SummonEquipMaxCount);
-            for (const char* id : {"A_N_IceMage", "A_N_Nightmare", "A_N_Death", "A_N_Icicle", "A_N_AngelMage", "A_S_Death"})
+            AddEmptySlots(Fresh<UserData_Summon>().EquipList(),
+                          Kelvaro::Statics::RemoteConfig::SummonEquipMaxCount);
+            for (const char* id :
+                 {"A_N_IceMage", "A_N_Nightmare", "A_N_Death", "A_N_Icicle", "A_N_AngelMage", "A_S_Death"})
                 AddSummonCard(id, 1);
             return;
         case Type::Option:

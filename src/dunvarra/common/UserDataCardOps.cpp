@@ -74,7 +74,8 @@ std::optional<OwnInfoOf<Section>> Get(const CardKind<Section>& kind, std::string
 // Counts stay in range instead of wrapping when a huge number of cards is added.
 int SaturatingAdd(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 template <typename Section>
@@ -340,7 +341,8 @@ bool UserData::CheckWeaponEquipped(std::string_view weaponId) {
 
 int UserData::GetEquippedWeaponCount() {
     const auto& slots = Weapon().EquipList();
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const std::string& id) { return !id.empty(); }));
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [](const std::string& id) { return !id.empty(); }));
 }
 
 // ---- draws ----

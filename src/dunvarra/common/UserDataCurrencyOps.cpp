@@ -28,7 +28,8 @@ bool Use(const BigInt& amount, bool popup, const char* refusal, bool (*enough)(c
     return true;
 }
 
-bool Enough(const BigInt& have, const BigInt& amount, bool popup, const char* localeKey, E_ItemType itemType) {
+bool Enough(const BigInt& have, const BigInt& amount, bool popup, const char* localeKey,
+            E_ItemType itemType) {
     if (have >= amount) return true;
     if (popup) UserDataToasts::NotEnough(localeKey, itemType);
     return false;
@@ -117,7 +118,8 @@ BigInt UserData::GetUpgradeCost(E_UpgradeCategory category) {
             break;
     }
     if (graph == nullptr) {
-        Engine::Log::Error(fmt::format("업그레이드 카테고리 값이 잘못되었습니다!! category={0}", ToString(category)));
+        Engine::Log::Error(
+            fmt::format("업그레이드 카테고리 값이 잘못되었습니다!! category={0}", ToString(category)));
         return 999999;
     }
     return LocalDataManager::SamplePowGraph(graph, UpgradeLevel(category));
@@ -148,10 +150,10 @@ Battle::UnitStat UserData::GetPlayerStat() {
     const int level = Currency().Level();
     stat.Attack += WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerLv_Atk), level - 1);
     stat.MaxHp += WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerLv_MaxHp), level - 1);
-    stat.Attack +=
-        WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_Atk), UpgradeLevel(E_UpgradeCategory::Atk) - 1);
-    stat.MaxHp +=
-        WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_MaxHp), UpgradeLevel(E_UpgradeCategory::Hp) - 1);
+    stat.Attack += WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_Atk),
+                                   UpgradeLevel(E_UpgradeCategory::Atk) - 1);
+    stat.MaxHp += WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_MaxHp),
+                                  UpgradeLevel(E_UpgradeCategory::Hp) - 1);
     stat.CritRate = RemoteConfig::GetFloat(RemoteConfig::Stat_PerUpg_CritRate) *
                     static_cast<float>(UpgradeLevel(E_UpgradeCategory::CritRate) - 1);
     stat.CritDmgRate_Add = RemoteConfig::GetFloat(RemoteConfig::Stat_PerUpg_CritDmg) *

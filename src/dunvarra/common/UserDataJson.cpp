@@ -149,8 +149,8 @@ OwnInfo Card(const JsonValue& value) {
         if (key == "Rarity") card.Rarity = *Int32(member), rarityStored = true;
     }
     if (!tableRarity)
-        Engine::Log::Warning(fmt::format("Saves: the card '{}' is not in the tables; kept with rarity {}{}", id,
-                                         card.Rarity, rarityStored ? " as stored" : ""));
+        Engine::Log::Warning(fmt::format("Saves: the card '{}' is not in the tables; kept with rarity {}{}",
+                                         id, card.Rarity, rarityStored ? " as stored" : ""));
     return card;
 }
 
@@ -182,8 +182,10 @@ std::span<const Field<UserData_Battle>> Fields(const UserData_Battle*) {
     static const Field<S> fields[] = {
         {"Stage", ValueKind::Integer, [](S& s, const JsonValue& v) { s.SetStage(*Int32(v)); }},
         {"IsBossStage", ValueKind::ReadOnly, Ignore},
-        {"Stage_Farthest", ValueKind::Integer, [](S& s, const JsonValue& v) { s.SetStage_Farthest(*Int32(v)); }},
-        {"IsAutoBattle", ValueKind::Boolean, [](S& s, const JsonValue& v) { s.SetIsAutoBattle(v.BoolValue()); }},
+        {"Stage_Farthest", ValueKind::Integer,
+         [](S& s, const JsonValue& v) { s.SetStage_Farthest(*Int32(v)); }},
+        {"IsAutoBattle", ValueKind::Boolean,
+         [](S& s, const JsonValue& v) { s.SetIsAutoBattle(v.BoolValue()); }},
         {"OnBoardingProgress", ValueKind::Integer,
          [](S& s, const JsonValue& v) { s.SetOnBoardingProgress(*Int32(v)); }},
     };

@@ -12,7 +12,8 @@ std::string EnglishText(std::string_view key) {
 }
 
 void NotEnough(std::string_view localeKey, E_ItemType itemType) {
-    const std::string text = "<color=#" + std::string(Config::Color_RedError) + ">" + EnglishText(localeKey) + "</color>";
+    const std::string text =
+        "<color=#" + std::string(Config::Color_RedError) + ">" + EnglishText(localeKey) + "</color>";
     UI::PopupManager::CreateToastPopup(text, itemType, "");
 }
 

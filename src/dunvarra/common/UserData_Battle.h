@@ -8,7 +8,12 @@ namespace Dunvarra::Common {
 class UserData_Battle : public UserData_Base {
 public:
     /// Names of the onboarding progress values.
-    enum class E_OnBoardingProgress { JustStarted = 0, MoveTuto_Cleared = 1, LevelUpTuto_Cleared = 2, SummonTuto_Cleared = 3 };
+    enum class E_OnBoardingProgress {
+        JustStarted = 0,
+        MoveTuto_Cleared = 1,
+        LevelUpTuto_Cleared = 2,
+        SummonTuto_Cleared = 3
+    };
 
     int Stage() const { return _stage; }
     /// Stores `value` and raises the farthest stage to it when it is beyond.

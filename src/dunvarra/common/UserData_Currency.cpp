@@ -26,7 +26,8 @@ void UserData_Currency::SetGold(Engine::BigInt value) {
 
 void UserData_Currency::SetExp_Acc(Engine::BigInt value) {
     if (value < _exp_Acc)
-        Engine::Log::Error(fmt::format("!! 새로 적용하려는 exp가 기존 exp 보다 작습니다!! : {0} 대입", value));
+        Engine::Log::Error(
+            fmt::format("!! 새로 적용하려는 exp가 기존 exp 보다 작습니다!! : {0} 대입", value));
     _exp_Acc = std::move(value);
     UserData::OnChangedExpEvent().Invoke(_exp_Acc);
     const int level = LocalDataManager::GetCurrentLevelByAccExp(_level, _exp_Acc);
@@ -35,7 +36,8 @@ void UserData_Currency::SetExp_Acc(Engine::BigInt value) {
 
 void UserData_Currency::SetLevel(int value) {
     if (value < _level) {
-        Engine::Log::Error(fmt::format("에러!! 새로 적용하려는 level가 기존 level 보다 작습니다!! : {0} 대입", value));
+        Engine::Log::Error(
+            fmt::format("에러!! 새로 적용하려는 level가 기존 level 보다 작습니다!! : {0} 대입", value));
         return;
     }
     _level = value;

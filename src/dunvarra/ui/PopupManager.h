@@ -16,7 +16,8 @@ public:
 
     /// Shows a short toast; the amount is coloured by the item type and put before the text.
     /// Goes to the toast sink; without one the toast is dropped.
-    static void CreateToastPopup(std::string_view content, Common::E_ItemType itemType, std::string_view itemAmount);
+    static void CreateToastPopup(std::string_view content, Common::E_ItemType itemType,
+                                 std::string_view itemAmount);
 
     /// Replaces the receiver of toasts (the menu layer sets its own; tests record them); an empty
     /// sink drops toasts. Returns the previous sink.
