@@ -4,6 +4,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "app/SaveCheck.h"
 
 #ifndef DUNVARRA_VERSION
 #define DUNVARRA_VERSION "0.0.0"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         std::printf("dunvarra %s\n", DUNVARRA_VERSION);
         return 0;
     }
+    if (options.checkSave) return App::RunSaveCheck(options);
     if (!options.headless) {
         std::fputs("dunvarra: this build has no window yet; run with --headless\n", stderr);
         return 1;

@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include "engine/JsonWriter.h"
+
 namespace Engine {
 
 namespace {
@@ -181,6 +183,37 @@ const JsonValue* JsonValue::Find(std::string_view key) const {
     for (const Member& member : _members)
         if (member.first == key) return &member.second;
     return nullptr;
+}
+
+void JsonValue::WriteTo(JsonWriter& writer) const {
+    switch (_kind) {
+        case Kind::Null:
+            writer.Null();
+            return;
+        case Kind::Bool:
+            writer.Bool(_bool);
+            return;
+        case Kind::Number:
+            writer.RawNumber(_text);
+            return;
+        case Kind::String:
+            writer.String(_text);
+            return;
+        case Kind::Array:
+            writer.BeginArray();
+            for (const JsonValue& item : _items)
+                item.WriteTo(writer);
+            writer.EndArray();
+            return;
+        case Kind::Object:
+            writer.BeginObject();
+            for (const auto& [key, value] : _members) {
+                writer.Key(key);
+                value.WriteTo(writer);
+            }
+            writer.EndObject();
+            return;
+    }
 }
 
 }  // namespace Engine

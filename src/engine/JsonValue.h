@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class JsonWriter;
+
 /// A parsed JSON document held as a tree: object members stay in document order (duplicates
 /// included) and numbers keep their exact text, so integers of any size survive. For small
 /// documents such as save files; large tables are better read with simdjson On-Demand directly.
@@ -46,6 +48,9 @@ public:
     const std::vector<Member>& Members() const { return _members; }
     /// The first member named `key`, or null.
     const JsonValue* Find(std::string_view key) const;
+
+    /// Writes the value where `writer` expects one (numbers exactly as their text).
+    void WriteTo(JsonWriter& writer) const;
 
 private:
     Kind _kind = Kind::Null;

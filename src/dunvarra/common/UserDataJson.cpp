@@ -22,14 +22,16 @@ using Kind = JsonValue::Kind;
 
 // ---- writing ----
 
-void WriteBigInt(JsonWriter& json, std::string_view key, const Engine::BigInt& value) {
-    json.Key(key).RawNumber(value.ToString());
+void WriteBigInt(JsonWriter& json, std::string_view key, const Engine::BigInt& value, BigIntegerForm form) {
+    if (form == BigIntegerForm::Number)
+        json.Key(key).RawNumber(value.ToString());
+    else
+        json.Key(key).String(value.ToString());
 }
 
 template <typename Section>
-std::string WriteCards(const Section& section) {
-    JsonWriter json;
-    json.BeginObject().Key("EquipList").BeginArray();
+void WriteCards(JsonWriter& json, const Section& section) {
+    json.Key("EquipList").BeginArray();
     for (const std::string& id : section.EquipList())
         json.String(id);
     json.EndArray().Key("OwnList").BeginArray();
@@ -41,8 +43,7 @@ std::string WriteCards(const Section& section) {
         json.Key("Rarity").Int(card.Rarity);
         json.EndObject();
     }
-    json.EndArray().EndObject();
-    return json.Text();
+    json.EndArray();
 }
 
 // ---- reading ----
@@ -234,54 +235,40 @@ const Field<Section>* FindField(std::string_view key) {
 }
 }  // namespace
 
-std::string ToJson(const UserData_Currency& section) {
-    JsonWriter json;
-    json.BeginObject();
-    WriteBigInt(json, "Gem", section.Gem());
-    WriteBigInt(json, "Gold", section.Gold());
-    WriteBigInt(json, "Exp_Acc", section.Exp_Acc());
-    WriteBigInt(json, "Exp", section.Exp());
+void WriteMembers(JsonWriter& json, const UserData_Currency& section, BigIntegerForm form) {
+    WriteBigInt(json, "Gem", section.Gem(), form);
+    WriteBigInt(json, "Gold", section.Gold(), form);
+    WriteBigInt(json, "Exp_Acc", section.Exp_Acc(), form);
+    WriteBigInt(json, "Exp", section.Exp(), form);
     json.Key("Level").Int(section.Level());
-    json.EndObject();
-    return json.Text();
 }
 
-std::string ToJson(const UserData_Battle& section) {
-    JsonWriter json;
-    json.BeginObject();
+void WriteMembers(JsonWriter& json, const UserData_Battle& section, BigIntegerForm) {
     json.Key("Stage").Int(section.Stage());
     json.Key("IsBossStage").Bool(section.IsBossStage());
     json.Key("Stage_Farthest").Int(section.Stage_Farthest());
     json.Key("IsAutoBattle").Bool(section.IsAutoBattle());
     json.Key("OnBoardingProgress").Int(section.OnBoardingProgress());
-    json.EndObject();
-    return json.Text();
 }
 
-std::string ToJson(const UserData_Upgrade& section) {
-    JsonWriter json;
-    json.BeginObject().Key("StatLevels").BeginArray();
+void WriteMembers(JsonWriter& json, const UserData_Upgrade& section, BigIntegerForm) {
+    json.Key("StatLevels").BeginArray();
     for (const int level : section.StatLevels())
         json.Int(level);
-    json.EndArray().EndObject();
-    return json.Text();
+    json.EndArray();
 }
 
-std::string ToJson(const UserData_Weapon& section) {
-    return WriteCards(section);
+void WriteMembers(JsonWriter& json, const UserData_Weapon& section, BigIntegerForm) {
+    WriteCards(json, section);
 }
 
-std::string ToJson(const UserData_Summon& section) {
-    return WriteCards(section);
+void WriteMembers(JsonWriter& json, const UserData_Summon& section, BigIntegerForm) {
+    WriteCards(json, section);
 }
 
-std::string ToJson(const UserData_Option& section) {
-    JsonWriter json;
-    json.BeginObject();
+void WriteMembers(JsonWriter& json, const UserData_Option& section, BigIntegerForm) {
     json.Key("Haptic").Bool(section.Haptic());
     json.Key("Sound").Bool(section.Sound());
-    json.EndObject();
-    return json.Text();
 }
 
 template <typename Section>

@@ -9,6 +9,7 @@
 #include "dunvarra/common/UserData_Upgrade.h"
 #include "dunvarra/common/UserData_Weapon.h"
 #include "engine/JsonValue.h"
+#include "engine/JsonWriter.h"
 
 namespace Dunvarra::Common {
 
@@ -17,12 +18,27 @@ namespace Dunvarra::Common {
 /// shape changes nothing: CanRead checks the whole text first, Apply then assigns it.
 namespace UserDataJson {
 
-std::string ToJson(const UserData_Currency& section);
-std::string ToJson(const UserData_Battle& section);
-std::string ToJson(const UserData_Upgrade& section);
-std::string ToJson(const UserData_Weapon& section);
-std::string ToJson(const UserData_Summon& section);
-std::string ToJson(const UserData_Option& section);
+/// How big integers are written: bare numbers in the save files, decimal strings in reports for
+/// readers that would round large numbers.
+enum class BigIntegerForm { Number, DecimalString };
+
+/// The section's members, in declaration order, into an object `json` has open.
+void WriteMembers(Engine::JsonWriter& json, const UserData_Currency& section, BigIntegerForm form);
+void WriteMembers(Engine::JsonWriter& json, const UserData_Battle& section, BigIntegerForm form);
+void WriteMembers(Engine::JsonWriter& json, const UserData_Upgrade& section, BigIntegerForm form);
+void WriteMembers(Engine::JsonWriter& json, const UserData_Weapon& section, BigIntegerForm form);
+void WriteMembers(Engine::JsonWriter& json, const UserData_Summon& section, BigIntegerForm form);
+void WriteMembers(Engine::JsonWriter& json, const UserData_Option& section, BigIntegerForm form);
+
+/// The section as one JSON object, as its save file holds it.
+template <typename Section>
+std::string ToJson(const Section& section, BigIntegerForm form = BigIntegerForm::Number) {
+    Engine::JsonWriter json;
+    json.BeginObject();
+    WriteMembers(json, section, form);
+    json.EndObject();
+    return json.Text();
+}
 
 /// True when `root` is an object whose keys known to `Section` hold values of their kind: integers
 /// (any size for big integers, 32 bits otherwise), booleans, lists of those, card objects with a

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "dunvarra/common/ProgressFixture.h"
 #include "dunvarra/common/UserData.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 

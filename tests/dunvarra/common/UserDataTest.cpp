@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "dunvarra/common/ProgressFixture.h"
 #include "engine/Files.h"
 #include "kelvaro/core/ExtensionMethod.h"
+#include "support/ProgressFixture.h"
 
 namespace {
 
