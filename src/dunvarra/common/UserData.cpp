@@ -1,5 +1,8 @@
 #include "dunvarra/common/UserData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include <fmt/format.h>
@@ -295,8 +298,12 @@ void UserData::CreateNewSaveData(E_UserDataType type) {
 
 void UserData::UpdateTotalPower() {
     UserDataState& state = State();
-    state._totalPower = GetPowerByStat(GetPlayerStat()) + static_cast<int>(GetCritRate()) * 1000 +
-                        static_cast<int>(GetCritDmgMult()) * 100 + GetAllEquippedSummonPower();
+    // Levels from a hand-edited file can push the sum past the int range; it stops at the top.
+    const double total =
+        static_cast<double>(GetPowerByStat(GetPlayerStat())) + std::trunc(double{GetCritRate()}) * 1000 +
+        std::trunc(double{GetCritDmgMult()}) * 100 + static_cast<double>(GetAllEquippedSummonPower());
+    state._totalPower = static_cast<int>(
+        std::clamp(total, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
     state.OnChangedTotalPower.Invoke(state._totalPower);
 }
 

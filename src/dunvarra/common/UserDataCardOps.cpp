@@ -9,6 +9,8 @@
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserDataToasts.h"
 #include "engine/Log.h"
+#include "kelvaro/statics/DataBase.h"
+#include "kelvaro/statics/LevelUpInfo_Summon.h"
 #include "kelvaro/statics/RemoteConfig.h"
 
 namespace Dunvarra::Common {
@@ -71,11 +73,23 @@ std::optional<OwnInfoOf<Section>> Get(const CardKind<Section>& kind, std::string
     return std::nullopt;
 }
 
-// Counts stay in range instead of wrapping when a huge number of cards is added.
-int SaturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
+// Counts and levels stay in range instead of wrapping (a hand-edited file can hold any int).
+int Clamped(long long value) {
     return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int SaturatingAdd(int a, int b) {
+    return Clamped(static_cast<long long>(a) + b);
+}
+
+// Above the highest row id every level costs the last row's amount.
+int HighestLevelUpRow() {
+    using Kelvaro::Statics::DataBase;
+    int highest = std::numeric_limits<int>::min();
+    for (const auto* row : DataBase::GetValues<Kelvaro::Statics::LevelUpInfo_Summon>(DataBase::TYPE_BY::ID))
+        highest = std::max(highest, row->id);
+    return highest == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : highest;
 }
 
 template <typename Section>
@@ -112,12 +126,20 @@ bool Enough(const CardKind<Section>& kind, std::string_view id, int amount, bool
     return false;
 }
 
+// One level for `amount` cards, in memory; a level at the top of the int range goes no further.
 template <typename Section>
-bool Use(const CardKind<Section>& kind, std::string_view id, int amount, bool isErrPopup) {
+bool SpendForLevel(const CardKind<Section>& kind, std::string_view id, int amount, bool isErrPopup) {
     if (!Enough(kind, id, amount, isErrPopup)) return false;
     auto* card = Find(kind, id);
+    if (card->Level == std::numeric_limits<int>::max()) return false;
     card->Level += 1;
-    card->Count -= amount;
+    card->Count = Clamped(static_cast<long long>(card->Count) - amount);
+    return true;
+}
+
+template <typename Section>
+bool Use(const CardKind<Section>& kind, std::string_view id, int amount, bool isErrPopup) {
+    if (!SpendForLevel(kind, id, amount, isErrPopup)) return false;
     UserData::Save(kind.type);
     return true;
 }
@@ -146,19 +168,41 @@ bool LevelUpOne(const CardKind<Section>& kind, std::string_view id, bool isErrPo
     return Use(kind, id, RequireAmount(kind, id), isErrPopup);
 }
 
+// Levels one card as far as its cards go; past the table's last row, where every level costs the
+// same, the remaining levels are taken in one step, so a huge count does not loop for ages.
+template <typename Section>
+int LevelUpAsFarAsPossible(const CardKind<Section>& kind, std::string_view id, int highestRow) {
+    int levels = 0;
+    for (;;) {
+        auto* card = Find(kind, id);
+        const int need = LocalDataManager::GetNextLevelUpRequireCardAmount(card->Level);
+        // A level that needs no card would level for ever; such a table row stops here.
+        if (need <= 0 || card->Count < need) return levels;
+        if (card->Level > highestRow) {
+            const long long steps =
+                std::min<long long>(card->Count / need, std::numeric_limits<int>::max() - card->Level);
+            card->Level += static_cast<int>(steps);
+            card->Count = Clamped(card->Count - steps * need);
+            return SaturatingAdd(levels, static_cast<int>(steps));
+        }
+        if (!SpendForLevel(kind, id, need, false)) return levels;
+        levels = SaturatingAdd(levels, 1);
+    }
+}
+
+// The section is saved once at the end rather than after each level, so that a card with many
+// spare copies does not cost a file write per level.
 template <typename Section>
 std::map<std::string, int> LevelUpAll(const CardKind<Section>& kind) {
     std::map<std::string, int> levelled;
     std::vector<std::string> ids;
     for (const auto& card : kind.section().OwnList())
         ids.push_back(card.Id);
-    for (const std::string& id : ids) {
-        int count = 0;
-        // A level that needs no card would level for ever; such a table row stops the loop.
-        while (RequireAmount(kind, id) > 0 && LevelUpOne(kind, id, false))
-            ++count;
-        if (count > 0) levelled[id] += count;
-    }
+    const int highestRow = HighestLevelUpRow();
+    for (const std::string& id : ids)
+        if (const int levels = LevelUpAsFarAsPossible(kind, id, highestRow); levels > 0)
+            levelled[id] = SaturatingAdd(levelled[id], levels);
+    if (!levelled.empty()) UserData::Save(kind.type);
     return levelled;
 }
 

@@ -1,5 +1,7 @@
 // The currency, experience, stat-upgrade and stat operations of UserData.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -35,9 +37,10 @@ bool Enough(const BigInt& have, const BigInt& amount, bool popup, const char* lo
     return false;
 }
 
-// The table's integers multiply as 32-bit values that wrap, as they did where the rules were tuned.
-std::int32_t WrappingProduct(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+// The setting times (level - 1) in 32-bit arithmetic that wraps, as it did where the rules were tuned.
+std::int32_t PerLevel(std::int32_t setting, std::int32_t level) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(setting) *
+                                     (static_cast<std::uint32_t>(level) - 1u));
 }
 
 int UpgradeLevel(E_UpgradeCategory category) {
@@ -148,18 +151,18 @@ Battle::UnitStat UserData::GetPlayerStat() {
         stat.MoveSpeed = info->MoveSpeed;
     }
     const int level = Currency().Level();
-    stat.Attack += WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerLv_Atk), level - 1);
-    stat.MaxHp += WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerLv_MaxHp), level - 1);
-    stat.Attack += WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_Atk),
-                                   UpgradeLevel(E_UpgradeCategory::Atk) - 1);
-    stat.MaxHp += WrappingProduct(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_MaxHp),
-                                  UpgradeLevel(E_UpgradeCategory::Hp) - 1);
+    stat.Attack += PerLevel(RemoteConfig::GetInt(RemoteConfig::Stat_PerLv_Atk), level);
+    stat.MaxHp += PerLevel(RemoteConfig::GetInt(RemoteConfig::Stat_PerLv_MaxHp), level);
+    stat.Attack +=
+        PerLevel(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_Atk), UpgradeLevel(E_UpgradeCategory::Atk));
+    stat.MaxHp +=
+        PerLevel(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_MaxHp), UpgradeLevel(E_UpgradeCategory::Hp));
     stat.CritRate = RemoteConfig::GetFloat(RemoteConfig::Stat_PerUpg_CritRate) *
-                    static_cast<float>(UpgradeLevel(E_UpgradeCategory::CritRate) - 1);
+                    static_cast<float>(UpgradeLevel(E_UpgradeCategory::CritRate) - 1.0);
     stat.CritDmgRate_Add = RemoteConfig::GetFloat(RemoteConfig::Stat_PerUpg_CritDmg) *
-                           static_cast<float>(UpgradeLevel(E_UpgradeCategory::CritDmg) - 1);
+                           static_cast<float>(UpgradeLevel(E_UpgradeCategory::CritDmg) - 1.0);
     stat.AtkSpdRate_Add = RemoteConfig::GetFloat(RemoteConfig::Stat_PerUpg_AtkSpd) *
-                          static_cast<float>(UpgradeLevel(E_UpgradeCategory::AtkSpd) - 1);
+                          static_cast<float>(UpgradeLevel(E_UpgradeCategory::AtkSpd) - 1.0);
     return stat;
 }
 
@@ -196,10 +199,10 @@ int UserData::GetSummonPower(std::string_view summonId) {
 }
 
 int UserData::GetAllEquippedSummonPower() {
-    int power = 0;
+    long long power = 0;
     for (const std::string& id : Summon().EquipList())
         if (!id.empty()) power += GetSummonPower(id);
-    return power;
+    return static_cast<int>(std::min<long long>(power, std::numeric_limits<int>::max()));
 }
 
 }  // namespace Dunvarra::Common

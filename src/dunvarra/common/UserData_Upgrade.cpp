@@ -1,6 +1,7 @@
 #include "dunvarra/common/UserData_Upgrade.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Dunvarra::Common {
 
@@ -16,7 +17,10 @@ int UserData_Upgrade::GetLevel(E_UpgradeCategory category) {
 }
 
 int UserData_Upgrade::LevelUp(E_UpgradeCategory category) {
-    return ++Entry(category);
+    int& level = Entry(category);
+    // A stored level can be any int; the top one stays where it is instead of wrapping.
+    if (level < std::numeric_limits<int>::max()) ++level;
+    return level;
 }
 
 int UserData_Upgrade::SetLevel(E_UpgradeCategory category, int level) {

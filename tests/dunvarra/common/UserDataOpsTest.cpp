@@ -208,6 +208,28 @@ TEST_F(UserDataOpsTest, LevelUpEverythingLevelsEachCardAsFarAsItsCardsGo) {
     EXPECT_TRUE(_toasts.toasts.empty());
 }
 
+// A hand-edited file can hold any int; the operations stay in range and finish at once.
+TEST_F(UserDataOpsTest, ExtremeStoredNumbersStayInRange) {
+    Store(Type::Summon,
+          R"({"EquipList":["A_N_Death","A_N_Death"],"OwnList":[{"Id":"A_N_Death","Count":2147483647},)"
+          R"({"Id":"A_N_Icicle","Level":2147483647,"Count":100}]})");
+    Store(Type::Upgrade, R"({"StatLevels":[1,2147483647,-2147483648,2147483647,2147483647,2147483647]})");
+    Restart();
+    const auto levelled = UserData::LevelUpAllAvailableSummon();
+    // Levels 1 to 3 take 2 cards each and level 4 takes 5; beyond the table's rows, 5 per level.
+    EXPECT_EQ(levelled, (std::map<std::string, int>{{"A_N_Death", 4 + (2147483647 - 11) / 5}}));
+    EXPECT_EQ(UserData::GetSummonOwnInfo("A_N_Death")->Level, 5 + (2147483647 - 11) / 5);
+    EXPECT_EQ(UserData::GetSummonOwnInfo("A_N_Death")->Count, 1);
+    EXPECT_FALSE(UserData::UseSummonCard("A_N_Icicle", 5, false));  // already at the top level
+    EXPECT_NE(Stored(Type::Summon).find(R"("Level":429496732,"Count":1)"), std::string::npos);
+
+    EXPECT_EQ(UserData::Upgrade().LevelUp(E_UpgradeCategory::Atk), 2147483647);
+    UserData::UpdateTotalPower();
+    EXPECT_EQ(UserData::TotalPower(), 2147483647);
+    const Dunvarra::Battle::UnitStat stat = UserData::GetPlayerStat();  // wraps like 32-bit arithmetic
+    EXPECT_EQ(stat.Attack, BigInt(10LL + static_cast<std::int32_t>(3u * 2147483646u)));
+}
+
 TEST_F(UserDataOpsTest, EquippingChecksTheSlotAndTheCardThenSaves) {
     _log.Clear();
     UserData::EquipSummonAt(4, "A_N_Death");
