@@ -133,7 +133,8 @@ std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::size_t max
     std::string wrapped;
     wrapped.reserve(text.size() + 2);
     wrapped.append("[").append(text).append("]");
-    od::parser parser;
+    // The parser keeps its buffers between calls; allocating them anew costs more than a save's parse.
+    static thread_local od::parser parser;
     const simdjson::padded_string padded(wrapped);
     od::document document;
     if (parser.iterate(padded).get(document)) return std::nullopt;

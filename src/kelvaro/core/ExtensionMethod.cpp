@@ -1,5 +1,6 @@
 #include "kelvaro/core/ExtensionMethod.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -107,6 +108,10 @@ std::string FromUtf16Le(std::string_view bytes) {
     std::size_t at = 0;
     for (; at + 1 < bytes.size(); at += 2) {
         const char32_t first = unit(at);
+        if (first < 0x80) {
+            text += static_cast<char>(first);
+            continue;
+        }
         const bool high = first >= 0xD800 && first <= 0xDBFF;
         const bool low = first >= 0xDC00 && first <= 0xDFFF;
         if (high && at + 3 < bytes.size() && unit(at + 2) >= 0xDC00 && unit(at + 2) <= 0xDFFF) {
@@ -146,38 +151,43 @@ bool IsAsciiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
+// Whitespace is rare (only a hand-edited file has line breaks), so a copy without it is made only
+// when there is some.
 std::optional<std::string> FromBase64(std::string_view text) {
-    std::string symbols;
-    symbols.reserve(text.size());
-    for (const char c : text)
-        if (!IsAsciiSpace(c)) symbols += c;
-    if (symbols.size() % 4 != 0) return std::nullopt;
+    std::string withoutSpace;
+    if (std::any_of(text.begin(), text.end(), IsAsciiSpace)) {
+        withoutSpace.reserve(text.size());
+        for (const char c : text)
+            if (!IsAsciiSpace(c)) withoutSpace += c;
+        text = withoutSpace;
+    }
+    if (text.size() % 4 != 0) return std::nullopt;
     std::size_t padding = 0;
-    while (padding < 2 && padding < symbols.size() && symbols[symbols.size() - 1 - padding] == '=')
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
         ++padding;
-    std::string bytes;
-    bytes.reserve(symbols.size() / 4 * 3);
+    const std::size_t dataSymbols = text.size() - padding;
+    std::string bytes(dataSymbols / 4 * 3 + (padding == 0 ? 0 : 3 - padding), '\0');
+    std::size_t out = 0;
     std::uint32_t group = 0;
-    const std::size_t dataSymbols = symbols.size() - padding;
     for (std::size_t i = 0; i < dataSymbols; ++i) {
-        const int value = DecodeTable[static_cast<unsigned char>(symbols[i])];
+        const int value = DecodeTable[static_cast<unsigned char>(text[i])];
         if (value == NotBase64) return std::nullopt;
         group = (group << 6) | static_cast<std::uint32_t>(value);
         if (i % 4 == 3) {
-            bytes += static_cast<char>(group >> 16);
-            bytes += static_cast<char>((group >> 8) & 0xFF);
-            bytes += static_cast<char>(group & 0xFF);
+            bytes[out++] = static_cast<char>(group >> 16);
+            bytes[out++] = static_cast<char>((group >> 8) & 0xFF);
+            bytes[out++] = static_cast<char>(group & 0xFF);
             group = 0;
         }
     }
     // The last group holds 2 or 3 symbols; the bits they carry beyond the bytes must be zero.
     if (padding == 2) {
         if ((group & 0x0F) != 0) return std::nullopt;
-        bytes += static_cast<char>(group >> 4);
+        bytes[out++] = static_cast<char>(group >> 4);
     } else if (padding == 1) {
         if ((group & 0x03) != 0) return std::nullopt;
-        bytes += static_cast<char>(group >> 10);
-        bytes += static_cast<char>((group >> 2) & 0xFF);
+        bytes[out++] = static_cast<char>(group >> 10);
+        bytes[out++] = static_cast<char>((group >> 2) & 0xFF);
     }
     return bytes;
 }
