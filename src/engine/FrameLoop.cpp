@@ -4,6 +4,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/WebRequests.h"
 #include "engine/World.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ void FrameLoop::RunFrame() {
     const double seconds = _clock.NextFrameSeconds();
     Time::BeginFrame(seconds, _clock.RealtimeSinceStartup());
     State().input.Invoke();
+    WebRequests::Poll();
     World::RunPendingStarts();
     RunFixedSteps();
     World::RunPendingStarts();

@@ -25,8 +25,7 @@ const Engine::FacadeReset::Registrar dataBaseReset{"DataBase", Engine::FacadeRes
 
 }  // namespace
 
-bool DataBase::ReadTable(std::string_view text, std::string_view typeName, Header& header,
-                         const RowReader& read) {
+bool DataBase::ReadTable(std::string_view text, std::string_view typeName, Header& header, RowReader read) {
     Header found;
     const std::optional<std::size_t> count =
         Util::ReadJsonRows(text, [&](std::size_t index, const Util::JsonRow* row) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +8,9 @@
 #include <vector>
 
 #include "kelvaro/statics/Data.h"
+#include "kelvaro/util/FunctionRef.h"
 #include "kelvaro/util/OrderedMap.h"
+#include "kelvaro/util/StableVector.h"
 #include "kelvaro/util/StringExtensions.h"
 
 namespace Kelvaro::Statics {
@@ -70,7 +70,7 @@ private:
 
     template <typename T>
     struct Table final : TableBase {
-        std::deque<T> records;  // a deque so that the indexes' pointers stay put
+        Util::StableVector<T> records;  // every row ever parsed, where the indexes point
         std::optional<Util::OrderedMap<int, const T*>> byId;
         std::optional<Util::OrderedMap<std::string, const T*>> byKey;
 
@@ -93,13 +93,12 @@ private:
         bool hasId = false;
         bool hasKey = false;
     };
-    using RowReader = std::function<void(const Util::JsonRow& row)>;
+    using RowReader = Util::FunctionRef<void(const Util::JsonRow& row)>;
 
     /// Walks a table text: the header's index members into `header`, each data row that is an object
     /// to `read`. False, with the empty-table error for `typeName`, when the text is not a JSON array
     /// with at least two elements.
-    static bool ReadTable(std::string_view text, std::string_view typeName, Header& header,
-                          const RowReader& read);
+    static bool ReadTable(std::string_view text, std::string_view typeName, Header& header, RowReader read);
     static void RegisterTable(TableBase& table);
 };
 
@@ -107,25 +106,28 @@ template <typename T>
 void DataBase::Parse(std::optional<std::string_view> jsonString) {
     static_assert(std::is_base_of_v<Data, T>, "static records derive from Data");
     if (!jsonString) return;
-    // Rows are decoded aside first so that a text found broken half-way stores nothing.
-    std::vector<T> parsed;
-    Header header;
-    const bool ok = ReadTable(*jsonString, T::TypeName, header, [&parsed](const Util::JsonRow& row) {
-        Util::StringExtensions::DecodeTo(&row, parsed.emplace_back());
-    });
-    if (!ok) return;
-
     Table<T>& table = TableOf<T>();
+    // Rows are decoded straight into the store and indexed only once the whole text has been read,
+    // so that a text found broken half-way leaves the store as it was.
+    const std::size_t first = table.records.size();
+    Header header;
+    const bool ok = ReadTable(*jsonString, T::TypeName, header, [&table](const Util::JsonRow& row) {
+        Util::StringExtensions::DecodeTo(&row, table.records.emplace_back());
+    });
+    if (!ok) {
+        table.records.Truncate(first);
+        return;
+    }
     if (header.hasId && !table.byId) table.byId.emplace();
     if (header.hasKey && !table.byKey) table.byKey.emplace();
-    for (T& record : parsed) {
-        const bool byId = header.hasId && record.id >= 1;
-        const bool byKey = header.hasKey && !record.key.empty();
-        if (!byId && !byKey) continue;  // reachable through neither index
-        T& stored = table.records.emplace_back(std::move(record));
-        if (byId) table.byId->Set(stored.id, &stored);
-        if (byKey) table.byKey->Set(stored.key, &stored);
-        stored.ParseJson();
+    const std::size_t added = table.records.size() - first;
+    if (header.hasId) table.byId->Reserve(table.byId->Size() + added);
+    if (header.hasKey) table.byKey->Reserve(table.byKey->Size() + added);
+    for (std::size_t i = first; i < table.records.size(); ++i) {
+        T& record = table.records[i];
+        if (header.hasId && record.id >= 1) table.byId->Set(record.id, &record);
+        if (header.hasKey && !record.key.empty()) table.byKey->Set(record.key, &record);
+        record.ParseJson();
     }
 }
 

@@ -90,11 +90,34 @@ private:
     // Rows usually list their members in the fields' order, so the search starts after the last match.
     std::optional<std::size_t> IndexOf(std::string_view name, std::size_t hint) const {
         const std::size_t count = _fields.size();
+        std::size_t index = hint < count ? hint : 0;
         for (std::size_t step = 0; step < count; ++step) {
-            const std::size_t index = (hint + step) % count;
-            if (_fields[index].name == name) return index;
+            if (SameName(_fields[index].name, name)) return index;
+            if (++index == count) index = 0;
         }
         return std::nullopt;
+    }
+
+    // Names are short: a plain loop beats a call into the library's memcmp.
+    static bool SameName(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
+    // Most table integers are a few plain digits; anything else takes the full reader.
+    static int ReadInt(std::string_view text) {
+        const bool negative = !text.empty() && text.front() == '-';
+        const std::size_t first = negative ? 1 : 0;
+        if (text.size() <= first || text.size() - first > 9) return CollectionExtensions::IntValue(text, 0);
+        int value = 0;
+        for (std::size_t i = first; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c < '0' || c > '9') return CollectionExtensions::IntValue(text, 0);
+            value = value * 10 + (c - '0');
+        }
+        return negative ? -value : value;
     }
 
     static void Assign(const Field& field, std::string_view text, T& object) {
@@ -104,9 +127,7 @@ private:
         // "true"/"false" in any letter case; any other text that is not empty counts as true.
         object.*member = !text.empty() && CollectionExtensions::BoolValue(text, true);
     }
-    static void Assign(int T::*member, std::string_view text, T& object) {
-        object.*member = CollectionExtensions::IntValue(text, 0);
-    }
+    static void Assign(int T::*member, std::string_view text, T& object) { object.*member = ReadInt(text); }
     static void Assign(std::int64_t T::*member, std::string_view text, T& object) {
         object.*member = CollectionExtensions::LongValue(text, 0);
     }

@@ -51,8 +51,8 @@ bool IsJsonNumber(std::string_view text) {
     return at == text.size();
 }
 
-// The value as text (see JsonMember); false when it is not valid JSON.
-bool ScalarText(od::value& value, std::string_view& text) {
+// The value as text (see JsonMember); false when it is not valid JSON. Inlined: it runs per member.
+[[gnu::always_inline]] inline bool ScalarText(od::value& value, std::string_view& text) {
     od::json_type type;
     if (value.type().get(type)) return false;
     switch (type) {
@@ -81,10 +81,10 @@ bool ReadMembers(od::object& object, JsonRow& row) {
     for (auto result : object) {
         od::field field;
         std::string_view name;
+        if (std::move(result).get(field) || field.unescaped_key().get(name)) return false;
+        od::value value = field.value();
         std::string_view text;
-        if (std::move(result).get(field) || field.unescaped_key().get(name) ||
-            !ScalarText(field.value(), text))
-            return false;
+        if (!ScalarText(value, text)) return false;
         row.push_back({name, text});
     }
     return true;
@@ -131,7 +131,7 @@ private:
 
 }  // namespace
 
-std::optional<std::size_t> ReadJsonRows(std::string_view text, const JsonElementVisitor& visit) {
+std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit) {
     ParserLease lease;
     const simdjson::padded_string padded(text);
     od::document document;
@@ -158,7 +158,7 @@ std::optional<std::size_t> ReadJsonRows(std::string_view text, const JsonElement
     return index;
 }
 
-bool ReadJsonObject(std::string_view text, const std::function<void(const JsonRow&)>& visit) {
+bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit) {
     ParserLease lease;
     const simdjson::padded_string padded(text);
     od::document document;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "kelvaro/util/FunctionRef.h"
 
 namespace Kelvaro::Util {
 
@@ -22,15 +23,15 @@ using JsonRow = std::vector<JsonMember>;
 
 /// Called for each element of a JSON array, in order: its index and, for an object, its members
 /// (nullptr for any other element).
-using JsonElementVisitor = std::function<void(std::size_t index, const JsonRow* row)>;
+using JsonElementVisitor = FunctionRef<void(std::size_t index, const JsonRow* row)>;
 
 /// Walks `text` as one JSON array; returns the number of elements, or nullopt when the text is not
 /// a well-formed JSON array (nothing after it but white space). The visitor may already have seen
 /// elements when a fault further on makes the result nullopt. Main thread only.
-std::optional<std::size_t> ReadJsonRows(std::string_view text, const JsonElementVisitor& visit);
+std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit);
 
 /// Reads `text` as one JSON object and gives its members to `visit`; false (and no visit) when it is
 /// not a well-formed JSON object.
-bool ReadJsonObject(std::string_view text, const std::function<void(const JsonRow&)>& visit);
+bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit);
 
 }  // namespace Kelvaro::Util

@@ -99,6 +99,27 @@ TEST(DataBaseTest, TablesWithoutDataRowsLogAndKeepWhatTheStoreHad) {
     EXPECT_EQ(DataBase::GetCount<StageInfo>(), 1);
 }
 
+TEST(DataBaseTest, ABrokenLargeTableLeavesEarlierRecordsInPlace) {
+    const auto rows = [](int first, int count) {
+        std::string text = R"([{"id": 0})";
+        for (int id = first; id < first + count; ++id)
+            text += R"(, {"id": )" + std::to_string(id) + R"(, "Stage": )" + std::to_string(id) + "}";
+        return text;
+    };
+    DataBase::Parse<StageInfo>(rows(1, 300) + "]");
+    const StageInfo* kept = DataBase::Get<StageInfo>(300);
+    LogCapture log;
+    DataBase::Parse<StageInfo>(rows(301, 700) + ", oops]");
+    EXPECT_EQ(log.CountErrors(), 1);
+    EXPECT_EQ(DataBase::GetCount<StageInfo>(), 300);
+    EXPECT_EQ(DataBase::Get<StageInfo>(300), kept);
+    EXPECT_EQ(kept->Stage, 300);
+    DataBase::Parse<StageInfo>(rows(301, 700) + "]");
+    EXPECT_EQ(DataBase::GetCount<StageInfo>(), 1000);
+    EXPECT_EQ(DataBase::Get<StageInfo>(1000)->Stage, 1000);
+    EXPECT_EQ(DataBase::Get<StageInfo>(300), kept);
+}
+
 TEST(DataBaseTest, RowsThatAreNotObjectsAreSkippedAndTheHeaderDecidesTheIndexes) {
     LogCapture log;
     // The header names "key" only through a non-object first row: no index at all.
