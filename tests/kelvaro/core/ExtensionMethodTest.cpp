@@ -9,7 +9,7 @@ namespace {
 using Kelvaro::Core::ExtensionMethod::DecodeFromBase64;
 using Kelvaro::Core::ExtensionMethod::EncodeToBase64;
 
-TEST(ExtensionMethodTest, EncodesUtf16LeBytesWithPaddingAndDecodesBack) {
+TEST(CoreExtensionMethodTest, EncodesUtf16LeBytesWithPaddingAndDecodesBack) {
     struct Case {
         const char* text;
         const char* base64;
@@ -33,7 +33,7 @@ TEST(ExtensionMethodTest, EncodesUtf16LeBytesWithPaddingAndDecodesBack) {
     }
 }
 
-TEST(ExtensionMethodTest, DecodingRejectsTextThatIsNotBase64) {
+TEST(CoreExtensionMethodTest, DecodingRejectsTextThatIsNotBase64) {
     const char* const cases[] = {
         "dQBkAF8",   // length not a multiple of 4
         "dQBk*F8A",  // a character outside the alphabet
@@ -48,7 +48,7 @@ TEST(ExtensionMethodTest, DecodingRejectsTextThatIsNotBase64) {
         EXPECT_FALSE(DecodeFromBase64(text)) << text;
 }
 
-TEST(ExtensionMethodTest, DecodingSkipsWhitespaceAndReplacesBrokenUtf16) {
+TEST(CoreExtensionMethodTest, DecodingSkipsWhitespaceAndReplacesBrokenUtf16) {
     // Line breaks as `base64` writes them are accepted.
     EXPECT_EQ(DecodeFromBase64("dQBkAF8AQgBh\nAHQAdABsAGUA\n"), std::string("ud_Battle"));
     // "A" then a lone odd byte; a lone low surrogate; a high surrogate followed by a letter.
