@@ -115,6 +115,18 @@ TEST_F(UserDataTest, LoadingRunsTheSettersWithTheirEventsAndRules) {
               R"({"Gem":98765432109876543210,"Gold":0,"Exp_Acc":1550,"Exp":50,"Level":16})");
 }
 
+TEST_F(UserDataTest, WithLogOnEveryLoadAndSaveIsLoggedWithItsJson) {
+    UserData::SetLOG(true);
+    UserData::Battle().SetStage(2);
+    _log.Clear();
+    UserData::Save(Type::Battle);
+    UserData::Load(Type::Battle);
+    const std::string json =
+        R"({"Stage":2,"IsBossStage":false,"Stage_Farthest":2,"IsAutoBattle":false,"OnBoardingProgress":0})";
+    EXPECT_EQ(_log.Others(), (std::vector<std::string>{"<color=#2ACF46>[Saved]</color> Battle :" + json,
+                                                       "<color=#5094C6>[Loaded]</color> Battle :" + json}));
+}
+
 TEST_F(UserDataTest, SectionRulesHold) {
     auto& currency = UserData::Currency();
     std::vector<std::string> gold;
