@@ -122,19 +122,25 @@ bool Install(Type type, const std::string& text) {
         type, [&](auto* section) { return Install<std::remove_pointer_t<decltype(section)>>(text); });
 }
 
-bool RestoreFromBackup(Type type, const std::string& fileName, bool damaged) {
-    for (const auto& backup : SaveGenerations::Generations(SaveGenerations::BackupFolder(), fileName)) {
+// The newest generation that reads as the section is loaded and written back as the file.
+enum class Restored { Yes, NoGoodBackup, NoBackup };
+
+Restored RestoreFromBackup(Type type, const std::string& fileName, bool damaged) {
+    const auto backups = SaveGenerations::Generations(SaveGenerations::BackupFolder(), fileName);
+    for (const auto& backup : backups) {
         const FileSaveUtil::ReadResult read = FileSaveUtil::ReadPath(backup, true);
         if (read.state != FileSaveUtil::ReadState::Read || !Install(type, read.text)) continue;
         const std::string message = fmt::format("Saves: the {} section was restored from the backup '{}'",
                                                 UserData::SectionName(type), backup.string());
         damaged ? Engine::Log::Error(message) : Engine::Log::Warning(message);
         SaveGenerations::Save(fileName, read.text);
-        return true;
+        return Restored::Yes;
     }
-    return false;
+    return backups.empty() ? Restored::NoBackup : Restored::NoGoodBackup;
 }
 
+// A missing file with no backup is a new install's, and starts anew silently; anything else is
+// logged.
 void Recover(Type type, const std::string& fileName, bool damaged) {
     if (damaged) {
         const auto aside = SaveGenerations::SetAside(fileName);
@@ -143,8 +149,9 @@ void Recover(Type type, const std::string& fileName, bool damaged) {
                                        FileSaveUtil::PathOf(fileName, true).string(),
                                        aside ? fmt::format("; moved it to '{}'", aside->string()) : ""));
     }
-    if (RestoreFromBackup(type, fileName, damaged)) return;
-    if (damaged)
+    const Restored restored = RestoreFromBackup(type, fileName, damaged);
+    if (restored == Restored::Yes) return;
+    if (damaged || restored == Restored::NoGoodBackup)
         Engine::Log::Error(fmt::format("Saves: the {} section has no good backup; it starts anew",
                                        UserData::SectionName(type)));
     UserData::CreateNewSaveData(type);
