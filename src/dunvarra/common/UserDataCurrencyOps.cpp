@@ -37,7 +37,7 @@ bool Enough(const BigInt& have, const BigInt& amount, bool popup, const char* lo
     return false;
 }
 
-// The setting times (level - 1) in 32-bit arithmetic that wraps, as it did where the rules were tuned.
+// The setting times (level - 1) in 32-bit arithmetic that wraps on overflow, as the rule is stated.
 std::int32_t PerLevel(std::int32_t setting, std::int32_t level) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(setting) *
                                      (static_cast<std::uint32_t>(level) - 1u));

@@ -6,8 +6,8 @@
 
 namespace Kelvaro::Core {
 
-/// Text wrappers of the save files: Base64 over the UTF-16LE form of a text, the form the files had
-/// on the original platform (its strings were UTF-16). Texts here are UTF-8.
+/// Text wrappers of the save files: Base64 over the UTF-16LE form of a text (the files hold
+/// UTF-16 text). Texts here are UTF-8.
 namespace ExtensionMethod {
 
 /// Standard Base64 (RFC 4648 alphabet, with '=' padding) of the UTF-16LE bytes of `txt`. Bytes that

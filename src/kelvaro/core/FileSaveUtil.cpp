@@ -12,7 +12,7 @@
 namespace Kelvaro::Core {
 
 namespace {
-// The failure lines keep the original layout: message, a blank line, then where it happened.
+// A failure line: the message, a blank line, then where it happened.
 void LogSaveFailure(const std::filesystem::path& path) {
     Engine::Log::Error(
         fmt::format("[FileSaveUtil - Save] cannot write '{}'; the previous file is kept\n\nat "
