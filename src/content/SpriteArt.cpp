@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Sprites.h"
 
 namespace Content {
 
@@ -54,10 +55,20 @@ std::vector<Picture> Pictures() {
 }  // namespace
 
 std::shared_ptr<const Engine::UI::Texture> SpriteArt::RegisterAll() {
-    Engine::UI::SpriteAtlas atlas;
-    for (const Picture& picture : Pictures())
-        atlas.Add(std::string(picture.path), picture.paint(), Vector4(picture.border));
-    return atlas.Build("SpriteArt");
+    // The pictures never change, so they are painted once per process; later calls (after a
+    // facade reset) register the same sprites again.
+    static std::vector<std::pair<std::string_view, std::shared_ptr<const Engine::UI::Sprite>>> painted;
+    if (painted.empty()) {
+        Engine::UI::SpriteAtlas atlas;
+        for (const Picture& picture : Pictures())
+            atlas.Add(std::string(picture.path), picture.paint(), Vector4(picture.border));
+        atlas.Build("SpriteArt");
+        for (const Picture& picture : Pictures())
+            painted.emplace_back(picture.path, Engine::UI::Sprites::Load(picture.path));
+    }
+    for (const auto& [path, sprite] : painted)
+        Engine::UI::Sprites::Register(std::string(path), *sprite);
+    return painted.front().second->texture;
 }
 
 std::vector<std::string_view> SpriteArt::Paths() {
