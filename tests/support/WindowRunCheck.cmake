@@ -1,5 +1,6 @@
 # Plays the executable in a window without a display and checks its exit status, its closing
-# report and the screenshot it saved (with the frame-rate readout drawn through the interface renderer). Called by CTest with GAME, SHOT and DATA set.
+# report and the screenshot it saved (the frame-rate readout on, so the interface renderer and
+# the font take part). Called by CTest with GAME, SHOT and DATA set.
 file(REMOVE "${SHOT}")
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
