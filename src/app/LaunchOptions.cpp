@@ -77,6 +77,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
                 result.error = "--screenshot-frame needs a frame number, 1 or more";
                 return result;
             }
+        } else if (flag == "--fps") {
+            options.showFps = true;
         } else if (flag == "--scene") {
             int scene = 0;
             if (!TakeValue(arguments, i, value) || !ParseNumber(value, scene) || scene < 0) {
@@ -92,6 +94,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
     // The null backend draws nothing, so there would be no picture to save.
     if (options.headless && !options.screenshotPath.empty())
         result.error = "--screenshot needs the window; it cannot be used with --headless";
+    if (options.headless && options.showFps)
+        result.error = "--fps needs the window; it cannot be used with --headless";
     return result;
 }
 
@@ -103,6 +107,7 @@ std::string UsageText() {
            "  --fixed-step        play the window on the fixed-step clock (1/60 s a frame)\n"
            "  --screenshot PATH   save a frame of the window as a PNG file\n"
            "  --screenshot-frame K  the frame to save, counted from 1 (default 1)\n"
+           "  --fps               show the frame-rate readout in the window\n"
            "  --scene N           start in the scene with build index N (default 0)\n"
            "  --seed S            seed the random source with S\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"

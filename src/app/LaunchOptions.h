@@ -22,6 +22,7 @@ struct LaunchOptions {
     bool fixedStep = false;            // the window runs on the fixed-step clock
     std::string screenshotPath;        // empty: no screenshot
     std::int64_t screenshotFrame = 1;  // the frame the screenshot shows, counted from 1
+    bool showFps = false;              // the window shows the frame-rate readout
     std::optional<int> scene;          // build index of the first scene; default: the loading scene
 };
 
