@@ -1,6 +1,7 @@
 // Cost of drawing one frame of 300 shapes (plus a ground) with the GL renderer under Mesa's
-// software rasteriser in an offscreen window; glFinish makes the software rasteriser do its work
-// inside the measured time.
+// software rasteriser in an offscreen window, alone and with the 500-widget interface of
+// UiScenario.h drawn over it; glFinish makes the software rasteriser do its work inside the
+// measured time.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -8,13 +9,20 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "UiScenario.h"
 #include "backend/sdl_gl/GlRenderer.h"
+#include "backend/sdl_gl/GlUiRenderer.h"
 #include "backend/sdl_gl/SdlWindow.h"
+#include "backend/sdl_gl/TtfTextMetrics.h"
+#include "content/SpriteArt.h"
 #include "engine/Camera.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace {
 using namespace Engine;
@@ -38,19 +46,23 @@ void BuildField(int shapes) {
     }
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+std::unique_ptr<SdlGlBackend::SdlWindow> OpenOffscreenWindow(std::string& error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("GALLIUM_DRIVER", "llvmpipe", 1);
     FacadeReset::ResetAll();
+    return SdlGlBackend::SdlWindow::Open({}, error);
+}
+
+void BM_RenderFrame(benchmark::State& state) {
     std::string error;
-    auto window = SdlGlBackend::SdlWindow::Open({}, error);
+    auto window = OpenOffscreenWindow(error);
     auto renderer = window ? SdlGlBackend::GlRenderer::Create(error) : nullptr;
     if (!renderer) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Camera::SetScreenSizeSource([&window] { return window->DrawableSize(); });
+    UI::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
     BuildField(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         renderer->Render(window->DrawableSize());
@@ -62,4 +74,43 @@ void BM_RenderFrame(benchmark::State& state) {
     renderer.reset();
 }
 BENCHMARK(BM_RenderFrame)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The window build's frame: the shapes (none, or 300), then the interface (sliced frames, icons from the
+// game's atlas, rich-text labels in the real font) fitted to the drawable.
+void BM_RenderFrameWithInterface(benchmark::State& state) {
+    std::string error;
+    auto window = OpenOffscreenWindow(error);
+    auto renderer = window ? SdlGlBackend::GlRenderer::Create(error) : nullptr;
+    auto font = renderer ? SdlGlBackend::TtfFont::OpenInterfaceFont(error) : nullptr;
+    auto ui = font ? SdlGlBackend::GlUiRenderer::Create(font, error) : nullptr;
+    if (!ui) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const Vector2Int size = window->DrawableSize();
+    UI::Screen::SetSize(size.x, size.y);
+    UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
+    BuildField(static_cast<int>(state.range(0)));
+    Content::SpriteArt::RegisterAll();
+    const UiScenario::WidgetList list = UiScenario::BuildList(UI::Sprites::Load(Content::SpriteArt::Frame),
+                                                              UI::Sprites::Load(Content::SpriteArt::Gold));
+    // The list is laid out for a 1080 x 1920 phone and scaled to the window.
+    list.canvas->SetUiScaleMode(UI::Canvas::ScaleMode::ScaleWithScreenSize);
+    list.canvas->SetReferenceResolution({1080.0f, 1920.0f});
+    UI::CanvasUpdate::PerformUpdate();
+    for (auto _ : state) {
+        renderer->Render(size);
+        ui->Render(size);
+        glFinish();
+    }
+    state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+    state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
+    state.counters["graphics"] = ui->LastFrame().graphics;
+    state.counters["uiVertices"] = ui->LastFrame().vertices;
+    state.SetLabel(window->GlRendererName());
+    FacadeReset::ResetAll();
+    ui.reset();
+    renderer.reset();
+}
+BENCHMARK(BM_RenderFrameWithInterface)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 }  // namespace

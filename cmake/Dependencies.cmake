@@ -12,6 +12,11 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Sound output of the window build; its null driver (ALSOFT_DRIVERS=null) serves headless tests.
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+# Interface text: SDL2_ttf rasterises glyphs of the font that fontconfig finds.
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 if(DUNVARRA_TESTS)
   find_package(GTest REQUIRED)

@@ -5,6 +5,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "app/SaveCheck.h"
 #include "app/TableTools.h"
 #include "app/WindowRun.h"
 
@@ -24,12 +25,13 @@ int main(int argc, char** argv) {
         std::fputs(App::UsageText().c_str(), stdout);
         return 0;
     }
-    if (options.checkTables) return App::RunTableCheck(options, std::cout);
-    if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
     if (options.version) {
         std::printf("dunvarra %s\n", DUNVARRA_VERSION);
         return 0;
     }
+    if (options.checkSave) return App::RunSaveCheck(options);
+    if (options.checkTables) return App::RunTableCheck(options, std::cout);
+    if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
     const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     if (!report.error.empty()) {
         std::fprintf(stderr, "dunvarra: %s\n", report.error.c_str());

@@ -44,6 +44,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
             options.version = true;
         } else if (flag == "--auto") {
             options.autoPlay = true;
+        } else if (flag == "--check-save") {
+            options.checkSave = true;
         } else if (flag == "--frames") {
             std::int64_t frames = 0;
             if (!TakeValue(arguments, i, value) || !ParseNumber(value, frames) || frames < 0) {
@@ -83,6 +85,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
                 result.error = "--screenshot-frame needs a frame number, 1 or more";
                 return result;
             }
+        } else if (flag == "--fps") {
+            options.showFps = true;
         } else if (flag == "--scene") {
             int scene = 0;
             if (!TakeValue(arguments, i, value) || !ParseNumber(value, scene) || scene < 0) {
@@ -116,6 +120,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
     // The null backend draws nothing, so there would be no picture to save.
     if (options.headless && !options.screenshotPath.empty())
         result.error = "--screenshot needs the window; it cannot be used with --headless";
+    if (options.headless && options.showFps)
+        result.error = "--fps needs the window; it cannot be used with --headless";
     if (options.checkTables && options.balanceSheet)
         result.error = "--check-tables and --balance-sheet are two runs; choose one";
     if ((options.sheetStages || options.sheetLevels) && !options.balanceSheet)
@@ -131,6 +137,7 @@ std::string UsageText() {
            "  --fixed-step        play the window on the fixed-step clock (1/60 s a frame)\n"
            "  --screenshot PATH   save a frame of the window as a PNG file\n"
            "  --screenshot-frame K  the frame to save, counted from 1 (default 1)\n"
+           "  --fps               show the frame-rate readout in the window\n"
            "  --scene N           start in the scene with build index N (default 0)\n"
            "  --check-tables      check the static tables (under --resources, if given) and list\n"
            "                      every problem; exit status 1 when there is one\n"
@@ -141,6 +148,8 @@ std::string UsageText() {
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --resources DIR     read shipped resources from DIR\n"
            "  --auto              let the game play itself\n"
+           "  --check-save        inspect the save files (writing nothing), print a JSON report;\n"
+           "                      exit status 1 when a section file is damaged\n"
            "  --version           print the version\n"
            "  --help              print this text\n"
            "Every run prints a one-line JSON report as its last line.\n"

@@ -14,6 +14,7 @@ struct LaunchOptions {
     bool help = false;
     bool version = false;
     bool autoPlay = false;
+    bool checkSave = false;              // inspect the save files, write nothing, print a JSON report
     std::optional<std::int64_t> frames;  // end after this many frames
     std::uint32_t seed = 0;
     bool seedGiven = false;
@@ -22,6 +23,7 @@ struct LaunchOptions {
     bool fixedStep = false;            // the window runs on the fixed-step clock
     std::string screenshotPath;        // empty: no screenshot
     std::int64_t screenshotFrame = 1;  // the frame the screenshot shows, counted from 1
+    bool showFps = false;              // the window shows the frame-rate readout
     std::optional<int> scene;          // build index of the first scene; default: the loading scene
     bool checkTables = false;          // check the static tables, print each problem and exit
     bool balanceSheet = false;         // print the balance sheet of the static tables as CSV and exit

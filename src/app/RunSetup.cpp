@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Scenes.h"
+#include "content/SpriteArt.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -16,6 +17,7 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     Engine::Random::InitState(report.seed);
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.resourcesDir.empty()) Engine::Resources::SetRoot(options.resourcesDir);
+    Content::SpriteArt::RegisterAll();
     Content::RegisterScenes();
     const int first = options.scene.value_or(Content::LoadingSceneIndex);
     if (Engine::SceneManager::LoadSceneNow(first)) return true;

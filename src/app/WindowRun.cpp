@@ -4,38 +4,94 @@
 
 #include "app/RunSetup.h"
 #include "backend/null/FixedStepClock.h"
+#include "backend/openal/OpenAlAudioBackend.h"
 #include "backend/sdl_gl/GlRenderer.h"
+#include "backend/sdl_gl/GlUiRenderer.h"
+#include "backend/sdl_gl/InputFeed.h"
 #include "backend/sdl_gl/ScreenCapture.h"
 #include "backend/sdl_gl/SdlWindow.h"
 #include "backend/sdl_gl/SteadyClock.h"
+#include "backend/sdl_gl/TtfTextMetrics.h"
 #include "engine/Application.h"
-#include "engine/Camera.h"
+#include "engine/Audio.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/TextMetrics.h"
+#include "kelvaro/util/FrameHelper.h"
 
 namespace App {
 
 namespace {
-// The engine's hooks into the window for the length of a run.
+// The interface is laid out for the drawable; the safe area is only reset when the size changes.
+void FollowDrawableSize(const SdlGlBackend::SdlWindow& window) {
+    const Engine::Vector2Int size = window.DrawableSize();
+    if (size.x != Engine::UI::Screen::Width() || size.y != Engine::UI::Screen::Height())
+        Engine::UI::Screen::SetSize(size.x, size.y);
+}
+
+// The frame-rate readout's lines, turned from top-down screen units into bottom-up pixels.
+void AddFrameRateReadout(SdlGlBackend::GlUiRenderer& ui, const Engine::Vector2Int& size) {
+    const Engine::UI::Rect safe = Engine::UI::Screen::SafeArea();
+    const auto width = static_cast<float>(size.x);
+    const auto height = static_cast<float>(size.y);
+    for (const auto& line :
+         Kelvaro::Util::FrameHelper::ReadoutLines(width, height, safe.YMax(), safe.height)) {
+        ui.AddOverlay({line.text,
+                       line.color,
+                       {line.x, height - line.y - line.height, line.width, line.height},
+                       static_cast<float>(Kelvaro::Util::FrameHelper::ReadoutFontSize)});
+    }
+}
+
+// The engine's hooks into the window for the length of a run: each frame's input phase pumps
+// the window and feeds its events and size to the engine; the render phase draws the scene, then
+// the interface. The real font measures the interface's texts while the run lasts.
 class WindowHooks {
 public:
-    WindowHooks(SdlGlBackend::SdlWindow& window, SdlGlBackend::GlRenderer& renderer) {
-        Engine::Camera::SetScreenSizeSource([&window] { return window.DrawableSize(); });
-        _input = Engine::FrameLoop::OnInput().AddListener([&window] { window.PumpEvents(); });
-        _render = Engine::FrameLoop::OnRender().AddListener(
-            [&window, &renderer] { renderer.Render(window.DrawableSize()); });
+    WindowHooks(SdlGlBackend::SdlWindow& window, SdlGlBackend::GlRenderer& renderer,
+                SdlGlBackend::GlUiRenderer& ui, const std::shared_ptr<SdlGlBackend::TtfFont>& font) {
+        if (font) Engine::UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
+        FollowDrawableSize(window);
+        _input = Engine::FrameLoop::OnInput().AddListener([this, &window] {
+            window.PumpEvents();
+            _feed.Feed(window.InputEvents());
+            FollowDrawableSize(window);
+        });
+        _render = Engine::FrameLoop::OnRender().AddListener([&window, &renderer, &ui] {
+            const Engine::Vector2Int size = window.DrawableSize();
+            renderer.Render(size);
+            if (Kelvaro::Util::FrameHelper::Visible()) AddFrameRateReadout(ui, size);
+            ui.Render(size);
+        });
     }
     ~WindowHooks() {
         Engine::FrameLoop::OnInput().RemoveListener(_input);
         Engine::FrameLoop::OnRender().RemoveListener(_render);
-        Engine::Camera::SetScreenSizeSource(nullptr);
+        Engine::UI::TextMetrics::Reset();
     }
     WindowHooks(const WindowHooks&) = delete;
     WindowHooks& operator=(const WindowHooks&) = delete;
 
 private:
+    SdlGlBackend::InputFeed _feed;
     Engine::ListenerId _input = 0;
     Engine::ListenerId _render = 0;
+};
+
+// Sound goes to the default device for the length of a run; without a device the run is silent
+// and otherwise the same, since sources keep their own playing state.
+class SoundOutput {
+public:
+    SoundOutput() : _output(OpenAlBackend::OpenAlAudioBackend::Open()) {
+        Engine::Audio::SetBackend(_output.get());
+    }
+    ~SoundOutput() { Engine::Audio::SetBackend(nullptr); }
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+private:
+    std::unique_ptr<OpenAlBackend::OpenAlAudioBackend> _output;
 };
 
 bool Continues(const SdlGlBackend::SdlWindow& window, const Engine::FrameLoop& loop,
@@ -69,9 +125,22 @@ RunReport RunWindow(const LaunchOptions& options) {
         report.error = "cannot set up the renderer: " + error;
         return report;
     }
+    std::string fontError;
+    const std::shared_ptr<SdlGlBackend::TtfFont> font = SdlGlBackend::TtfFont::OpenInterfaceFont(fontError);
+    if (!font) Engine::Log::Warning("Interface texts are not drawn: " + fontError);
+    const std::unique_ptr<SdlGlBackend::GlUiRenderer> ui = SdlGlBackend::GlUiRenderer::Create(font, error);
+    if (!ui) {
+        report.error = "cannot set up the interface renderer: " + error;
+        return report;
+    }
     Engine::Log::Message("Window on " + window->VideoDriver() + ", drawing with " + window->GlRendererName());
-    const WindowHooks hooks(*window, *renderer);
+    const WindowHooks hooks(*window, *renderer, *ui, font);
+    const SoundOutput sound;
     if (!PrepareRun(options, report)) return report;
+    if (options.showFps) {
+        Kelvaro::Util::FrameHelper::Init(false, 0);
+        Kelvaro::Util::FrameHelper::SetVisible(true);
+    }
 
     SdlGlBackend::SteadyClock steadyClock;
     NullBackend::FixedStepClock fixedClock;

@@ -23,13 +23,14 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
 
 TEST(LaunchOptionsTest, ReadsTheWindowFlags) {
     const auto parsed = App::ParseLaunchOptions(
-        {"--fixed-step", "--screenshot", "/tmp/s.png", "--screenshot-frame", "12", "--scene", "1"});
+        {"--fixed-step", "--screenshot", "/tmp/s.png", "--screenshot-frame", "12", "--scene", "1", "--fps"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_TRUE(parsed.options.fixedStep);
     EXPECT_EQ(parsed.options.screenshotPath, "/tmp/s.png");
     EXPECT_EQ(parsed.options.screenshotFrame, 12);
     EXPECT_EQ(parsed.options.scene, 1);
+    EXPECT_TRUE(parsed.options.showFps);
     EXPECT_EQ(App::ParseLaunchOptions({"--screenshot", "a.png"}).options.screenshotFrame, 1);
 }
 
@@ -48,6 +49,7 @@ TEST(LaunchOptionsTest, RejectsWhatItCannotRead) {
         {"--scene", "-1"},
         {"--scene", "one"},
         {"--headless", "--screenshot", "a.png"},  // the null backend has no picture
+        {"--headless", "--fps"},
     };
     for (const auto& arguments : bad) {
         EXPECT_NE(App::ParseLaunchOptions(arguments).error, "") << arguments.front();

@@ -1,10 +1,11 @@
 # Plays the executable in a window without a display and checks its exit status, its closing
-# report and the screenshot it saved. Called by CTest with GAME, SHOT and DATA set.
+# report and the screenshot it saved (the frame-rate readout on, so the interface renderer and
+# the font take part). Called by CTest with GAME, SHOT and DATA set.
 file(REMOVE "${SHOT}")
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 execute_process(
-  COMMAND "${GAME}" --scene 1 --frames 12 --screenshot "${SHOT}" --screenshot-frame 10 --data-dir "${DATA}"
+  COMMAND "${GAME}" --scene 1 --frames 12 --fps --screenshot "${SHOT}" --screenshot-frame 10 --data-dir "${DATA}"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the window run ended with ${status}:\n${errors}")

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace SdlGlBackend {
+
+/// A font file and the face in it (collections hold several).
+struct FontFile {
+    std::string path;
+    int faceIndex = 0;
+};
+
+/// Finds installed fonts through fontconfig.
+class FontLookup {
+public:
+    /// The best match for a fontconfig pattern (":lang=zh-cn" finds one that covers Chinese and,
+    /// with the fonts the game ships on, Latin and Hangul too); empty, with `error` set, when
+    /// fontconfig has no font at all.
+    static std::optional<FontFile> Find(const std::string& pattern, std::string& error);
+
+    /// The pattern of the interface font.
+    static constexpr const char* InterfacePattern = ":lang=zh-cn";
+};
+
+}  // namespace SdlGlBackend

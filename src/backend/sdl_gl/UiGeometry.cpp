@@ -1,0 +1,190 @@
+#include "backend/sdl_gl/UiGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace SdlGlBackend {
+
+using Engine::Color;
+using Engine::Vector2;
+
+namespace {
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+Vector2 ToScreen(const Engine::Matrix4x4& matrix, const Engine::Vector3& position) {
+    return Vector2(matrix * Engine::Vector4(position, 1.0f));
+}
+}  // namespace
+
+void UiGeometry::Clear() {
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _clip = {};
+    _graphics = 0;
+}
+
+void UiGeometry::Add(const Engine::UI::CanvasDrawItem& item) {
+    const Engine::UI::Graphic& graphic = *item.graphic;
+    Color tint = graphic.RendererColor();
+    tint.a *= item.alpha;
+    const bool hiddenByClip = item.clipped && (item.clipRect.width <= 0.0f || item.clipRect.height <= 0.0f);
+    if (graphic.Mesh().CurrentIndexCount() == 0 || tint.a <= 0.0f || hiddenByClip) return;
+    ++_graphics;
+    _clip = {item.clipped, item.clipRect};
+    if (dynamic_cast<const Engine::UI::Text*>(&graphic) != nullptr)
+        AddText(item, tint);
+    else
+        AddMesh(item, tint);
+}
+
+void UiGeometry::AddText(std::string_view text, const Color& color, const Engine::UI::Rect& area,
+                         float fontSize) {
+    const Engine::UI::ParsedText parsed = Engine::UI::RichText::Parse(text, false, fontSize, false, false);
+    Engine::UI::TextLayout::Options options;
+    options.baseSize = fontSize;
+    options.area = area;
+    const Engine::UI::TextLayout layout =
+        Engine::UI::TextLayout::Build(parsed.characters, Engine::UI::TextMetrics::Current(), options);
+    _clip = {};
+    for (const Engine::UI::LaidGlyph& glyph : layout.Glyphs()) {
+        const Engine::UI::Rect& box = glyph.box;
+        AddGlyph({Corner{{box.XMin(), box.YMax()}, color}, Corner{{box.XMax(), box.YMax()}, color},
+                  Corner{{box.XMax(), box.YMin()}, color}, Corner{{box.XMin(), box.YMin()}, color}},
+                 glyph);
+    }
+}
+
+void UiGeometry::AddMesh(const Engine::UI::CanvasDrawItem& item, const Color& tint) {
+    const Engine::UI::VertexHelper& mesh = item.graphic->Mesh();
+    const Engine::UI::Sprite* sprite = item.graphic->MainSprite();
+    const bool textured = sprite != nullptr && sprite->texture != nullptr;
+    const float slot = Slot(textured ? UiTexture{sprite->texture} : UiTexture{nullptr, 0});
+    const Vector2 white = _glyphs.WhiteUv();
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    for (const Engine::UI::UIVertex& vertex : mesh.Vertices())
+        Push(ToScreen(item.localToWorld, vertex.position), textured ? vertex.uv : white,
+             Multiply(vertex.color, tint), slot);
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
+    const auto count = static_cast<std::uint32_t>(mesh.Vertices().size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count) continue;
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            _indices.push_back(base + indices[i + corner]);
+    }
+    _batches.back().indexCount = static_cast<std::uint32_t>(_indices.size()) - _batches.back().firstIndex;
+}
+
+void UiGeometry::AddText(const Engine::UI::CanvasDrawItem& item, const Color& tint) {
+    const auto& text = static_cast<const Engine::UI::Text&>(*item.graphic);
+    const std::vector<Engine::UI::LaidGlyph>& glyphs = text.Glyphs();
+    const std::vector<Engine::UI::UIVertex>& vertices = text.Mesh().Vertices();
+    if (glyphs.empty()) return;
+    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        std::array<Corner, 4> corners;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Engine::UI::UIVertex& vertex = vertices[quad + k];
+            corners[k] = {ToScreen(item.localToWorld, vertex.position), Multiply(vertex.color, tint)};
+        }
+        AddGlyph(corners, glyphs[(quad / 4) % glyphs.size()]);
+    }
+}
+
+void UiGeometry::AddGlyph(const std::array<Corner, 4>& quad, const Engine::UI::LaidGlyph& glyph) {
+    const Corner& topLeft = quad[0];
+    const Corner& topRight = quad[1];
+    const Corner& bottomRight = quad[2];
+    const Corner& bottomLeft = quad[3];
+    const Vector2 up = topLeft.position - bottomLeft.position;
+    const float height = glm::length(up);  // the em on the screen
+    if (height < 0.5f) return;
+    const Vector2 upUnit = up / height;
+    const Vector2 across = bottomRight.position - bottomLeft.position;
+    const float width = glm::length(across);
+    const Vector2 acrossUnit = width > 1e-4f ? across / width : Vector2(upUnit.y, -upUnit.x);
+    // A quad stretched sideways (by the canvas or an effect) stretches its glyph with it.
+    const float boxAspect = glyph.box.height > 0.0f ? glyph.box.width / glyph.box.height : 0.0f;
+    const float emAcross = boxAspect > 1e-4f && width > 1e-4f ? width / boxAspect : height;
+
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(height)), 1, GlyphAtlas::MaxPixelSize);
+    const AtlasGlyph& atlas =
+        _glyphs.Find({glyph.style.character, pixelSize, GlyphStyle{glyph.style.bold, glyph.style.italic}});
+    if (atlas.page < 0) return;
+    const TtfFont::LineMetrics& lines = _glyphs.Lines(pixelSize);
+    const float scaleUp = height / static_cast<float>(pixelSize);
+    const float scaleAcross = emAcross / static_cast<float>(pixelSize);
+    // The font's ascent-to-descent band is centred on the box, as the layout centres the box in
+    // its line.
+    const float baseline = height * 0.5f - static_cast<float>(lines.ascent - lines.descent) * 0.5f * scaleUp;
+    const Vector2 origin = bottomLeft.position + upUnit * baseline;
+    auto place = [&](float x, float y) {
+        return origin + acrossUnit * (x * scaleAcross) + upUnit * (y * scaleUp);
+    };
+    // Corner colours spread over the box as they would over the quad.
+    auto shade = [&](Vector2 at) {
+        const float u = width > 1e-4f
+                            ? std::clamp(glm::dot(at - bottomLeft.position, acrossUnit) / width, 0.0f, 1.0f)
+                            : 0.0f;
+        const float v = std::clamp(glm::dot(at - bottomLeft.position, upUnit) / height, 0.0f, 1.0f);
+        return Color::Lerp(Color::Lerp(bottomLeft.color, bottomRight.color, u),
+                           Color::Lerp(topLeft.color, topRight.color, u), v);
+    };
+    const float slot = Slot(UiTexture{nullptr, atlas.page});
+    const Engine::UI::Rect& ink = atlas.ink;
+    const Vector2 corners[4] = {place(ink.XMin(), ink.YMin()), place(ink.XMax(), ink.YMin()),
+                                place(ink.XMax(), ink.YMax()), place(ink.XMin(), ink.YMax())};
+    const Vector2 uvs[4] = {{atlas.uv.x, atlas.uv.y},
+                            {atlas.uv.z, atlas.uv.y},
+                            {atlas.uv.z, atlas.uv.w},
+                            {atlas.uv.x, atlas.uv.w}};
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    for (int k = 0; k < 4; ++k)
+        Push(corners[k], uvs[k], shade(corners[k]), slot);
+    for (const std::uint32_t corner : {0u, 1u, 2u, 2u, 3u, 0u})
+        _indices.push_back(base + corner);
+    _batches.back().indexCount = static_cast<std::uint32_t>(_indices.size()) - _batches.back().firstIndex;
+}
+
+float UiGeometry::Slot(const UiTexture& texture) {
+    if (!_batches.empty()) {
+        UiBatch& open = _batches.back();
+        const bool sameClip = open.clipped == _clip.clipped && (!_clip.clipped || open.clip == _clip.rect);
+        if (sameClip) {
+            const auto begin = open.textures.begin();
+            const auto end = begin + open.textureCount;
+            if (const auto found = std::find(begin, end, texture); found != end)
+                return static_cast<float>(found - begin);
+            if (open.textureCount < UiBatch::MaxTextures) {
+                open.textures[static_cast<std::size_t>(open.textureCount)] = texture;
+                return static_cast<float>(open.textureCount++);
+            }
+        }
+    }
+    UiBatch batch;
+    batch.firstIndex = static_cast<std::uint32_t>(_indices.size());
+    batch.textures[0] = texture;
+    batch.textureCount = 1;
+    batch.clipped = _clip.clipped;
+    batch.clip = _clip.rect;
+    _batches.push_back(batch);
+    return 0.0f;
+}
+
+void UiGeometry::Push(Vector2 position, Vector2 uv, const Color& color, float slot) {
+    _vertices.push_back(
+        UiVertex{position, uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, slot});
+}
+
+}  // namespace SdlGlBackend
