@@ -1,0 +1,102 @@
+// Loading static tables into the store against a bare On-Demand walk over the same bytes: the
+// walk visits every member and takes its text, which is the least any loader must do.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+#include <simdjson.h>
+
+#include "kelvaro/statics/DataBase.h"
+#include "kelvaro/statics/PowSample.h"
+#include "kelvaro/statics/StageInfo.h"
+
+namespace {
+
+using Kelvaro::Statics::DataBase;
+
+// Realistic shapes: stage anchors with big numbers in text, and the long sample curve.
+std::string StageTable(int rows) {
+    std::string text =
+        R"([{"id":0,"key":"","EnemyAtk":"","EnemyHp":"","Stage":0,"TotalDropEXP":"","TotalDropGold":""})";
+    for (int i = 1; i <= rows; ++i)
+        text += fmt::format(
+            R"(,{{"id":{0},"key":"","EnemyAtk":"{1}","EnemyHp":"{2}","Stage":{0},"TotalDropEXP":"{3}","TotalDropGold":"{4}"}})",
+            i, 10 + i * 37, std::to_string(1000 + i * 411) + "123456789", 50 + i * 13,
+            std::to_string(500 + i * 97) + "000");
+    return text + "]";
+}
+
+std::string SampleTable(int rows) {
+    std::string text = R"([{"id":0,"key":"","Value":""})";
+    for (int i = 1; i <= rows; ++i)
+        text +=
+            fmt::format(R"(,{{"id":{},"key":"","Value":"{}"}})", i, std::to_string(i * i) + "000000000000");
+    return text + "]";
+}
+
+const std::pair<std::string, std::string>& Tables() {
+    static const std::pair<std::string, std::string> tables{StageTable(2000), SampleTable(1000)};
+    return tables;
+}
+
+void SetBytes(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(Tables().first.size() + Tables().second.size()));
+}
+
+// Each round also drops the previous round's records, as loading into a fresh store needs.
+void BM_LoadTables(benchmark::State& state) {
+    const auto& [stages, samples] = Tables();
+    for (auto _ : state) {
+        DataBase::Reset();
+        DataBase::Parse<Kelvaro::Statics::StageInfo>(stages);
+        DataBase::Parse<Kelvaro::Statics::PowSample>(samples);
+        benchmark::DoNotOptimize(DataBase::GetCount<Kelvaro::Statics::StageInfo>());
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_LoadTables)->Unit(benchmark::kMicrosecond);
+
+std::size_t Walk(simdjson::ondemand::parser& parser, std::string_view text) {
+    namespace od = simdjson::ondemand;
+    const simdjson::padded_string padded(text);
+    od::document document;
+    od::array rows;
+    if (parser.iterate(padded).get(document) || document.get_array().get(rows)) return 0;
+    std::size_t total = 0;
+    for (auto row : rows) {
+        od::object object;
+        if (std::move(row).get_object().get(object)) return 0;
+        for (auto result : object) {
+            od::field field;
+            std::string_view name;
+            if (std::move(result).get(field) || field.unescaped_key().get(name)) return 0;
+            od::value value = field.value();
+            od::json_type type;
+            if (value.type().get(type)) return 0;
+            std::string_view text;
+            if (type == od::json_type::string) {
+                if (value.get_string().get(text)) return 0;
+            } else {
+                text = value.raw_json_token();
+            }
+            total += name.size() + text.size();
+        }
+    }
+    return total;
+}
+
+void BM_BareOnDemandWalk(benchmark::State& state) {
+    const auto& [stages, samples] = Tables();
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Walk(parser, stages));
+        benchmark::DoNotOptimize(Walk(parser, samples));
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_BareOnDemandWalk)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "kelvaro/statics/DataBase.h"
+
+#include <string>
+
+#include "engine/FacadeReset.h"
+#include "engine/Log.h"
+#include "kelvaro/util/JsonRows.h"
+
+namespace Kelvaro::Statics {
+
+namespace {
+
+bool& InitializedFlag() {
+    static bool initialized = false;
+    return initialized;
+}
+
+std::vector<std::function<void()>>& TableClears() {
+    static std::vector<std::function<void()>> clears;
+    return clears;
+}
+
+const Engine::FacadeReset::Registrar dataBaseReset{"DataBase", Engine::FacadeReset::GameOrder,
+                                                   [] { DataBase::Reset(); }};
+
+}  // namespace
+
+bool DataBase::ReadTable(std::string_view text, std::string_view typeName, Header& header, RowReader read) {
+    Header found;
+    const std::optional<std::size_t> count =
+        Util::ReadJsonRows(text, [&](std::size_t index, const Util::JsonRow* row) {
+            if (row == nullptr) return;
+            if (index > 0) {
+                read(*row);
+                return;
+            }
+            for (const Util::JsonMember& member : *row) {
+                found.hasId = found.hasId || member.name == "id";
+                found.hasKey = found.hasKey || member.name == "key";
+            }
+        });
+    if (!count || *count < 2) {
+        Engine::Log::Error("Static - " + std::string(typeName) + "이 비어있습니다.");
+        return false;
+    }
+    header = found;
+    return true;
+}
+
+void DataBase::RegisterTable(TableBase& table) {
+    TableClears().push_back([&table] { table.Clear(); });
+}
+
+bool DataBase::Initialized() {
+    return InitializedFlag();
+}
+
+void DataBase::SetInitialized() {
+    InitializedFlag() = true;
+}
+
+void DataBase::Reset() {
+    for (const std::function<void()>& clear : TableClears())
+        clear();
+    InitializedFlag() = false;
+}
+
+}  // namespace Kelvaro::Statics

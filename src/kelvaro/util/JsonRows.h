@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "kelvaro/util/FunctionRef.h"
+
+namespace Kelvaro::Util {
+
+/// One member of a JSON object: its name and its value as text. Strings are unescaped; numbers,
+/// true, false and null are the text as written (so numbers of any size survive); a nested array
+/// or object reads as the empty text.
+struct JsonMember {
+    std::string_view name;
+    std::string_view text;
+};
+
+/// A JSON object's members in document order, duplicates included. The views point into the
+/// reader's buffers and are valid only while the visitor that received them runs.
+using JsonRow = std::vector<JsonMember>;
+
+/// Called for each element of a JSON array, in order: its index and, for an object, its members
+/// (nullptr for any other element).
+using JsonElementVisitor = FunctionRef<void(std::size_t index, const JsonRow* row)>;
+
+/// Walks `text` as one JSON array; returns the number of elements, or nullopt when the text is not
+/// a well-formed JSON array (nothing after it but white space). The visitor may already have seen
+/// elements when a fault further on makes the result nullopt. Main thread only.
+std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit);
+
+/// Reads `text` as one JSON object and gives its members to `visit`; false (and no visit) when it is
+/// not a well-formed JSON object.
+bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit);
+
+}  // namespace Kelvaro::Util
