@@ -38,6 +38,19 @@ private:
     Engine::ListenerId _render = 0;
 };
 
+// What the window showed last, for the error reports' screenshots.
+class WindowScreenCapture final : public Engine::ScreenCaptureSource {
+public:
+    explicit WindowScreenCapture(const SdlGlBackend::SdlWindow& window) : _window(window) {}
+    std::string CapturePng() override {
+        return SdlGlBackend::ScreenCapture::EncodePng(
+            SdlGlBackend::ScreenCapture::CaptureBackBuffer(_window.DrawableSize()));
+    }
+
+private:
+    const SdlGlBackend::SdlWindow& _window;
+};
+
 bool Continues(const SdlGlBackend::SdlWindow& window, const Engine::FrameLoop& loop,
                const LaunchOptions& options) {
     if (window.QuitRequested() || Engine::Application::IsQuitRequested()) return false;
@@ -71,6 +84,8 @@ RunReport RunWindow(const LaunchOptions& options) {
     }
     Engine::Log::Message("Window on " + window->VideoDriver() + ", drawing with " + window->GlRendererName());
     const WindowHooks hooks(*window, *renderer);
+    const auto logFile = OpenLogFile();
+    const ScreenCaptureScope screen(std::make_shared<WindowScreenCapture>(*window));
     if (!PrepareRun(options, report)) return report;
 
     SdlGlBackend::SteadyClock steadyClock;
