@@ -16,8 +16,8 @@ void Rotate(const std::filesystem::path& current, const std::filesystem::path& p
     if (!std::filesystem::exists(current, error)) return;
     std::filesystem::rename(current, previous, error);  // replaces the older one
     if (error)
-        std::fprintf(stderr, "[Warning] LogFile: cannot keep '%s' as '%s': %s\n", current.c_str(),
-                     previous.c_str(), error.message().c_str());
+        Log::Warning(fmt::format("LogFile: cannot keep '{}' as '{}': {}", current.string(), previous.string(),
+                                 error.message()));
 }
 
 // Continuation lines are indented so that every message starts at the left margin.
@@ -35,8 +35,7 @@ LogFile::LogFile(const std::filesystem::path& directory) : _path(directory / Fil
     Rotate(_path, directory / PreviousFileName);
     _file = std::fopen(_path.c_str(), "w");
     if (_file == nullptr) {
-        std::fprintf(stderr, "[Warning] LogFile: cannot write '%s': %s\n", _path.c_str(),
-                     std::strerror(errno));
+        Log::Warning(fmt::format("LogFile: cannot write '{}': {}", _path.string(), std::strerror(errno)));
         return;
     }
     _listener =

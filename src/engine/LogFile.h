@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view Redacted = "[redacted]";
 
     /// Rotates and opens the file in `directory` and starts listening. When the file cannot be
-    /// opened the run goes on without it (a warning on standard error says why).
+    /// opened the run goes on without it (a logged warning says why).
     explicit LogFile(const std::filesystem::path& directory);
     ~LogFile();
     LogFile(const LogFile&) = delete;
