@@ -16,8 +16,8 @@ namespace Kelvaro::Statics::ExtensionMethod {
 std::string Locale(std::string_view key);
 
 /// The same text used as a pattern with numbered placeholders ("{0}", "{1:0.00}", "{{" for a brace)
-/// filled with `parameters`. A placeholder beyond the parameters, or unbalanced braces, log an error
-/// and stay in the text as written.
+/// filled with `parameters`. A placeholder beyond the parameters logs an error and stays as written;
+/// an unbalanced brace logs an error and leaves the whole text unformatted.
 std::string LocaleFormat(std::string_view key, std::span<const Engine::NumberFormat::Argument> parameters);
 
 template <typename... Parameters>

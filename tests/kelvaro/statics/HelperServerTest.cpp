@@ -21,6 +21,7 @@
 #include "support/FrameFixture.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/RecordingParser.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -31,26 +32,12 @@ using Kelvaro::Statics::StageBosses;
 using Kelvaro::Statics::UnitInfo;
 using TestSupport::LogCapture;
 using TestSupport::LoopbackServer;
+using TestSupport::RecordingParser;
 using TestSupport::WriteFile;
 
 constexpr const char* UnitTable = R"([{"key": ""}, {"key": "Player", "MoveSpeed": 5}])";
 constexpr const char* ShippedUnitTable = R"([{"key": ""}, {"key": "Shipped"}])";
 constexpr const char* BossTable = R"([{"id": 0}, {"id": 1, "UnitId": "E_Melee_Boss"}])";
-
-// Parses through the game's parser and remembers the names it was given.
-class RecordingParser final : public Kelvaro::Statics::IParser {
-public:
-    explicit RecordingParser(std::vector<std::string>& calls) : _calls(calls) {}
-    void ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) override {
-        _calls.emplace_back(key);
-        _parser.ParseStatic(key, jsonString);
-    }
-    bool IsStatic(std::string_view key) const override { return _parser.IsStatic(key); }
-
-private:
-    std::vector<std::string>& _calls;
-    Kelvaro::Statics::Parser _parser;
-};
 
 class Host : public Engine::Behaviour {};
 
@@ -197,6 +184,11 @@ TEST_F(HelperServerTest, NoServerOrASlowOneFallsBackInTime) {
 
     DataBase::Reset();
     _server.Stop();
+    EXPECT_EQ(Refresh(), true);
+    EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
+
+    DataBase::Reset();
+    Kelvaro::Core::BuildSettingValues::SetFIREBASE_URL("");  // a build without a server address
     EXPECT_EQ(Refresh(), true);
     EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
 }

@@ -14,34 +14,20 @@
 #include "kelvaro/statics/StageBosses.h"
 #include "kelvaro/statics/UnitInfo.h"
 #include "support/LogCapture.h"
+#include "support/RecordingParser.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
 using Kelvaro::Statics::DataBase;
 using Kelvaro::Statics::Helper;
-using Kelvaro::Statics::IParser;
 using Kelvaro::Statics::Parser;
 using Kelvaro::Statics::StageBosses;
 using Kelvaro::Statics::UnitInfo;
 using TestSupport::LogCapture;
+using TestSupport::RecordingParser;
 using TestSupport::TempDirectory;
 using TestSupport::WriteFile;
-
-// Remembers what it was asked to parse, then parses it.
-class RecordingParser final : public IParser {
-public:
-    explicit RecordingParser(std::vector<std::string>& calls) : _calls(calls) {}
-    void ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) override {
-        _calls.emplace_back(key);
-        _parser.ParseStatic(key, jsonString);
-    }
-    bool IsStatic(std::string_view key) const override { return _parser.IsStatic(key); }
-
-private:
-    std::vector<std::string>& _calls;
-    Parser _parser;
-};
 
 constexpr const char* UnitTable = R"([{"id": 0, "key": ""}, {"key": "Player", "MoveSpeed": 5}])";
 constexpr const char* BossTable = R"([{"id": 0}, {"id": 1, "UnitId": "E_Melee_Boss"}])";
