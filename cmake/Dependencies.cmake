@@ -12,6 +12,8 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# Sound output of the window build; its null driver (ALSOFT_DRIVERS=null) serves headless tests.
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 
 if(DUNVARRA_TESTS)
   find_package(GTest REQUIRED)

@@ -4,11 +4,13 @@
 
 #include "app/RunSetup.h"
 #include "backend/null/FixedStepClock.h"
+#include "backend/openal/OpenAlAudioBackend.h"
 #include "backend/sdl_gl/GlRenderer.h"
 #include "backend/sdl_gl/ScreenCapture.h"
 #include "backend/sdl_gl/SdlWindow.h"
 #include "backend/sdl_gl/SteadyClock.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
@@ -51,6 +53,21 @@ private:
     const SdlGlBackend::SdlWindow& _window;
 };
 
+// Sound goes to the default device for the length of a run; without a device the run is silent
+// and otherwise the same, since sources keep their own playing state.
+class SoundOutput {
+public:
+    SoundOutput() : _output(OpenAlBackend::OpenAlAudioBackend::Open()) {
+        Engine::Audio::SetBackend(_output.get());
+    }
+    ~SoundOutput() { Engine::Audio::SetBackend(nullptr); }
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+private:
+    std::unique_ptr<OpenAlBackend::OpenAlAudioBackend> _output;
+};
+
 bool Continues(const SdlGlBackend::SdlWindow& window, const Engine::FrameLoop& loop,
                const LaunchOptions& options) {
     if (window.QuitRequested() || Engine::Application::IsQuitRequested()) return false;
@@ -68,6 +85,7 @@ void SaveScreenshot(const SdlGlBackend::SdlWindow& window, const LaunchOptions& 
 
 RunReport RunWindow(const LaunchOptions& options) {
     RunReport report;
+    const auto logFile = OpenLogFile();
     std::string error;
     const std::unique_ptr<SdlGlBackend::SdlWindow> window = SdlGlBackend::SdlWindow::Open({}, error);
     if (!window) {
@@ -84,8 +102,8 @@ RunReport RunWindow(const LaunchOptions& options) {
     }
     Engine::Log::Message("Window on " + window->VideoDriver() + ", drawing with " + window->GlRendererName());
     const WindowHooks hooks(*window, *renderer);
-    const auto logFile = OpenLogFile();
     const ScreenCaptureScope screen(std::make_shared<WindowScreenCapture>(*window));
+    const SoundOutput sound;
     if (!PrepareRun(options, report)) return report;
 
     SdlGlBackend::SteadyClock steadyClock;

@@ -6,8 +6,8 @@ namespace Engine {
 
 /// What a source asks the output to do: everything needed to start or follow its sound.
 struct AudioVoice {
-    int sourceId = 0;  // the source's instance id
-    const AudioClip* clip = nullptr;
+    int sourceId = 0;   // the source's instance id
+    AudioClipRef clip;  // shared, so an output may cache per clip and tell when one is gone
     double time = 0.0;  // position in the clip, seconds
     float volume = 1.0f;
     float pitch = 1.0f;

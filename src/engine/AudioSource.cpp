@@ -113,7 +113,7 @@ void AudioSource::Advance(double seconds) {
 }
 
 AudioVoice AudioSource::Voice() const {
-    return AudioVoice{GetInstanceID(), _clip.get(), _time, _volume, _pitch, _loop, _mute, _priority};
+    return AudioVoice{GetInstanceID(), _clip, _time, _volume, _pitch, _loop, _mute, _priority};
 }
 
 void AudioSource::ReportChange() const {

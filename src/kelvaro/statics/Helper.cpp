@@ -12,7 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
-#include "kelvaro/core/BuildSettingValues.h"
+#include "kelvaro/buildtools/BuildSetting.h"
 #include "kelvaro/statics/VersionList.h"
 
 namespace Kelvaro::Statics {
@@ -157,7 +157,7 @@ bool Helper::LoadData(std::string_view fileName, int version, std::string& loade
 void Helper::SaveToLocal(std::string_view, int, std::string_view) {}
 
 std::string Helper::URL() {
-    return Core::BuildSettingValues::FIREBASE_URL() + std::string(SEP) + Core::BuildSettingValues::CODE();
+    return BuildTools::BuildSetting::FIREBASE_URL() + std::string(SEP) + BuildTools::BuildSetting::CODE();
 }
 
 std::string Helper::staticVersions() {

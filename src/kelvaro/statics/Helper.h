@@ -61,7 +61,7 @@ public:
     /// Called after each table that came from the server; downloaded tables are not kept.
     static void SaveToLocal(std::string_view fileName, int version, std::string_view loadedString);
 
-    /// The static-data root: BuildSettingValues' FIREBASE_URL, "/", CODE.
+    /// The static-data root: the build settings' FIREBASE_URL, "/", CODE.
     static std::string URL();
 
     /// The version list last read, as the JSON text it was read from; empty when none was read.

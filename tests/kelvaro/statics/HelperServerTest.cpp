@@ -12,12 +12,12 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "kelvaro/core/BuildSettingValues.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Helper.h"
 #include "kelvaro/statics/Parser.h"
 #include "kelvaro/statics/StageBosses.h"
 #include "kelvaro/statics/UnitInfo.h"
+#include "support/BuildSettingFile.h"
 #include "support/FrameFixture.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
@@ -70,8 +70,7 @@ protected:
             response.set_content(answer.body, "application/json");
         });
         _server.Start();
-        Kelvaro::Core::BuildSettingValues::SetFIREBASE_URL(_server.Url("/statics"));
-        Kelvaro::Core::BuildSettingValues::SetCODE("b7");
+        TestSupport::WriteBuildSetting(_dir.Path() / "resources", _server.Url("/statics"), "b7");
         _host = &Engine::GameObject::Create("host").AddComponent<Host>();
     }
 
@@ -188,7 +187,7 @@ TEST_F(HelperServerTest, NoServerOrASlowOneFallsBackInTime) {
     EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
 
     DataBase::Reset();
-    Kelvaro::Core::BuildSettingValues::SetFIREBASE_URL("");  // a build without a server address
+    TestSupport::WriteBuildSetting(_dir.Path() / "resources", "", "b7");  // a build without a server address
     EXPECT_EQ(Refresh(), true);
     EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
 }

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "kelvaro/core/BuildSettingValues.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Parser.h"
 #include "kelvaro/statics/StageBosses.h"
 #include "kelvaro/statics/UnitInfo.h"
+#include "support/BuildSettingFile.h"
 #include "support/LogCapture.h"
 #include "support/RecordingParser.h"
 #include "support/TempDirectory.h"
@@ -109,8 +109,7 @@ TEST_F(HelperTest, LoadingBeforeInitReportsFalse) {
 }
 
 TEST_F(HelperTest, TheServerRootComesFromTheBuildSettings) {
-    Kelvaro::Core::BuildSettingValues::SetFIREBASE_URL("https://example.test/statics");
-    Kelvaro::Core::BuildSettingValues::SetCODE("b42");
+    TestSupport::WriteBuildSetting(_dir.Path(), "https://example.test/statics", "b42");
     EXPECT_EQ(Helper::URL(), "https://example.test/statics/b42");
 }
 
