@@ -20,6 +20,7 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.resourcesDir.empty()) Engine::Resources::SetRoot(options.resourcesDir);
     Content::RegisterScenes();
+    Content::RegisterTemplates();
     const int first = options.scene.value_or(Content::LoadingSceneIndex);
     if (Engine::SceneManager::LoadSceneNow(first)) return true;
     report.error = "there is no scene with build index " + std::to_string(first);

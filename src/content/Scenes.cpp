@@ -2,6 +2,7 @@
 
 #include "content/BattleScene.h"
 #include "content/LoadingScene.h"
+#include "content/SimpleLoadingViewTemplate.h"
 
 #include "engine/SceneManager.h"
 
@@ -12,6 +13,10 @@ void RegisterScenes() {
     Engine::SceneManager::RegisterScene(LoadingSceneIndex, "Loading", BuildLoadingScene);
     Engine::SceneManager::RegisterScene(BattleSceneIndex, "Battle", BuildBattleScene);
     Engine::SceneManager::RegisterScene(EmptySceneIndex, "EmptyScene", [] {});
+}
+
+void RegisterTemplates() {
+    RegisterSimpleLoadingViewTemplate();
 }
 
 }  // namespace Content
