@@ -1,5 +1,7 @@
 #include "content/LoadingScene.h"
 
+#include "content/RectBuilders.h"
+
 #include <memory>
 #include <string>
 
@@ -22,31 +24,7 @@ using Kelvaro::Core::LogoInfo;
 
 namespace {
 const Vector2 ReferenceResolution{1080.0f, 1920.0f};
-const Vector2 Centre{0.5f, 0.5f};
 const Engine::Color Backdrop{0.07f, 0.07f, 0.09f, 1.0f};
-
-RectTransform& Rect(GameObject& object) {
-    return *object.GetComponent<RectTransform>();
-}
-
-// A rectangle of `size` whose centre sits `offset` from the centre of its parent.
-GameObject& Place(std::string name, GameObject& parent, Vector2 offset, Vector2 size) {
-    GameObject& object = RectTransform::CreateObject(std::move(name), &parent.GetTransform());
-    RectTransform& rect = Rect(object);
-    rect.SetAnchors(Centre, Centre);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(offset);
-    return object;
-}
-
-// Fills the parent.
-GameObject& Stretch(std::string name, GameObject& parent) {
-    GameObject& object = RectTransform::CreateObject(std::move(name), &parent.GetTransform());
-    RectTransform& rect = Rect(object);
-    rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect.SetSizeDelta(Vector2(0.0f));
-    return object;
-}
 
 Image& Picture(GameObject& object, std::string_view sprite) {
     Image& image = object.AddComponent<Image>();
@@ -56,7 +34,7 @@ Image& Picture(GameObject& object, std::string_view sprite) {
 }
 
 LogoInfo Logo(std::string name, GameObject& parent, Vector2 offset, Vector2 size, std::string_view sprite) {
-    GameObject& object = Place(std::move(name), parent, offset, size);
+    GameObject& object = CentredRect(std::move(name), parent, offset, size);
     LogoInfo logo;
     logo._mainLogo = Picture(object, sprite);
     logo._animator =
@@ -65,7 +43,7 @@ LogoInfo Logo(std::string name, GameObject& parent, Vector2 offset, Vector2 size
 }
 
 GameObject& LogoSet(std::string name, GameObject& canvas, bool shown) {
-    GameObject& set = Stretch(std::move(name), canvas);
+    GameObject& set = StretchedRect(std::move(name), canvas);
     set.AddComponent<Engine::UI::CanvasGroup>().SetAlpha(shown ? 1.0f : 0.0f);
     set.SetActive(shown);
     return set;
@@ -83,7 +61,7 @@ Kelvaro::Core::LogoWithPartner WithPartnerSet(GameObject& canvas) {
     LogoInfo partner = Logo("Partner", set, {0.0f, -180.0f}, {520.0f, 195.0f}, PartnerLogoSprite);
     // The partner's picture also shows as a faint reflection under the main one.
     GameObject& reflection =
-        Place("Reflection", partner._mainLogo->GetGameObject(), {0.0f, -200.0f}, {520.0f, 195.0f});
+        CentredRect("Reflection", partner._mainLogo->GetGameObject(), {0.0f, -200.0f}, {520.0f, 195.0f});
     Image& reflected = Picture(reflection, PartnerLogoSprite);
     reflected.SetColor({1.0f, 1.0f, 1.0f, 0.25f});
     partner._subLogos.emplace_back(reflected);
@@ -91,7 +69,7 @@ Kelvaro::Core::LogoWithPartner WithPartnerSet(GameObject& canvas) {
 }
 
 Engine::Ref<Image> Hint(GameObject& canvas) {
-    GameObject& object = Place("LoadingMessage", canvas, {0.0f, -520.0f}, {900.0f, 360.0f});
+    GameObject& object = CentredRect("LoadingMessage", canvas, {0.0f, -520.0f}, {900.0f, 360.0f});
     Image& image = Picture(object, {});
     image.SetPreserveAspect(true);
     object.SetActive(false);
@@ -100,10 +78,10 @@ Engine::Ref<Image> Hint(GameObject& canvas) {
 
 // The bar is hidden until the logos have faded; the gauge grows from its left edge.
 GameObject& Bar(GameObject& canvas, Engine::Ref<RectTransform>& gauge) {
-    GameObject& bar = Place("Bar", canvas, {0.0f, -800.0f}, {840.0f, 56.0f});
+    GameObject& bar = CentredRect("Bar", canvas, {0.0f, -800.0f}, {840.0f, 56.0f});
     Picture(bar, GaugeFrameSprite).SetType(Image::Type::Sliced);
     GameObject& fill = RectTransform::CreateObject("LoadingGauge", &bar.GetTransform());
-    RectTransform& rect = Rect(fill);
+    RectTransform& rect = *fill.GetComponent<RectTransform>();
     rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     rect.SetPivot({0.0f, 0.5f});
     rect.SetSizeDelta({816.0f, 36.0f});
@@ -121,7 +99,7 @@ void BuildLoader() {
     canvas.SetReferenceResolution(ReferenceResolution);
     canvas.SetMatchWidthOrHeight(0.5f);
     canvas.SetSortingOrder(100);
-    Stretch("Backdrop", root).AddComponent<Image>().SetColor(Backdrop);
+    StretchedRect("Backdrop", root).AddComponent<Image>().SetColor(Backdrop);
 
     Loader::Widgets widgets;
     widgets._logoKelvaroOnly = KelvaroOnlySet(root);

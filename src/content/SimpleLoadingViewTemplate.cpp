@@ -1,5 +1,7 @@
 #include "content/SimpleLoadingViewTemplate.h"
 
+#include "content/RectBuilders.h"
+
 #include <string>
 
 #include "engine/GameObject.h"
@@ -20,20 +22,8 @@ namespace {
 // Above the loading screen (100) and every game canvas.
 constexpr int OverlaySortingOrder = 30000;
 
-GameObject& Stretched(std::string name, GameObject& parent) {
-    GameObject& object = RectTransform::CreateObject(std::move(name), &parent.GetTransform());
-    RectTransform& rect = *object.GetComponent<RectTransform>();
-    rect.SetAnchors(Vector2(0.0f), Vector2(1.0f));
-    rect.SetSizeDelta(Vector2(0.0f));
-    return object;
-}
-
 Image& Centred(std::string name, GameObject& parent, Vector2 size) {
-    GameObject& object = RectTransform::CreateObject(std::move(name), &parent.GetTransform());
-    RectTransform& rect = *object.GetComponent<RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    Image& image = object.AddComponent<Image>();
+    Image& image = CentredRect(std::move(name), parent, Vector2(0.0f), size).AddComponent<Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     return image;
@@ -48,11 +38,11 @@ GameObject& BuildView(Engine::Transform* parent) {
     canvas.SetSortingOrder(OverlaySortingOrder);
 
     Kelvaro::Util::SimpleLoadingView::Widgets widgets;
-    GameObject& full = Stretched("FullOfScreen", root);
+    GameObject& full = StretchedRect("FullOfScreen", root);
     widgets._fullOfScreen = full.AddComponent<Engine::UI::CanvasGroup>();
     widgets._fullDim = full.AddComponent<Image>();  // the dim takes the touches below it
     widgets._thumbnail = Centred("Thumbnail", full, {720.0f, 720.0f});
-    GameObject& parts = Stretched("PartsOfScreen", root);
+    GameObject& parts = StretchedRect("PartsOfScreen", root);
     widgets._partsOfScreen = parts;
     widgets._partsDim = parts.AddComponent<Image>();
     widgets._loadingIcon = Centred("LoadingIcon", parts, {160.0f, 160.0f});
