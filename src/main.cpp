@@ -4,6 +4,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "app/SaveCheck.h"
 #include "app/WindowRun.h"
 
 #ifndef DUNVARRA_VERSION
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::printf("dunvarra %s\n", DUNVARRA_VERSION);
         return 0;
     }
+    if (options.checkSave) return App::RunSaveCheck(options);
     const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     if (!report.error.empty()) {
         std::fprintf(stderr, "dunvarra: %s\n", report.error.c_str());

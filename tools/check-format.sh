@@ -2,7 +2,7 @@
 # Fails when a C++ file differs from what clang-format makes of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-files=$(git ls-files '*.h' '*.cpp' | grep -E '^(src|tests|bench|tools)/' || true)
+files=$(git ls-files '*.h' '*.cpp' | grep -E '^(src|tests|bench|tools|fuzz)/' || true)
 [ -z "$files" ] && exit 0
 # shellcheck disable=SC2086
 clang-format --dry-run --Werror $files

@@ -22,6 +22,9 @@ bash tools/check-format.sh
 echo "== shipped tables"
 python3 tools/tables/generate_tables.py --check
 
+echo "== fuzzing the save loader (bounded)"
+bash tools/fuzz.sh "${FUZZ_SECONDS:-30}"
+
 echo "== headless smoke run"
 report=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/debug/src/dunvarra --headless --frames 300 --seed 1 \
   --data-dir "$(mktemp -d)" | tail -n 1)

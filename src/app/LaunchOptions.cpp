@@ -36,6 +36,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
             options.version = true;
         } else if (flag == "--auto") {
             options.autoPlay = true;
+        } else if (flag == "--check-save") {
+            options.checkSave = true;
         } else if (flag == "--frames") {
             std::int64_t frames = 0;
             if (!TakeValue(arguments, i, value) || !ParseNumber(value, frames) || frames < 0) {
@@ -106,6 +108,8 @@ std::string UsageText() {
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --resources DIR     read shipped resources from DIR\n"
            "  --auto              let the game play itself\n"
+           "  --check-save        inspect the save files (writing nothing), print a JSON report;\n"
+           "                      exit status 1 when a section file is damaged\n"
            "  --version           print the version\n"
            "  --help              print this text\n"
            "Every run prints a one-line JSON report as its last line.\n"

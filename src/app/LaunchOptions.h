@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool help = false;
     bool version = false;
     bool autoPlay = false;
+    bool checkSave = false;              // inspect the save files, write nothing, print a JSON report
     std::optional<std::int64_t> frames;  // end after this many frames
     std::uint32_t seed = 0;
     bool seedGiven = false;

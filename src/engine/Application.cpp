@@ -55,9 +55,13 @@ std::string CreatedOnFirstUse(std::string folder) {
 }  // namespace
 
 std::string Application::PersistentDataPath() {
+    return CreatedOnFirstUse(ResolvePersistentDataPath());
+}
+
+std::string Application::ResolvePersistentDataPath() {
     const std::string& chosen = State().persistentDataOverride;
-    if (!chosen.empty()) return CreatedOnFirstUse(chosen);
-    return CreatedOnFirstUse(BaseDirectory("XDG_DATA_HOME", ".local/share") + "/" + ApplicationFolder);
+    if (!chosen.empty()) return chosen;
+    return BaseDirectory("XDG_DATA_HOME", ".local/share") + "/" + ApplicationFolder;
 }
 
 void Application::SetPersistentDataPath(std::string_view directory) {

@@ -16,6 +16,8 @@ public:
     /// The per-user folder for saves and settings, created on first use: the folder given to
     /// SetPersistentDataPath, else $XDG_DATA_HOME/dunvarra, else ~/.local/share/dunvarra.
     static std::string PersistentDataPath();
+    /// The folder PersistentDataPath gives, without creating it (for tools that must not write).
+    static std::string ResolvePersistentDataPath();
 
     /// Overrides the persistent data folder (the --data-dir flag); an empty text restores the default.
     static void SetPersistentDataPath(std::string_view directory);

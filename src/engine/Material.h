@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Color.h"
 
 namespace Engine {
+
+namespace UI {
+struct Sprite;
+}
 
 /// Whether a surface takes the scene's lights or shows its colour as it is.
 enum class Shading { Lit, Unlit };
@@ -22,11 +27,15 @@ public:
     void SetColor(const Color& color) { _color = color; }
     Shading GetShading() const { return _shading; }
     void SetShading(Shading shading) { _shading = shading; }
+    /// The picture the surface samples; null for a plain colour.
+    const std::shared_ptr<const UI::Sprite>& MainTexture() const { return _mainTexture; }
+    void SetMainTexture(std::shared_ptr<const UI::Sprite> texture) { _mainTexture = std::move(texture); }
 
 private:
     std::string _name;
     Color _color;
     Shading _shading;
+    std::shared_ptr<const UI::Sprite> _mainTexture;
 };
 
 }  // namespace Engine

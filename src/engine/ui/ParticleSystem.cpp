@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 
 namespace Engine::UI {
 
@@ -74,9 +75,13 @@ void ParticleSystem::SpawnOne() {
     const float spread = Random::Value() * 2.0f * 3.14159265f;
     const float distance = _shapeRadius * std::sqrt(Random::Value());
     Vector3 position(std::cos(spread) * distance, std::sin(spread) * distance, 0.0f);
-    if (_space == SimulationSpace::World) {
+    if (_space == SimulationSpace::World || (_space == SimulationSpace::Custom && _customSpace)) {
         position = GetTransform().TransformPoint(position);
         direction = GetTransform().TransformDirection(direction);
+    }
+    if (_space == SimulationSpace::Custom && _customSpace) {
+        position = _customSpace->InverseTransformPoint(position);
+        direction = _customSpace->InverseTransformDirection(direction);
     }
     particle.position = position;
     particle.velocity = direction * _startSpeed.Pick();

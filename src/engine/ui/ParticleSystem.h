@@ -1,10 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/AnimationCurve.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/MathTypes.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Engine::UI {
 
@@ -34,7 +41,34 @@ public:
         float rotation = 0.0f;  // degrees
     };
 
-    enum class SimulationSpace { Local, World };
+    /// A value over a particle's life: a curve, a lower curve of a pair, or a constant when
+    /// neither curve is set.
+    struct MinMaxCurve {
+        float constant = 0.0f;
+        std::optional<AnimationCurve> curve;
+        std::optional<AnimationCurve> curveMin;
+    };
+
+    /// Splits the picture into tiles X x Y and shows one tile per particle at a time. The
+    /// simulation only stores these settings; the graphic that draws the particles applies them.
+    struct TextureSheetAnimationModule {
+        enum class Animation { WholeSheet, SingleRow };
+        bool enabled = false;
+        int numTilesX = 1;
+        int numTilesY = 1;
+        Animation animation = Animation::WholeSheet;
+        int rowIndex = 0;  // SingleRow only
+        float cycleCount = 1.0f;
+        /// Progress through the frames (0..1) over the particle's life; once through by default.
+        MinMaxCurve frameOverTime{0.0f, AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), std::nullopt};
+    };
+
+    /// Local: particles live in this object's space; World: in world space; Custom: in the space
+    /// of CustomSimulationSpace() (local while that is not set).
+    enum class SimulationSpace { Local, World, Custom };
+    /// How the object's scale applies; stored for the drawing graphic (Shape: only the emitter
+    /// shape scales, so a canvas scale is taken out again).
+    enum class ScalingMode { Hierarchy, Local, Shape };
     enum class Children { Include, Exclude };
     enum class Restart { Yes, No };
     enum class Stepping { Fixed, Variable };
@@ -64,6 +98,10 @@ public:
     void SetMaxParticles(int count);
     SimulationSpace GetSimulationSpace() const { return _space; }
     void SetSimulationSpace(SimulationSpace space) { _space = space; }
+    Transform* CustomSimulationSpace() const { return _customSpace.Get(); }
+    void SetCustomSimulationSpace(Transform* space) { _customSpace = space; }
+    ScalingMode GetScalingMode() const { return _scalingMode; }
+    void SetScalingMode(ScalingMode mode) { _scalingMode = mode; }
     bool UseUnscaledTime() const { return _unscaledTime; }
     void SetUseUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
@@ -77,6 +115,9 @@ public:
     /// Particles start anywhere within this radius of the origin.
     float ShapeRadius() const { return _shapeRadius; }
     void SetShapeRadius(float radius) { _shapeRadius = radius; }
+
+    TextureSheetAnimationModule& TextureSheetAnimation() { return _textureSheet; }
+    const TextureSheetAnimationModule& TextureSheetAnimation() const { return _textureSheet; }
 
     // Playback.
     void Play(Children children = Children::Include);
@@ -121,6 +162,9 @@ private:
     Vector3 _gravity{0.0f};
     int _maxParticles = 1000;
     SimulationSpace _space = SimulationSpace::Local;
+    Ref<Transform> _customSpace;
+    ScalingMode _scalingMode = ScalingMode::Local;
+    TextureSheetAnimationModule _textureSheet;
     bool _unscaledTime = false;
     float _rateOverTime = 10.0f;
     MinMax _emitAngle{0.0f};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Dunvarra::Common {
+
+/// The permanent stat upgrades; the values index the stored upgrade levels.
+enum class E_UpgradeCategory { None = 0, Atk = 1, AtkSpd = 2, Hp = 3, CritRate = 4, CritDmg = 5 };
+
+/// The value's name ("Atk"), or its number for a value outside the list.
+std::string ToString(E_UpgradeCategory category);
+
+}  // namespace Dunvarra::Common

@@ -1,0 +1,83 @@
+#include "kelvaro/core/FileSaveUtil.h"
+
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "kelvaro/core/ExtensionMethod.h"
+
+namespace Kelvaro::Core {
+
+namespace {
+// A failure line: the message, a blank line, then where it happened.
+void LogSaveFailure(const std::filesystem::path& path) {
+    Engine::Log::Error(
+        fmt::format("[FileSaveUtil - Save] cannot write '{}'; the previous file is kept\n\nat "
+                    "Kelvaro.Core.FileSaveUtil.Save",
+                    path.string()));
+}
+
+void LogLoadFailure(std::string_view message) {
+    Engine::Log::Message(
+        fmt::format("[FileSaveUtil - Load] {}\n\nat Kelvaro.Core.FileSaveUtil.Load", message));
+}
+}  // namespace
+
+std::string FileSaveUtil::DiskName(std::string_view fileName, bool useEncodeFileName) {
+    return useEncodeFileName ? ExtensionMethod::EncodeToBase64(fileName) : std::string(fileName);
+}
+
+std::filesystem::path FileSaveUtil::PathOf(std::string_view fileName, bool useEncodeFileName) {
+    return Engine::Application::PersistentDataPath() + "/" + DiskName(fileName, useEncodeFileName);
+}
+
+bool FileSaveUtil::Save(std::string_view fileName, std::string_view data, bool useEncodeFileName,
+                        bool useEncodeData) {
+    if (fileName.empty()) {
+        Engine::Log::Error("[Kelvaro.Core.FileSaveUtil.Save] 파일명이 비어있습니다.");
+        return false;
+    }
+    if (data.empty()) Engine::Log::Warning("[Kelvaro.Core.FileSaveUtil.Save] 저장할 정보가 비어있습니다.");
+    const std::filesystem::path path = PathOf(fileName, useEncodeFileName);
+    const std::string text = useEncodeData ? ExtensionMethod::EncodeToBase64(data) : std::string(data);
+    if (Engine::Files::WriteAllTextAtomic(path, text)) return true;
+    // A failed folder flush still replaced the file; only the earlier steps keep the old one.
+    if (Engine::Files::ReadAllText(path) == text) return true;
+    LogSaveFailure(path);
+    return false;
+}
+
+std::string FileSaveUtil::Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData) {
+    ReadResult result = Read(fileName, useEncodeFileName, useEncodeData);
+    return result.state == ReadState::Read ? std::move(result.text) : std::string();
+}
+
+FileSaveUtil::ReadResult FileSaveUtil::Read(std::string_view fileName, bool useEncodeFileName,
+                                            bool useEncodeData) {
+    if (fileName.empty()) {
+        Engine::Log::Message("[Kelvaro.Core.FileSaveUtil.Load] 파일명이 비어있습니다.");
+        return {};
+    }
+    return ReadPath(PathOf(fileName, useEncodeFileName), useEncodeData);
+}
+
+FileSaveUtil::ReadResult FileSaveUtil::ReadPath(const std::filesystem::path& path, bool useEncodeData) {
+    if (!Engine::Files::Exists(path)) return {};
+    std::optional<std::string> text = Engine::Files::ReadAllText(path);
+    if (!text) {
+        LogLoadFailure(fmt::format("cannot read '{}'", path.string()));
+        return {ReadState::Unreadable, {}};
+    }
+    if (!useEncodeData) return {ReadState::Read, std::move(*text)};
+    std::optional<std::string> decoded = ExtensionMethod::DecodeFromBase64(*text);
+    if (!decoded) {
+        LogLoadFailure(fmt::format("'{}' is not a valid Base-64 text", path.string()));
+        return {ReadState::Unreadable, {}};
+    }
+    return {ReadState::Read, std::move(*decoded)};
+}
+
+}  // namespace Kelvaro::Core
