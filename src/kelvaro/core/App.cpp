@@ -15,6 +15,8 @@
 #include "engine/sdk/FirebaseApp.h"
 #include "kelvaro/buildtools/BuildSetting.h"
 #include "kelvaro/core/Analytics.h"
+#include "kelvaro/core/User.h"
+#include "kelvaro/core/UserImpressionCounters.h"
 #include "kelvaro/core/audio/AudioManager.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Helper.h"
@@ -115,6 +117,8 @@ void App::Reset() {
 }
 
 void App::Awake() {
+    User::Init();
+    Analytics::SetImpressionCounterStore(&UserImpressionCounters::Shared());
     if (!BuildSetting::IS_DEV()) Engine::Log::SetFilterLogType(Engine::LogType::Error);
     _isInitialized = false;
     Engine::Application::SetTargetFrameRate(TargetFramesPerSecond);

@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
+#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -13,7 +14,9 @@
 #include "engine/sdk/Facebook.h"
 #include "engine/sdk/FirebaseApp.h"
 #include "engine/sdk/RecordedCall.h"
+#include "kelvaro/core/Analytics.h"
 #include "kelvaro/core/App.h"
+#include "kelvaro/core/User.h"
 #include "kelvaro/core/audio/AudioManager.h"
 #include "kelvaro/statics/DataBase.h"
 #include "support/FrameFixture.h"
@@ -104,6 +107,22 @@ TEST_F(AppTest, StartUpTakesOneStepPerFrameAndChecksDependenciesLast) {
     EXPECT_EQ(Engine::Sdk::FirebaseApp::PendingChecks(), 0);
     EXPECT_EQ(RecordedCalls::All().size(), 8u);
     EXPECT_EQ(_log.CountErrors(), 0) << _log.Errors().front();
+}
+
+TEST_F(AppTest, CreationMakesTheLegacyUserRecordWhichKeepsTheImpressionCounters) {
+    MakeApp();
+    EXPECT_FALSE(Engine::Files::ListDirectory(_data.Path()).empty()) << "a new record is saved at once";
+    EXPECT_EQ(Kelvaro::Core::User::Stage(), 1);
+    Kelvaro::Core::Analytics::EVENT_AdImpression();
+    Kelvaro::Core::Analytics::EVENT_RvImpression();
+    EXPECT_EQ(Kelvaro::Core::User::AdImpressionCount(), 1);
+    EXPECT_EQ(Kelvaro::Core::User::RvImpressionCount(), 1);
+    EXPECT_EQ(Kelvaro::Core::User::IsImpressionCount(), 0);
+
+    // The next run reads them back from the record.
+    StartOver();
+    MakeApp();
+    EXPECT_EQ(Kelvaro::Core::User::AdImpressionCount(), 1);
 }
 
 TEST_F(AppTest, ADependencyAnswerCountsOnlyWithinItsBudgetAndOnlyAFailureIsLogged) {
