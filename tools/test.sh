@@ -34,6 +34,6 @@ report=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/debug/src/dunva
   --data-dir "$(mktemp -d)" | tail -n 1)
 echo "$report"
 case "$report" in
-  *'"frames":300'*) ;;
+  *'"frames":300'*'"activeScene":"Battle"'*) ;;
   *) echo "smoke run: unexpected report" >&2; exit 1 ;;
 esac

@@ -3,6 +3,7 @@
 #include "app/RunSetup.h"
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
+#include "backend/null/NullScreenCapture.h"
 #include "engine/Audio.h"
 #include "engine/FrameLoop.h"
 
@@ -10,6 +11,8 @@ namespace App {
 
 RunReport RunHeadless(const LaunchOptions& options) {
     RunReport report;
+    const auto logFile = OpenLogFile();
+    const ScreenCaptureScope screen(std::make_shared<NullBackend::NullScreenCapture>());
     if (!PrepareRun(options, report)) return report;
     NullBackend::FixedStepClock clock;
     NullBackend::NullAudioBackend audio;

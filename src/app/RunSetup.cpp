@@ -9,6 +9,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "kelvaro/buildtools/ChatApiSettings.h"
+#include "kelvaro/core/App.h"
 
 namespace App {
 
@@ -19,10 +22,27 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     if (!options.resourcesDir.empty()) Engine::Resources::SetRoot(options.resourcesDir);
     Content::SpriteArt::RegisterAll();
     Content::RegisterScenes();
+    Content::RegisterTemplates();
     const int first = options.scene.value_or(Content::LoadingSceneIndex);
     if (Engine::SceneManager::LoadSceneNow(first)) return true;
     report.error = "there is no scene with build index " + std::to_string(first);
     return false;
+}
+
+std::unique_ptr<Engine::LogFile> OpenLogFile() {
+    auto logFile = std::make_unique<Engine::LogFile>(Engine::Application::StateDirectory());
+    // The error reporter keeps the token out of what it logs; this keeps it out of the file even
+    // if some other line should carry it.
+    logFile->Redact(Kelvaro::BuildTools::ChatApiSettings::Token());
+    return logFile;
+}
+
+ScreenCaptureScope::ScreenCaptureScope(std::shared_ptr<Engine::ScreenCaptureSource> screen) {
+    Kelvaro::Core::App::SetScreenCaptureSource(std::move(screen));
+}
+
+ScreenCaptureScope::~ScreenCaptureScope() {
+    Kelvaro::Core::App::SetScreenCaptureSource(nullptr);
 }
 
 void FinishRun(const Engine::FrameLoop& loop, RunReport& report) {
@@ -30,6 +50,9 @@ void FinishRun(const Engine::FrameLoop& loop, RunReport& report) {
     report.frames = loop.FramesRun();
     report.simulatedSeconds = Engine::Time::UnscaledTime();
     report.activeScene = Engine::SceneManager::GetActiveScene().name;
+    // The objects go while the services they unregister from still exist: left to the end of the
+    // process, static teardown could free a service's lists before the objects in them.
+    Engine::World::Reset();
 }
 
 }  // namespace App

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "app/LaunchOptions.h"
 #include "app/RunReport.h"
 #include "engine/FrameLoop.h"
+#include "engine/LogFile.h"
+#include "engine/ScreenCaptureSource.h"
 
 namespace App {
 
@@ -11,7 +15,21 @@ namespace App {
 /// first scene does not exist.
 bool PrepareRun(const LaunchOptions& options, RunReport& report);
 
-/// Tells every behaviour that the application quits and fills in what the run did.
+/// The run's log file in the state folder, with the chat token kept out of it. Open it first, so
+/// that the whole run is in it, and keep it until the run has ended.
+std::unique_ptr<Engine::LogFile> OpenLogFile();
+
+/// Gives the error reports a screen to capture for as long as it lives.
+class ScreenCaptureScope {
+public:
+    explicit ScreenCaptureScope(std::shared_ptr<Engine::ScreenCaptureSource> screen);
+    ~ScreenCaptureScope();
+    ScreenCaptureScope(const ScreenCaptureScope&) = delete;
+    ScreenCaptureScope& operator=(const ScreenCaptureScope&) = delete;
+};
+
+/// Tells every behaviour that the application quits, fills in what the run did and removes the
+/// run's objects.
 void FinishRun(const Engine::FrameLoop& loop, RunReport& report);
 
 }  // namespace App

@@ -79,6 +79,19 @@ private:
     Engine::ListenerId _render = 0;
 };
 
+// What the window showed last, for the error reports' screenshots.
+class WindowScreenCapture final : public Engine::ScreenCaptureSource {
+public:
+    explicit WindowScreenCapture(const SdlGlBackend::SdlWindow& window) : _window(window) {}
+    std::string CapturePng() override {
+        return SdlGlBackend::ScreenCapture::EncodePng(
+            SdlGlBackend::ScreenCapture::CaptureBackBuffer(_window.DrawableSize()));
+    }
+
+private:
+    const SdlGlBackend::SdlWindow& _window;
+};
+
 // Sound goes to the default device for the length of a run; without a device the run is silent
 // and otherwise the same, since sources keep their own playing state.
 class SoundOutput {
@@ -111,6 +124,7 @@ void SaveScreenshot(const SdlGlBackend::SdlWindow& window, const LaunchOptions& 
 
 RunReport RunWindow(const LaunchOptions& options) {
     RunReport report;
+    const auto logFile = OpenLogFile();
     std::string error;
     const std::unique_ptr<SdlGlBackend::SdlWindow> window = SdlGlBackend::SdlWindow::Open({}, error);
     if (!window) {
@@ -135,6 +149,7 @@ RunReport RunWindow(const LaunchOptions& options) {
     }
     Engine::Log::Message("Window on " + window->VideoDriver() + ", drawing with " + window->GlRendererName());
     const WindowHooks hooks(*window, *renderer, *ui, font);
+    const ScreenCaptureScope screen(std::make_shared<WindowScreenCapture>(*window));
     const SoundOutput sound;
     if (!PrepareRun(options, report)) return report;
     if (options.showFps) {

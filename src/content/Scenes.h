@@ -10,4 +10,7 @@ inline constexpr int EmptySceneIndex = 2;
 /// Puts the game's scenes in the build list.
 void RegisterScenes();
 
+/// Puts the game's object templates in the registry.
+void RegisterTemplates();
+
 }  // namespace Content

@@ -4,5 +4,6 @@
 #include "dunvarra/TorvinExtension_Colors.h"
 #include "dunvarra/TorvinExtension_Lists.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
+#include "dunvarra/TorvinExtension_Scenes.h"
 #include "dunvarra/TorvinExtension_Transforms.h"
 #include "dunvarra/TorvinExtension_Vectors.h"

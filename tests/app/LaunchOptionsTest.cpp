@@ -5,6 +5,9 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/LogFile.h"
 
 namespace {
 
@@ -68,6 +71,17 @@ TEST(HeadlessRunTest, SameSeedSameRunAndAReportOnOneLine) {
     EXPECT_EQ(report.activeScene, "Loading");
     EXPECT_EQ(App::ReportJson(report),
               R"({"frames":90,"simulatedSeconds":1.5,"activeScene":"Loading","seed":3})");
+}
+
+TEST(HeadlessRunTest, TheLoadingSceneStartsUpAndSwitchesToTheBattleWithALogFileOfTheRun) {
+    App::LaunchOptions options;
+    options.headless = true;
+    options.frames = 200;
+    const App::RunReport report = App::RunHeadless(options);
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.activeScene, "Battle");
+    EXPECT_TRUE(Engine::Files::Exists(Engine::Application::StateDirectory() + "/" +
+                                      std::string(Engine::LogFile::FileName)));
 }
 
 TEST(HeadlessRunTest, StartsInTheChosenSceneAndRefusesAnUnknownOne) {
