@@ -152,7 +152,7 @@ std::string UsageText() {
            "                      exit status 1 when a section file is damaged\n"
            "  --version           print the version\n"
            "  --help              print this text\n"
-           "Every run prints a one-line JSON report as its last line.\n"
+           "Game runs (window or headless) print a one-line JSON report as their last line.\n"
            "SDL_VIDEODRIVER=offscreen draws the window without a display.\n";
 }
 
