@@ -111,8 +111,10 @@ void DataBase::Parse(std::optional<std::string_view> jsonString) {
     // so that a text found broken half-way leaves the store as it was.
     const std::size_t first = table.records.size();
     Header header;
-    const bool ok = ReadTable(*jsonString, T::TypeName, header, [&table](const Util::JsonRow& row) {
-        Util::StringExtensions::DecodeTo(&row, table.records.emplace_back());
+    const Util::FieldTable<T>& fields = T::Fields();
+    typename Util::FieldTable<T>::Layout layout;
+    const bool ok = ReadTable(*jsonString, T::TypeName, header, [&](const Util::JsonRow& row) {
+        fields.Decode(row, table.records.emplace_back(), layout);
     });
     if (!ok) {
         table.records.Truncate(first);

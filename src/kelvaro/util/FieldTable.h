@@ -68,25 +68,64 @@ public:
 
     const std::vector<Field>& Fields() const { return _fields; }
 
+    /// Which field each member of a row fills, learnt from one row and reused for the next rows
+    /// while their member names repeat in the same order (table rows nearly always do).
+    class Layout {
+        friend class FieldTable;
+        static constexpr std::uint8_t NoField = 0xFF;
+        std::vector<std::string_view> _names;  // the learnt row's member names, in order
+        std::vector<std::uint8_t> _fieldOf;    // per member: its field, or NoField
+        std::vector<std::uint8_t> _missing;    // the fields no member fills
+        std::vector<std::string> _nameStore;   // owns _names: rows' views die with their row
+    };
+
     /// Fills every field of `object` from the member of the same name in `row`; a field without a
     /// member gets the empty value of its kind. Members that name no field are ignored.
     void Decode(const JsonRow& row, T& object) const {
-        std::bitset<MaximumFields> seen;
-        std::size_t hint = 0;
-        for (const JsonMember& member : row) {
-            const std::optional<std::size_t> index = IndexOf(member.name, hint);
-            if (!index) continue;
-            Assign(_fields[*index], member.text, object);
-            seen.set(*index);
-            hint = *index + 1;
-        }
-        for (std::size_t index = 0; index < _fields.size(); ++index)
-            if (!seen.test(index)) Assign(_fields[index], {}, object);
+        Layout layout;
+        Decode(row, object, layout);
+    }
+
+    /// The same, matching the row's names through `layout` (relearnt when they differ from it).
+    void Decode(const JsonRow& row, T& object, Layout& layout) const {
+        if (!Matches(row, layout)) Learn(row, layout);
+        for (std::size_t at = 0; at < row.size(); ++at)
+            if (const std::uint8_t index = layout._fieldOf[at]; index != Layout::NoField)
+                Assign(_fields[index], row[at].text, object);
+        for (const std::uint8_t index : layout._missing)
+            Assign(_fields[index], {}, object);
     }
 
     static constexpr std::size_t MaximumFields = 64;
 
 private:
+    static bool Matches(const JsonRow& row, const Layout& layout) {
+        if (row.size() != layout._names.size()) return false;
+        for (std::size_t at = 0; at < row.size(); ++at)
+            if (!SameName(layout._names[at], row[at].name)) return false;
+        return true;
+    }
+
+    void Learn(const JsonRow& row, Layout& layout) const {
+        std::bitset<MaximumFields> seen;
+        std::size_t hint = 0;
+        layout._nameStore.assign(row.size(), {});
+        layout._names.resize(row.size());
+        layout._fieldOf.assign(row.size(), Layout::NoField);
+        for (std::size_t at = 0; at < row.size(); ++at) {
+            layout._nameStore[at].assign(row[at].name);
+            layout._names[at] = layout._nameStore[at];
+            const std::optional<std::size_t> index = IndexOf(row[at].name, hint);
+            if (!index) continue;
+            layout._fieldOf[at] = static_cast<std::uint8_t>(*index);
+            seen.set(*index);
+            hint = *index + 1;
+        }
+        layout._missing.clear();
+        for (std::size_t index = 0; index < _fields.size(); ++index)
+            if (!seen.test(index)) layout._missing.push_back(static_cast<std::uint8_t>(index));
+    }
+
     // Rows usually list their members in the fields' order, so the search starts after the last match.
     std::optional<std::size_t> IndexOf(std::string_view name, std::size_t hint) const {
         const std::size_t count = _fields.size();
