@@ -494,8 +494,10 @@ void TableChecker::CheckTexts() {
     const auto languages = Languages();
     for (const Statics::Locale* row : ByKey<Statics::Locale>()) {
         const Placeholders english = ScanPlaceholders(row->en);
-        for (const auto& [language, member] : languages) {
-            const std::string& text = row->*member;
+        for (const auto& entry : languages) {
+            // Named, not a structured binding: clang 14 (the fuzz build) cannot capture those in a lambda.
+            const auto& language = entry.first;
+            const std::string& text = row->*entry.second;
             const auto add = [&](std::string message) {
                 Add(Statics::Locale::TypeName, row->key, language, std::move(message));
             };
