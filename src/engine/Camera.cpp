@@ -5,23 +5,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
 #include "engine/Transform.h"
 #include "engine/ui/Screen.h"
 
 namespace Engine {
-
-namespace {
-Camera::ScreenSizeSource& SizeSource() {
-    static Camera::ScreenSizeSource source;
-    return source;
-}
-
-const FacadeReset::Registrar cameraReset{"Camera", FacadeReset::ServiceOrder,
-                                         [] { Camera::SetScreenSizeSource(nullptr); }};
-}  // namespace
 
 Camera::Camera() {
     InstanceList<Camera>::Add(this);
@@ -48,14 +37,8 @@ std::vector<Camera*> Camera::AllCameras() {
     return active;
 }
 
-void Camera::SetScreenSizeSource(ScreenSizeSource source) {
-    SizeSource() = std::move(source);
-}
-
 Vector2Int Camera::ScreenSize() {
-    const ScreenSizeSource& source = SizeSource();
-    const Vector2Int size = source ? source() : Vector2Int(UI::Screen::Width(), UI::Screen::Height());
-    return glm::max(size, Vector2Int(1));
+    return glm::max(Vector2Int(UI::Screen::Width(), UI::Screen::Height()), Vector2Int(1));
 }
 
 void Camera::SetFieldOfView(float degrees) {

@@ -18,13 +18,11 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 /// Looks along its transform's forward axis (+z) with +x to the right of the picture and +y up.
 /// Screen points are pixels with the origin at the bottom-left corner and z = the depth in world
 /// units along the camera's forward axis; viewport points are the same with x, y in [0, 1].
-/// A camera covers the whole screen; its pixel size is the screen size, read from the screen
-/// size source; without one, the size of UI::Screen (1080 x 1920 headless).
+/// A camera covers the whole screen; its pixel size is the size of UI::Screen (1080 x 1920
+/// headless; the window run feeds the drawable size).
 /// Position and rotation come from the transform; its scale is ignored.
 class Camera final : public Behaviour {
 public:
-    using ScreenSizeSource = std::function<Vector2Int()>;
-
     Camera();
     ~Camera() override;
 
@@ -34,8 +32,6 @@ public:
     /// Active and enabled cameras in drawing order: lowest depth first, then creation order.
     static std::vector<Camera*> AllCameras();
 
-    /// Where the screen size comes from; an empty function restores the default.
-    static void SetScreenSizeSource(ScreenSizeSource source);
     /// The screen size in pixels; each side at least 1.
     static Vector2Int ScreenSize();
 

@@ -82,7 +82,7 @@ TEST_F(AnimatorEventTest, EventsReachEveryReceiverAndUnhandledOnesAreReported) {
     controller->AddClip({"Spin", 1.0f, true, {AnimationEvent{0.5f, "Unknown", 0.0f, 0, ""}}});
     MakeUnit(controller);
     Catcher& second = animator->GetGameObject().AddComponent<Catcher>();
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     animator->Play("Spin", 1, 0.0f);
     animator->Advance(0.6f);
     EXPECT_TRUE(log.Contains("AnimationEvent 'Unknown'")) << "no receiver knows it";

@@ -35,7 +35,7 @@ TEST_F(AnimatorTest, StartsInDefaultStatesAndPlaysByNameHashOrFullPath) {
     animator->Play("Spin", 1, 0.0f);  // an explicit time restarts
     EXPECT_FLOAT_EQ(StateTime(1), 0.0f);
 
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     animator->Play("Nope", 1, 0.0f);
     EXPECT_TRUE(log.Contains("'Nope' could not be found"));
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Spin"));
@@ -116,7 +116,7 @@ TEST_F(AnimatorTest, ParametersStartAtDefaultsAndRejectUnknownNamesAndTypes) {
     EXPECT_FLOAT_EQ(animator->GetFloat("MoveSpeed"), 0.3f);
     EXPECT_TRUE(animator->GetBool(Animator::StringToHash("IsOpen")));
 
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     animator->SetFloat("Missing", 2.0f);
     EXPECT_FLOAT_EQ(animator->GetFloat("Missing"), 0.0f);
     EXPECT_FALSE(animator->GetBool("MoveSpeed")) << "a float is not a bool";
@@ -158,7 +158,7 @@ TEST_F(AnimatorTest, OverrideSetReplacesClipLengthsAndEventsAndSwapsInPlace) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Empty"));
     EXPECT_FLOAT_EQ(animator->GetFloat("MoveSpeed"), 1.0f);
 
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(RuntimeAnimatorController::Load("Animations/Missing"), nullptr);
     EXPECT_TRUE(log.Contains("Animations/Missing"));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Screen.h"
 
 using namespace Engine;
 
@@ -19,9 +20,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance,
 // A 1000 x 500 screen (aspect 2) keeps the expected pixels easy to work out by hand.
 class CameraTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Camera::SetScreenSizeSource([] { return Vector2Int(1000, 500); });
-    }
+    void SetUp() override { UI::Screen::SetSize(1000, 500); }
 
     Camera& MakeCamera(const char* name, const Vector3& position = Vector3(0.0f),
                        const Vector3& euler = Vector3(0.0f)) {
@@ -164,13 +163,13 @@ TEST_F(CameraTest, MainIsTheFirstMarkedCameraThatIsOnAndAllCamerasGoByDepth) {
     EXPECT_EQ(Camera::Main(), &second);
 }
 
-TEST_F(CameraTest, PixelSizeFollowsTheScreenSizeSource) {
+TEST_F(CameraTest, PixelSizeFollowsTheScreenSize) {
     Camera& camera = MakeCamera("camera");
     EXPECT_EQ(camera.PixelWidth(), 1000);
     EXPECT_EQ(camera.PixelHeight(), 500);
-    Camera::SetScreenSizeSource([] { return Vector2Int(0, -3); });
+    UI::Screen::SetSize(0, -3);
     EXPECT_EQ(Camera::ScreenSize(), Vector2Int(1, 1));
-    Camera::SetScreenSizeSource(nullptr);
+    UI::Screen::Reset();
     EXPECT_EQ(Camera::ScreenSize(), Vector2Int(1080, 1920));
     EXPECT_NEAR(camera.Aspect(), 1080.0f / 1920.0f, 1e-6f);
 }

@@ -109,7 +109,7 @@ TEST_F(LifecycleTest, TemplateWakesOnlyWhenItsWholeTreeExists) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"built", "root.Awake", "root.OnEnable", "leaf.Awake",
                                                "leaf.OnEnable"}));
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(Templates::Instantiate("Prefabs/Missing"), nullptr);
     EXPECT_TRUE(log.Contains("Prefabs/Missing"));
 }
@@ -186,7 +186,7 @@ TEST_F(LifecycleTest, AsyncLoadWaitsForActivation) {
     RunFrame();
     EXPECT_TRUE(operation->IsDone());
     EXPECT_NE(GameObject::Find("inGame"), nullptr);
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(SceneManager::LoadSceneAsync(7), nullptr);
     EXPECT_FALSE(log.entries.empty());
 }

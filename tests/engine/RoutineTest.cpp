@@ -156,7 +156,7 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerStopsItsRoutinesButDisabling
     host->SetEnabled(true);
     host->GetGameObject().SetActive(false);
     EXPECT_FALSE(kept.IsRunning());
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     EXPECT_FALSE(host->StartCoroutine(Mark("refused", NextFrame())).IsRunning());
     EXPECT_TRUE(log.Contains("inactive"));
     host->GetGameObject().SetActive(true);
@@ -237,7 +237,7 @@ Routine AwaitThrower(std::vector<std::string>* log) {
 }
 
 TEST_F(RoutineTest, ExceptionIsLoggedAndEndsTheChain) {
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     std::vector<std::string> after;
     RoutineHandle handle = host->StartCoroutine(AwaitThrower(&after));
     RunFrame();

@@ -19,7 +19,4 @@ protected:
     Engine::FrameLoop _loop{_clock};
 };
 
-/// The older name of LogCapture.
-using LogRecorder = LogCapture;
-
 }  // namespace TestSupport

@@ -12,6 +12,7 @@
 #include "backend/sdl_gl/SdlWindow.h"
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
+#include "engine/ui/Screen.h"
 
 namespace TestSupport {
 
@@ -34,13 +35,14 @@ protected:
         ASSERT_NE(_window, nullptr) << error;
         _renderer = SdlGlBackend::GlRenderer::Create(error);
         ASSERT_NE(_renderer, nullptr) << error;
-        Engine::Camera::SetScreenSizeSource([this] { return _window->DrawableSize(); });
+        const Engine::Vector2Int size = _window->DrawableSize();
+        Engine::UI::Screen::SetSize(size.x, size.y);
         Engine::FrameLoop::OnRender().AddListener([this] { _renderer->Render(_window->DrawableSize()); });
     }
 
     void TearDown() override {
         Engine::FrameLoop::ResetHooks();
-        Engine::Camera::SetScreenSizeSource(nullptr);
+        Engine::UI::Screen::Reset();
         _renderer.reset();
         _window.reset();
     }

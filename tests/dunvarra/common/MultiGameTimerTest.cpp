@@ -27,7 +27,7 @@ TEST(MultiGameTimerTest, TakenOrMissingIndexIsLoggedAndAnswersNull) {
     MultiGameTimer timers;
     GameTimer* kept = timers.Add(1);
     kept->StartTimer(4);
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(timers.Add(1), nullptr);
     EXPECT_EQ(timers.Get(1), kept);
     EXPECT_FLOAT_EQ(kept->AlarmTime(), 4) << "the existing timer stays as it was";

@@ -123,7 +123,7 @@ TEST_F(UIBaseTest, ContentCodeBindsWidgetsByNameAndClicksReachTheView) {
 }
 
 TEST_F(UIBaseTest, AMissingWidgetIsLoggedAndADestroyedViewHearsNothing) {
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     SamplePanel& view = BuildSamplePanel(*canvas);
     Button* unbound = nullptr;
     ViewBinder binder(view);

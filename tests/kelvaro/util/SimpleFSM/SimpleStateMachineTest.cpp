@@ -139,7 +139,7 @@ TEST_F(SimpleStateMachineTest, FailedChangeIsLoggedWithTheKeyNameAndKeepsTheCurr
     machine.ChangeState(Phase::Idle);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        TestSupport::LogRecorder log;
+        TestSupport::LogCapture log;
         calls.clear();
         machine.ChangeState(c.key);
         ASSERT_EQ(log.entries.size(), 1u);
@@ -156,14 +156,14 @@ TEST_F(SimpleStateMachineTest, KeyWithoutANameIsLoggedAsItsNumber) {
     SimpleStateMachine<Unnamed>::StateSet unnamed{{Unnamed::First, &first}};
     SimpleStateMachine<Unnamed> machine;
     machine.Init(&unnamed, owner);
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     machine.ChangeState(Unnamed::Second);
     EXPECT_TRUE(log.Contains("변경할 상태를 찾을 수 없습니다. 변경할 상태: 2"));
 }
 
 TEST_F(SimpleStateMachineTest, InitWithoutStatesOrOwnerInitialisesNothing) {
     SimpleStateMachine<Phase> machine;
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     machine.ChangeState(Phase::Idle);
     machine.Init(nullptr, owner);
     machine.Init(&states, nullptr);
@@ -198,7 +198,7 @@ TEST_F(SimpleStateMachineTest, ReleaseEmptiesTheCallersMapSoASecondInitWithItHas
     machine.Init(&states, owner);
     EXPECT_EQ(calls, (std::vector<std::string>{"Idle.Release"})) << "the first step of Init empties the map";
     EXPECT_TRUE(states.empty());
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     machine.ChangeState(Phase::Idle);
     EXPECT_TRUE(log.Contains("변경할 상태를 찾을 수 없습니다."));
 }
@@ -227,7 +227,7 @@ TEST_F(SimpleStateMachineTest, StateRoutinesRunOnTheOwnerOnlyWhileInitialised) {
     EXPECT_EQ(second, 1);
 
     machine.Release();
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     EXPECT_FALSE(idle.StartCoroutine(Forever(&first)).IsRunning());
     idle.SwapCoroutine(handle, Forever(&first));
     EXPECT_FALSE(handle.IsRunning());

@@ -119,7 +119,7 @@ TEST_F(SimpleTransformer2Test, FailedStartsLogTheReasonCallBackAndReturnNoRoutin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        TestSupport::LogRecorder log;
+        TestSupport::LogCapture log;
         done = 0;
         EXPECT_FALSE(c.call(*tweener, target, CountDone()).IsRunning());
         EXPECT_EQ(done, 1);
@@ -127,7 +127,7 @@ TEST_F(SimpleTransformer2Test, FailedStartsLogTheReasonCallBackAndReturnNoRoutin
         EXPECT_EQ(log.entries[0].text, c.message);
     }
 
-    TestSupport::LogRecorder log;
+    TestSupport::LogCapture log;
     tweener->ChangeImmediate(nullptr, EOption::Position, "A");
     tweener->ChangeImmediate(target, EOption::Position, "");
     tweener->ChangeImmediate(target, EOption::Position, "Z");

@@ -85,7 +85,7 @@ TEST_F(SimpleTransformerTest, MissingTargetPoseOrCurveIsLoggedAndMovesNothing) {
     const Vector3 start = target->Position();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        TestSupport::LogRecorder log;
+        TestSupport::LogCapture log;
         c.call(*transformer);
         RunFrames(100);
         ASSERT_EQ(log.entries.size(), 1u);
