@@ -5,9 +5,9 @@
 
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Rigidbody.h"
-#include "engine/SphereCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 
 using namespace Engine;
 

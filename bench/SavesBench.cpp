@@ -13,7 +13,7 @@
 #include "../tests/support/ProgressTables.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "kelvaro/core/SaveGenerations.h"
 
 namespace {

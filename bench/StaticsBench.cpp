@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 #include <simdjson.h>
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Helper.h"
 #include "kelvaro/statics/Parser.h"

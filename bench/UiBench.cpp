@@ -6,7 +6,7 @@
 
 #include "UiScenario.h"
 #include "engine/FacadeReset.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"

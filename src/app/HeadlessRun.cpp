@@ -4,8 +4,8 @@
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
 #include "backend/null/NullScreenCapture.h"
-#include "engine/Audio.h"
 #include "engine/FrameLoop.h"
+#include "engine/audio/Audio.h"
 
 namespace App {
 

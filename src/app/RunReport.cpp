@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/JsonWriter.h"
+#include "engine/io/JsonWriter.h"
 
 namespace App {
 

@@ -6,10 +6,10 @@
 #include "content/SpriteArt.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/io/Resources.h"
 #include "kelvaro/buildtools/ChatApiSettings.h"
 #include "kelvaro/core/App.h"
 

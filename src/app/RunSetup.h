@@ -5,8 +5,8 @@
 #include "app/LaunchOptions.h"
 #include "app/RunReport.h"
 #include "engine/FrameLoop.h"
-#include "engine/LogFile.h"
 #include "engine/ScreenCaptureSource.h"
+#include "engine/io/LogFile.h"
 
 namespace App {
 

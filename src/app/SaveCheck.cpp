@@ -5,8 +5,8 @@
 
 #include "dunvarra/common/SaveInspection.h"
 #include "engine/Application.h"
-#include "engine/JsonWriter.h"
-#include "engine/Resources.h"
+#include "engine/io/JsonWriter.h"
+#include "engine/io/Resources.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Helper.h"
 #include "kelvaro/statics/Parser.h"

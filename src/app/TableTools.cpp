@@ -7,7 +7,7 @@
 #include "dunvarra/tools/BalanceSheet.h"
 #include "dunvarra/tools/TableChecker.h"
 #include "dunvarra/tools/TableLoad.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace App {
 

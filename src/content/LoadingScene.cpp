@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
-#include "engine/RuntimeAnimatorController.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprites.h"
 #include "kelvaro/core/App.h"

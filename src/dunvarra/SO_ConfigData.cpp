@@ -5,7 +5,7 @@
 #include <simdjson.h>
 
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace Dunvarra {
 

@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/io/Log.h"
 
 // List helpers of the game over std::vector. Items are compared with ==. Reading an item that is
 // not there (an empty list, an index past the end) logs an error and gives a default-made item, so

@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/io/Log.h"
 #include "kelvaro/util/NumericalUtil.h"
 
 namespace Dunvarra::TorvinExtension {

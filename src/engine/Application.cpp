@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/FacadeReset.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 
 namespace Engine {
 

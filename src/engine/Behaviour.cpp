@@ -1,9 +1,9 @@
 #include "engine/Behaviour.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/World.h"
+#include "engine/io/Log.h"
 
 namespace Engine {
 

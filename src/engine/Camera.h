@@ -6,7 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/MathTypes.h"
-#include "engine/Ray.h"
+#include "engine/physics/Ray.h"
 
 namespace Engine {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/io/Log.h"
 
 namespace Engine::FacadeReset {
 

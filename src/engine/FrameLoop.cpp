@@ -1,14 +1,14 @@
 #include "engine/FrameLoop.h"
 
-#include "engine/Audio.h"
 #include "engine/FacadeReset.h"
 #include "engine/Input.h"
-#include "engine/Physics.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/WebRequests.h"
 #include "engine/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/WebRequests.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
 

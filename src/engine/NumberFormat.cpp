@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace Engine::NumberFormat {
 

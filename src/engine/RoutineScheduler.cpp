@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/FacadeReset.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/io/Log.h"
 
 namespace Engine {
 

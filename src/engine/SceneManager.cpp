@@ -4,9 +4,9 @@
 
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/io/Log.h"
 
 namespace Engine {
 

@@ -4,8 +4,8 @@
 
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/io/Log.h"
 
 namespace Engine {
 

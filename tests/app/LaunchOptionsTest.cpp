@@ -6,8 +6,8 @@
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
 #include "engine/Application.h"
-#include "engine/Files.h"
-#include "engine/LogFile.h"
+#include "engine/io/Files.h"
+#include "engine/io/LogFile.h"
 
 namespace {
 

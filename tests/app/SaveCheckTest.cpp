@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/Files.h"
-#include "engine/JsonValue.h"
-#include "engine/JsonWriter.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonValue.h"
+#include "engine/io/JsonWriter.h"
 #include "kelvaro/core/ExtensionMethod.h"
 #include "support/ProgressFixture.h"
 

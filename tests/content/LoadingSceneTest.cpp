@@ -7,10 +7,10 @@
 
 #include "content/LoadingScene.h"
 #include "content/Scenes.h"
-#include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Sprites.h"
 #include "kelvaro/core/App.h"
 #include "kelvaro/core/Loader.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "dunvarra/SO_ConfigData.h"
-#include "engine/AudioClips.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/io/Resources.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dunvarra/common/LocalDataManager.h"
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 

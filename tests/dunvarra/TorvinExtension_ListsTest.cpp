@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/io/Log.h"
 
 namespace TE = Dunvarra::TorvinExtension;
 using Engine::Random;

@@ -6,7 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "support/TempDirectory.h"
 
 namespace {

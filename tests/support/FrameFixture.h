@@ -4,7 +4,7 @@
 
 #include "backend/null/FixedStepClock.h"
 #include "engine/FrameLoop.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "support/LogCapture.h"
 
 namespace TestSupport {

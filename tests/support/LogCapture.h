@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace TestSupport {
 

@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Helper.h"
 #include "kelvaro/statics/Parser.h"

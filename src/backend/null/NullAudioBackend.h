@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace NullBackend {
 

@@ -7,8 +7,8 @@
 #include <AL/al.h>
 
 #include "backend/openal/OpenAlDevice.h"
-#include "engine/AudioListener.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/io/Log.h"
 
 namespace OpenAlBackend {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backend/openal/OpenAlBufferCache.h"
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace OpenAlBackend {
 

@@ -4,7 +4,7 @@
 
 #include <AL/al.h>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace OpenAlBackend {
 

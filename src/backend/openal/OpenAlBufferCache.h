@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace OpenAlBackend {
 

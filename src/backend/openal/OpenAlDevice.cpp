@@ -1,6 +1,6 @@
 #include "backend/openal/OpenAlDevice.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace OpenAlBackend {
 

@@ -5,8 +5,8 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 
 namespace SdlGlBackend {
 

@@ -6,9 +6,9 @@
 #include "engine/Behaviour.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/io/Log.h"
 
 namespace Dunvarra::Common {
 

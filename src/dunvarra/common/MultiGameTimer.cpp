@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace Dunvarra::Common {
 

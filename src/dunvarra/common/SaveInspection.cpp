@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "dunvarra/common/UserDataJson.h"
-#include "engine/Files.h"
-#include "engine/JsonValue.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonValue.h"
 #include "kelvaro/core/FileSaveUtil.h"
 #include "kelvaro/core/SaveGenerations.h"
 

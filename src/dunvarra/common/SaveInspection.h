@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dunvarra/common/UserData.h"
-#include "engine/JsonValue.h"
+#include "engine/io/JsonValue.h"
 
 namespace Dunvarra::Common {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/AudioClips.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/io/Log.h"
 
 namespace Dunvarra::Common {
 

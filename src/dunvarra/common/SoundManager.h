@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "dunvarra/common/MonoSingleton.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
 #include "engine/Routine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Dunvarra::Common {
 

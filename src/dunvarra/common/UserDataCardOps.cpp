@@ -8,7 +8,7 @@
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserDataToasts.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/LevelUpInfo_Summon.h"
 #include "kelvaro/statics/RemoteConfig.h"

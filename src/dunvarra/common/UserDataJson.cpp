@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/JsonWriter.h"
-#include "engine/Log.h"
+#include "engine/io/JsonWriter.h"
+#include "engine/io/Log.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/SummonInfo.h"
 #include "kelvaro/statics/WeaponInfo.h"

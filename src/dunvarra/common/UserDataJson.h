@@ -8,8 +8,8 @@
 #include "dunvarra/common/UserData_Summon.h"
 #include "dunvarra/common/UserData_Upgrade.h"
 #include "dunvarra/common/UserData_Weapon.h"
-#include "engine/JsonValue.h"
-#include "engine/JsonWriter.h"
+#include "engine/io/JsonValue.h"
+#include "engine/io/JsonWriter.h"
 
 namespace Dunvarra::Common {
 

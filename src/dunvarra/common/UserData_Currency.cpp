@@ -4,7 +4,7 @@
 
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace Dunvarra::Common {
 

@@ -14,7 +14,7 @@
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/tools/NamedKeys.h"
 #include "dunvarra/tools/TableLoad.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "kelvaro/statics/BulletInfo.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/EffectInfo.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Helper.h"
 #include "kelvaro/statics/Parser.h"

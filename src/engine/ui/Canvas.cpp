@@ -5,7 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/ComponentQuery.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 
 namespace Engine::UI {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/MathTypes.h"
 #include "engine/Object.h"
+#include "engine/animation/AnimationCurve.h"
 
 namespace Engine {
 class Transform;

@@ -8,8 +8,8 @@
 #include <simdjson.h>
 
 #include "engine/FacadeReset.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 
 namespace Kelvaro::BuildTools {
 

@@ -10,9 +10,9 @@
 
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/WebRequest.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/WebRequest.h"
 
 namespace Kelvaro::BuildTools {
 

@@ -10,8 +10,8 @@
 
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
 #include "engine/sdk/Facebook.h"
 #include "engine/sdk/FirebaseAnalytics.h"
 #include "engine/sdk/GameAnalytics.h"

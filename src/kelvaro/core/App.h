@@ -7,10 +7,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
-#include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/ScreenCaptureSource.h"
 #include "engine/SystemLanguage.h"
+#include "engine/io/Log.h"
 #include "kelvaro/core/LanguageSetting.h"
 #include "kelvaro/core/SlackLogger.h"
 #include "kelvaro/statics/IParser.h"

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/Application.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "kelvaro/core/ExtensionMethod.h"
 
 namespace Kelvaro::Core {

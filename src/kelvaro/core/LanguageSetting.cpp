@@ -1,7 +1,7 @@
 #include "kelvaro/core/LanguageSetting.h"
 
 #include "engine/FacadeReset.h"
-#include "engine/Prefs.h"
+#include "engine/io/Prefs.h"
 
 namespace Kelvaro::Core {
 

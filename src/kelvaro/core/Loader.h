@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

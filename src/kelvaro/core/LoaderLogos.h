@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Animator.h"
 #include "engine/Object.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 

@@ -10,8 +10,8 @@
 
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "kelvaro/core/ExtensionMethod.h"
 #include "kelvaro/core/FileSaveUtil.h"
 

@@ -6,11 +6,11 @@
 #include <simdjson.h>
 
 #include "engine/Application.h"
-#include "engine/Files.h"
 #include "engine/GameObject.h"
-#include "engine/JsonWriter.h"
-#include "engine/Log.h"
-#include "engine/WebRequest.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonWriter.h"
+#include "engine/io/Log.h"
+#include "engine/io/WebRequest.h"
 #include "kelvaro/buildtools/BuildSetting.h"
 #include "kelvaro/buildtools/ChatApiSettings.h"
 

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/FacadeReset.h"
-#include "engine/JsonValue.h"
-#include "engine/JsonWriter.h"
+#include "engine/io/JsonValue.h"
+#include "engine/io/JsonWriter.h"
 #include "kelvaro/core/FileSaveUtil.h"
 #include "kelvaro/core/SaveGenerations.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/FacadeReset.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "kelvaro/util/JsonRows.h"
 
 namespace Kelvaro::Statics {

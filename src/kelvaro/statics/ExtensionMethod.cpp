@@ -1,6 +1,6 @@
 #include "kelvaro/statics/ExtensionMethod.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "kelvaro/core/LanguageSetting.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Locale.h"

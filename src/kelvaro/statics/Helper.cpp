@@ -7,11 +7,11 @@
 
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
-#include "engine/WebRequest.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/io/WebRequest.h"
 #include "kelvaro/buildtools/BuildSetting.h"
 #include "kelvaro/statics/VersionList.h"
 

@@ -1,6 +1,6 @@
 #include "kelvaro/statics/RemoteConfig.h"
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/util/CollectionExtensions.h"
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
 #include "engine/Event.h"
 #include "engine/MathTypes.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace Engine::UI {

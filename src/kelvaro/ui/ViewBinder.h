@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "kelvaro/ui/UIBase.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 #include "kelvaro/util/EaseType.h"
 
 namespace Kelvaro::Util {

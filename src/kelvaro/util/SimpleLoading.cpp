@@ -5,11 +5,11 @@
 
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/io/Log.h"
 #include "kelvaro/util/SimpleLoadingSettings.h"
 #include "kelvaro/util/SimpleLoadingView.h"
 

@@ -4,7 +4,7 @@
 
 #include <simdjson.h>
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/Sprites.h"
 
 namespace Kelvaro::Util {

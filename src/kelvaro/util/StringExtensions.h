@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "kelvaro/util/FieldTable.h"
 #include "kelvaro/util/JsonRows.h"
 

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "backend/openal/OpenAlAudioBackend.h"
-#include "engine/Audio.h"
-#include "engine/AudioClips.h"
-#include "engine/AudioListener.h"
-#include "engine/AudioSource.h"
 #include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "support/FrameFixture.h"
 
 using namespace Engine;

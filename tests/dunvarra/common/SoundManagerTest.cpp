@@ -6,8 +6,8 @@
 
 #include "backend/null/NullAudioBackend.h"
 #include "dunvarra/common/SoundManager.h"
-#include "engine/Audio.h"
-#include "engine/AudioClips.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClips.h"
 #include "support/FrameFixture.h"
 
 using Dunvarra::Common::SoundManager;

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "kelvaro/core/ExtensionMethod.h"
 #include "support/ProgressFixture.h"
 

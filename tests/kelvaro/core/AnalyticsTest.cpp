@@ -6,7 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
-#include "engine/Prefs.h"
+#include "engine/io/Prefs.h"
 #include "engine/sdk/Facebook.h"
 #include "engine/sdk/RecordedCall.h"
 #include "kelvaro/core/Analytics.h"

@@ -6,11 +6,11 @@
 
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
-#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/sdk/Facebook.h"
 #include "engine/sdk/FirebaseApp.h"
 #include "engine/sdk/RecordedCall.h"

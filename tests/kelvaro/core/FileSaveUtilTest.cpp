@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "kelvaro/core/FileSaveUtil.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
-#include "engine/Prefs.h"
+#include "engine/io/Prefs.h"
 #include "support/TempDirectory.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AnimatorController.h"
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprites.h"
 #include "kelvaro/core/App.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
-#include "engine/Files.h"
+#include "engine/io/Files.h"
 #include "kelvaro/core/ExtensionMethod.h"
 #include "kelvaro/core/FileSaveUtil.h"
 #include "kelvaro/core/User.h"

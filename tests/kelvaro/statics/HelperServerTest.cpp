@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "engine/Files.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Helper.h"
 #include "kelvaro/statics/Parser.h"

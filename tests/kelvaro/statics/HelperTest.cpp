@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Parser.h"
 #include "kelvaro/statics/StageBosses.h"

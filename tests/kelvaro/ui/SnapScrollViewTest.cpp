@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"

@@ -5,10 +5,10 @@
 
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "kelvaro/util/SimpleLoading.h"
 #include "kelvaro/util/SimpleLoadingView.h"

@@ -4,8 +4,8 @@
 
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
-#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
+#include "engine/io/Prefs.h"
 
 namespace Kelvaro::Core::Audio {
 

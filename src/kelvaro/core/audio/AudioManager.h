@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/AudioListener.h"
-#include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Kelvaro::Core::Audio {
 

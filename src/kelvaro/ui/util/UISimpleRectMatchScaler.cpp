@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/io/Log.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Kelvaro::UI::Util {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/AnimationCurve.h"
 #include "engine/Behaviour.h"
 #include "engine/MathTypes.h"
+#include "engine/animation/AnimationCurve.h"
 
 namespace Kelvaro::UI::Util {
 

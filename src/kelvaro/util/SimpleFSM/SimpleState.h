@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/Behaviour.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/io/Log.h"
 
 namespace Kelvaro::Util::SimpleFSM {
 

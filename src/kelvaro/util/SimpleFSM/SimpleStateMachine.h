@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/Behaviour.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/io/Log.h"
 #include "kelvaro/util/SimpleFSM/SimpleState.h"
 
 namespace Kelvaro::Util::SimpleFSM {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 
 namespace Kelvaro::Util::SimpleTF {
 

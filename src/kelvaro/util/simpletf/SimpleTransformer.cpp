@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/io/Log.h"
 #include "kelvaro/util/simpletf/RotationBlend.h"
 
 namespace Kelvaro::Util::SimpleTF {

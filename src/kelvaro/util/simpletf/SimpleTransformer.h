@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/animation/AnimationCurve.h"
 #include "kelvaro/util/simpletf/CurveInfo.h"
 #include "kelvaro/util/simpletf/SimpleTransformInfo.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/io/Log.h"
 #include "kelvaro/util/simpletf/RotationBlend.h"
 
 namespace Kelvaro::Util::SimpleTF {

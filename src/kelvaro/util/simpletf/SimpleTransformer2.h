@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
 #include "engine/Behaviour.h"
 #include "engine/MathTypes.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/animation/AnimationCurve.h"
 #include "kelvaro/util/simpletf/CurveInfo.h"
 #include "kelvaro/util/simpletf/SimpleTransformInfo.h"
 

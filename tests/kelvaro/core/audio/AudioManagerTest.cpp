@@ -2,9 +2,9 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/io/Prefs.h"
 #include "kelvaro/core/audio/AudioManager.h"
 #include "support/TempDirectory.h"
 

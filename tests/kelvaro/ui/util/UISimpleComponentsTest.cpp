@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AnimationCurve.h"
 #include "engine/GameObject.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/ui/UiFixture.h"
 #include "kelvaro/ui/util/UISimpleRectMatchScaler.h"
 #include "kelvaro/ui/util/UISimpleRotation.h"
