@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "dunvarra/battle/pool/PoolBase.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/Transform.h"
+#include "engine/io/Log.h"
+
+namespace Dunvarra::Battle {
+
+/// A pool of copies of one template, kept under a container object: lent objects are active,
+/// waiting ones inactive under the container. Each copy is made once and reused for the run.
+template <typename T>
+class ObjectPool final : public PoolBase<T> {
+public:
+    /// Runs once on each new copy, before the pool announces it (OnGenerate).
+    using Initializer = std::function<void(T&)>;
+    /// Finds the pooled component on a fresh copy (or adds it); null rejects the copy.
+    using ComponentFinder = T* (*)(Engine::GameObject&);
+
+    static T* FindComponent(Engine::GameObject& object) { return object.GetComponent<T>(); }
+    static T* FindOrAddComponent(Engine::GameObject& object) {
+        if (T* found = object.GetComponent<T>()) return found;
+        return &object.template AddComponent<T>();
+    }
+
+    /// Prepares `initialSize` copies of the template at `templatePath` under `parent`.
+    ObjectPool(Engine::Transform& parent, std::string templatePath, int initialSize,
+               Initializer initializer = nullptr, ComponentFinder finder = &FindComponent)
+        : PoolBase<T>(
+              typename PoolBase<T>::DeferPrepare{}, templatePath, [this] { return MakeCopy(); },
+              [](T& item) { Engine::Destroy(&item.GetGameObject()); }, initialSize),
+          _parent(&parent),
+          _initializer(std::move(initializer)),
+          _finder(finder) {
+        this->Prepare(this->Capacity(), false);
+    }
+
+    /// The container that waiting objects sit under.
+    Engine::Transform* Parent() const { return _parent.Get(); }
+
+protected:
+    void GetPath(T& item) override {
+        item.GetGameObject().SetActive(true);
+        item.OnGet();
+    }
+    void ReturnPath(T& item) override {
+        Engine::GameObject& object = item.GetGameObject();
+        object.SetActive(false);
+        if (Engine::Transform* parent = _parent.Get()) object.GetTransform().SetParent(parent, false);
+        item.OnReturn();
+    }
+
+private:
+    T* MakeCopy() {
+        Engine::GameObject* copy = Engine::Templates::Instantiate(this->Origin(), _parent.Get());
+        if (copy == nullptr) return nullptr;
+        T* item = _finder != nullptr ? _finder(*copy) : nullptr;
+        if (item == nullptr) {
+            Engine::Log::Error("ObjectPool : " + this->Origin() + " has no " + typeid(T).name() +
+                               " component");
+            copy->SetActive(false);
+            Engine::Destroy(copy);
+            return nullptr;
+        }
+        if (_initializer) _initializer(*item);
+        return item;
+    }
+
+    Engine::Ref<Engine::Transform> _parent;
+    Initializer _initializer;
+    ComponentFinder _finder;
+};
+
+}  // namespace Dunvarra::Battle
