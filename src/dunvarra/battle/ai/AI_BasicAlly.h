@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/common/GameTimer.h"
+
+namespace Dunvarra::Battle {
+
+class BattleSkillObject;
+
+/// A summoned ally (or a raised enemy): fights the nearest enemy and otherwise walks back to its
+/// place in the formation around the player.
+class AI_BasicAlly : public UnitAIBase {
+public:
+    static constexpr float _nearCheckDistance = 2.0f;
+    static constexpr float _idlingTimeAfterCommingBack = 0.3f;
+
+    void InitAI(Unit* unit) override;
+    using UnitAIBase::InitAI;
+    void ResetAI() override;
+    void UpdateAI_Alive() override;
+    void DoBasicAttackAI() override;
+    void FireSingleSkillBullet(int bulletIndex) override;
+    void DieAI() override;
+    void UpdateAimingTarget() override;
+
+    /// Editor-set; "" fires "B_Pistol_E" for a ranged ally and "B_MeleeAtk_Blank" for a melee one.
+    void SetAtkBulletID(std::string id) { _atkBulletID = std::move(id); }
+    bool IsRanged() const { return _isRanged; }
+    bool IsCommingBack() const { return _isCommingBack; }
+
+private:
+    void FireBasicBullet();
+    /// Walks home when the summon is equipped; true when nothing else is to be done this frame.
+    void UpdateWithoutTarget(float speed);
+    void UpdateWithTarget(Unit& target, float speed);
+    void DoSkill();
+
+    std::string _atkBulletID;
+    // Weapon skill objects of summons come with the weapon skills; until then none is set.
+    BattleSkillObject* _skillObj = nullptr;
+    Common::GameTimer _skillCoolTimer;
+    bool _isCommingBack = false;
+    bool _isRanged = false;
+};
+
+}  // namespace Dunvarra::Battle
