@@ -1,41 +1,57 @@
 #include "content/BattleScene.h"
 
-#include <memory>
-#include <string>
-
+#include "content/battle/BattleLayout.h"
+#include "dunvarra/battle/BattleCameraManager.h"
+#include "dunvarra/battle/BattleEnemySummonManager.h"
+#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/BattleSkillPreview.h"
+#include "dunvarra/battle/BattleSummonAlignManager.h"
+#include "dunvarra/battle/BattleUIMain.h"
+#include "dunvarra/battle/OutgameUIMain.h"
+#include "dunvarra/battle/Tracker.h"
+#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
+#include "dunvarra/battle/BattleSummonAlignManager.h"
+#include "dunvarra/battle/unit/Player.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/RenderSettings.h"
-#include "engine/ShapeRenderer.h"
+#include "engine/Templates.h"
+#include "engine/Transform.h"
+#include "engine/io/Log.h"
+
+#include <string>
+#include <utility>
 
 namespace Content {
 
-using Engine::Color;
+namespace Game = Dunvarra::Battle;
 using Engine::GameObject;
-using Engine::ShapeKind;
-using Engine::ShapeRenderer;
-using Engine::Vector3;
 
 namespace {
-ShapeRenderer& AddShape(const std::string& name, ShapeKind kind, const Vector3& position, const Vector3& size,
-                        std::shared_ptr<Engine::Material> material, Engine::Transform* parent = nullptr) {
-    GameObject& object = GameObject::Create(name, parent);
-    object.GetTransform().SetPosition(position);
-    ShapeRenderer& shape = object.AddComponent<ShapeRenderer>(kind, std::move(material));
-    shape.SetSize(size);
-    return shape;
-}
+constexpr const char* PlayerTemplatePath = "Prefabs/Units/Player";
 
-void AddCamera() {
+struct CameraParts {
+    Engine::Camera* camera = nullptr;
+    Game::Tracker* tracker = nullptr;
+};
+
+// The follower's values here are the framing of a normal fight; the camera manager remembers
+// them as its start values.
+CameraParts AddCamera() {
     GameObject& object = GameObject::Create("Main Camera");
-    object.GetTransform().SetPosition({0.0f, 7.0f, -9.0f});
-    object.GetTransform().SetEulerAngles({24.0f, 0.0f, 0.0f});
+    object.GetTransform().SetPosition({0.0f, 9.0f, -12.0f});
     Engine::Camera& camera = object.AddComponent<Engine::Camera>();
     camera.SetMain(true);
-    camera.SetFieldOfView(60.0f);
+    camera.SetFieldOfView(50.0f);
     camera.SetFarClipPlane(600.0f);
     camera.SetBackgroundColor({0.53f, 0.74f, 0.90f, 1.0f});
+    Game::Tracker& tracker = object.AddComponent<Game::Tracker>();
+    tracker.Radius = 14.0f;
+    tracker.Azimuth = 180.0f;
+    tracker.Elevation = 38.0f;
+    tracker.BeginPos = {0.0f, 0.0f, 3.0f};
+    return {&camera, &tracker};
 }
 
 void AddSun() {
@@ -47,42 +63,52 @@ void AddSun() {
     Engine::RenderSettings::SetAmbientLight({0.38f, 0.40f, 0.45f, 1.0f});
 }
 
-void AddProps() {
-    auto post = std::make_shared<Engine::Material>("Post", Color{0.45f, 0.30f, 0.18f, 1.0f});
-    auto crate = std::make_shared<Engine::Material>("Crate", Color{0.72f, 0.54f, 0.30f, 1.0f});
-    GameObject& props = GameObject::Create("Props");
-    for (int i = 0; i < 12; ++i) {
-        const float side = i % 2 == 0 ? -4.0f : 4.0f;
-        const float z = 6.0f + 8.0f * static_cast<float>(i);
-        const std::string index = std::to_string(i);
-        AddShape("Post " + index, ShapeKind::Cylinder, {side, 1.2f, z}, {0.6f, 2.4f, 0.6f}, post,
-                 &props.GetTransform());
-        AddShape("Crate " + index, ShapeKind::Box, {side * 1.3f, 0.5f, z + 2.0f}, {1.0f, 1.0f, 1.0f}, crate,
-                 &props.GetTransform());
+// Melee summons stand in a row just behind the player, ranged ones a row further back.
+Game::Player* AddPlayer(Engine::Transform* layer) {
+    GameObject* object = Engine::Templates::Instantiate(PlayerTemplatePath, layer);
+    Game::Player* player = object != nullptr ? object->GetComponent<Game::Player>() : nullptr;
+    if (player == nullptr) {
+        Engine::Log::Error(std::string("The player template has no Player: ") + PlayerTemplatePath);
+        return nullptr;
     }
-    AddShape("Portal", ShapeKind::Sphere, {0.0f, 1.2f, 24.0f}, Vector3(2.4f),
-             std::make_shared<Engine::Material>("Portal", Color{0.55f, 0.30f, 0.80f, 1.0f}),
-             &props.GetTransform());
+    GameObject& melee = GameObject::Create("MeleePivot", &object->GetTransform());
+    melee.GetTransform().SetLocalPosition({0.0f, 0.0f, -1.5f});
+    GameObject& range = GameObject::Create("RangePivot", &object->GetTransform());
+    range.GetTransform().SetLocalPosition({0.0f, 0.0f, -3.5f});
+    auto& align =
+        object->AddComponent<Game::BattleSummonAlignManager>(&melee.GetTransform(), &range.GetTransform());
+    player->SetSummonAlignManager(&align);
+    return player;
 }
 
-void AddPlayerStandIn() {
-    AddShape("Player", ShapeKind::Capsule, {0.0f, 1.0f, 0.0f}, {0.8f, 2.0f, 0.8f},
-             std::make_shared<Engine::Material>("Player", Color{0.25f, 0.45f, 0.85f, 1.0f}));
-    ShapeRenderer& ring = AddShape("Range Ring", ShapeKind::Ring, {0.0f, 0.02f, 0.0f}, {3.0f, 1.0f, 3.0f},
-                                   std::make_shared<Engine::Material>(
-                                       "Range Ring", Color{1.0f, 0.85f, 0.2f, 0.6f}, Engine::Shading::Unlit));
-    ring.SetInnerRadius(1.3f);
+template <typename T, typename... Args>
+T& AddManager(const char* name, Args&&... args) {
+    return GameObject::Create(name).AddComponent<T>(std::forward<Args>(args)...);
 }
 }  // namespace
 
 void BuildBattleScene() {
-    // From 20 units behind the start to 400 ahead and wide: far enough to meet the sky.
-    AddShape("Ground", ShapeKind::Plane, {0.0f, 0.0f, 190.0f}, {400.0f, 0.0f, 420.0f},
-             std::make_shared<Engine::Material>("Ground", Color{0.42f, 0.58f, 0.33f, 1.0f}));
-    AddCamera();
+    const Content::Battle::BattleLayoutNodes nodes = Content::Battle::BuildBattleLayout();
+    const CameraParts camera = AddCamera();
     AddSun();
-    AddPlayerStandIn();
-    AddProps();
+
+    Game::BattleManager::Bindings bindings;
+    bindings._player = AddPlayer(nodes.playerLayer);
+    bindings._cameraManager =
+        &AddManager<Game::BattleCameraManager>("BattleCameraManager", camera.camera, camera.tracker);
+    bindings._summonManager = &AddManager<Game::BattleEnemySummonManager>("BattleEnemySummonManager",
+                                                                          nodes.portalAnchor, nodes.portal);
+    bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
+    bindings._battleUiMain = &AddManager<Game::BattleUIMain>("BattleUIMain");
+    bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
+    bindings._t_PlayerLayer = nodes.playerLayer;
+    bindings._t_EnemyLayer = nodes.enemyLayer;
+    bindings._t_BulletLayer = nodes.bulletLayer;
+    bindings._t_ItemLayer = nodes.itemLayer;
+    bindings._t_EffectLayer = nodes.effectLayer;
+    bindings._t_GroundLayer = nodes.groundLayer;
+    bindings._backGrounds = nodes.backGrounds;
+    AddManager<Game::BattleManager>("BattleManager", std::move(bindings));
 }
 
 }  // namespace Content

@@ -2,10 +2,10 @@
 
 namespace Content {
 
-/// The battle lane as it stands until the battle itself is built in: a long ground along +z,
-/// the main camera behind and above the start looking down the lane, a sun, and placeholder
-/// props (a stand-in for the player with its range ring, a portal, posts and crates along the
-/// sides).
+/// The game scene: the battle layout (ground, walls, backgrounds, object layers, portal), the
+/// camera with its follower, the sun, the player placed from its template with the formation
+/// pivots of its summons, the HUD, the camera, wave, skill-preview and menu managers, and the
+/// battle manager with every field an editor would bind.
 void BuildBattleScene();
 
 }  // namespace Content

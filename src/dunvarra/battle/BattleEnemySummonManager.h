@@ -51,6 +51,7 @@ public:
     Unit* CreateRandomUnit(const Engine::Vector3& startPos);
 
     void Update() override;
+    void OnDestroy() override;
 
     Engine::Transform* PortalAnchor() const { return _portalAnchor.Get(); }
     bool IsEnemySummoning() const { return _isEnemySummoning; }

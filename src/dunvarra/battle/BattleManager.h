@@ -83,6 +83,11 @@ public:
 
     /// The scene's manager; null, with the error logged, when there is none.
     static BattleManager* Shared();
+    /// The names of the start-up steps of the last scene start, in the order they ran.
+    static const std::vector<std::string>& StartUpSteps();
+
+    static constexpr std::string_view ToastPopupPool = "Toast_Popup";
+    static constexpr std::string_view ToastPopupPath = "Prefabs/UIs/Toast_Popup";
 
     // Engine lifecycle: creation sets the shared instance, the scene start runs the start-up.
     void Awake() override;

@@ -1,0 +1,44 @@
+#include "dunvarra/battle/BattleUIMain.h"
+
+#include <utility>
+
+#include "engine/Time.h"
+
+namespace Dunvarra::Battle {
+
+void BattleUIMain::Init(Player* player) {
+    _player = player;
+}
+
+void BattleUIMain::ChangePhase(E_GamePhase phase) {
+    _hudPhase = phase;
+}
+
+void BattleUIMain::ResetBattleUI() {
+    // No health bars are drawn by this HUD yet; the pools take their bars back on restart.
+}
+
+void BattleUIMain::FadeOut(std::function<void()> OnFullyFadedOut) {
+    StopCoroutine(_fade);
+    _fade = StartCoroutine(CO_Fade(this, true, std::move(OnFullyFadedOut)));
+}
+
+void BattleUIMain::FadeIn(std::function<void()> OnFullyFadedIn) {
+    StopCoroutine(_fade);
+    _fade = StartCoroutine(CO_Fade(this, false, std::move(OnFullyFadedIn)));
+}
+
+// Counts the engine's frame time, not the battle's: a fade during slow motion keeps its length.
+Engine::Routine BattleUIMain::CO_Fade(BattleUIMain* self, bool toBlack, std::function<void()> onFinish) {
+    const float duration = self->fadingDuration;
+    float t = toBlack ? 0.0f : duration;
+    while (toBlack ? t < duration : t > 0.0f) {
+        self->_curtainAlpha = duration > 0.0f ? t / duration : (toBlack ? 1.0f : 0.0f);
+        t += toBlack ? Engine::Time::DeltaTime() : -Engine::Time::DeltaTime();
+        co_await Engine::NextFrame();
+    }
+    self->_curtainAlpha = toBlack ? 1.0f : 0.0f;
+    if (onFinish) onFinish();
+}
+
+}  // namespace Dunvarra::Battle
