@@ -83,13 +83,13 @@ std::size_t Walk(simdjson::ondemand::parser& parser, std::string_view text) {
             od::value value = field.value();
             od::json_type type;
             if (value.type().get(type)) return 0;
-            std::string_view text;
+            std::string_view token;
             if (type == od::json_type::string) {
-                if (value.get_string().get(text)) return 0;
+                if (value.get_string().get(token)) return 0;
             } else {
-                text = value.raw_json_token();
+                token = value.raw_json_token();
             }
-            total += name.size() + text.size();
+            total += name.size() + token.size();
         }
     }
     return total;

@@ -1,7 +1,13 @@
 # Warnings are errors in every build of our own code; third-party headers come in as system headers.
 add_library(dunvarra_warnings INTERFACE)
 target_compile_options(dunvarra_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+  -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+  -Wconversion -Wshadow)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Clang's -Wconversion also flags every signed/unsigned mix, which GCC's leaves out in C++; the
+  # fuzzing build (clang) holds the code to the same rule as the GCC builds.
+  target_compile_options(dunvarra_warnings INTERFACE -Wno-sign-conversion)
+endif()
 
 add_library(dunvarra_sanitizers INTERFACE)
 if(DUNVARRA_SANITIZE)

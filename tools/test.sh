@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and the sanitizer builds, and runs every test in
-# both, the game's own table check, then the format check and a headless smoke run. Exits non-zero
-# on any failure.
+# Installs what is missing, checks the layers' include rules, builds the release and the sanitizer
+# builds, and runs every test in both, the game's own table check, then the format check and a
+# headless smoke run. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
+
+# Seconds, and no build needed: a wrong include fails before anything compiles.
+python3 tools/check-layers.py
+
 jobs=$(nproc)
 
 for preset in release debug; do

@@ -41,9 +41,9 @@ void FadeEdges(Signal& signal, double fadeInSeconds, double fadeOutSeconds) {
     const std::size_t in = std::min(Samples(fadeInSeconds), signal.size());
     const std::size_t out = std::min(Samples(fadeOutSeconds), signal.size());
     for (std::size_t i = 0; i < in; ++i)
-        signal[i] *= static_cast<double>(i) / in;
+        signal[i] *= static_cast<double>(i) / static_cast<double>(in);
     for (std::size_t i = 0; i < out; ++i)
-        signal[signal.size() - 1 - i] *= static_cast<double>(i) / out;
+        signal[signal.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(out);
 }
 
 double Bump(double fraction, double peak) {

@@ -24,17 +24,17 @@ struct Keyframe {
     WeightedMode weightedMode = WeightedMode::None;
 
     constexpr Keyframe() = default;
-    constexpr Keyframe(float time, float value) : time(time), value(value) {}
-    constexpr Keyframe(float time, float value, float inTangent, float outTangent)
-        : time(time), value(value), inTangent(inTangent), outTangent(outTangent) {}
-    constexpr Keyframe(float time, float value, float inTangent, float outTangent, float inWeight,
-                       float outWeight)
-        : time(time),
-          value(value),
-          inTangent(inTangent),
-          outTangent(outTangent),
-          inWeight(inWeight),
-          outWeight(outWeight) {}
+    constexpr Keyframe(float keyTime, float keyValue) : time(keyTime), value(keyValue) {}
+    constexpr Keyframe(float keyTime, float keyValue, float slopeIn, float slopeOut)
+        : time(keyTime), value(keyValue), inTangent(slopeIn), outTangent(slopeOut) {}
+    constexpr Keyframe(float keyTime, float keyValue, float slopeIn, float slopeOut, float weightIn,
+                       float weightOut)
+        : time(keyTime),
+          value(keyValue),
+          inTangent(slopeIn),
+          outTangent(slopeOut),
+          inWeight(weightIn),
+          outWeight(weightOut) {}
 };
 
 }  // namespace Engine

@@ -36,12 +36,12 @@ public:
     };
 
     struct Field {
-        Field(std::string_view name, bool T::*member) : name(name), member(member) {}
-        Field(std::string_view name, int T::*member) : name(name), member(member) {}
-        Field(std::string_view name, std::int64_t T::*member) : name(name), member(member) {}
-        Field(std::string_view name, float T::*member) : name(name), member(member) {}
-        Field(std::string_view name, std::string T::*member) : name(name), member(member) {}
-        Field(std::string_view name, EnumMember member) : name(name), member(member) {}
+        Field(std::string_view fieldName, bool T::*target) : name(fieldName), member(target) {}
+        Field(std::string_view fieldName, int T::*target) : name(fieldName), member(target) {}
+        Field(std::string_view fieldName, std::int64_t T::*target) : name(fieldName), member(target) {}
+        Field(std::string_view fieldName, float T::*target) : name(fieldName), member(target) {}
+        Field(std::string_view fieldName, std::string T::*target) : name(fieldName), member(target) {}
+        Field(std::string_view fieldName, EnumMember target) : name(fieldName), member(target) {}
 
         FieldKind Kind() const { return static_cast<FieldKind>(member.index()); }
 

@@ -18,7 +18,8 @@ TEST_F(AnimatorEventTest, LoopingEventFiresOncePerPassAtItsTime) {
     ASSERT_EQ(catcher->Count("Tick"), 3);
     for (int pass = 0; pass < 3; ++pass) {
         // Delivered in the advance that crosses pass + 0.25, so within one frame after it.
-        const float late = catcher->fired[static_cast<std::size_t>(pass)].stateTime - (pass + 0.25f);
+        const float late =
+            catcher->fired[static_cast<std::size_t>(pass)].stateTime - (static_cast<float>(pass) + 0.25f);
         EXPECT_GE(late, 0.0f);
         EXPECT_LT(late, Frame);
     }

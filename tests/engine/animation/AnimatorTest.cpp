@@ -70,7 +70,7 @@ TEST_F(AnimatorTest, CrossFadeBlendsThenReachesTheTarget) {
         RunFrames(c.framesDone - c.framesInTransition);
         EXPECT_FALSE(animator->IsInTransition(0));
         EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Move"));
-        EXPECT_NEAR(StateTime(0), 0.5f + c.framesDone / 60.0f / 0.5f, 1e-3f)
+        EXPECT_NEAR(StateTime(0), 0.5f + static_cast<float>(c.framesDone) / 60.0f / 0.5f, 1e-3f)
             << "the target ran while blending";
         EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).ShortNameHash(), 0);
     }

@@ -153,7 +153,7 @@ TEST_F(SnapScrollViewTest, ASlowReleaseSnapsToTheNearestItemAlongTheCurve) {
     EXPECT_EQ(indexChanges, std::vector<int>{1});
 
     // The first step is taken at the release, then one per frame.
-    for (int frame = 1; frame * FrameSeconds + FrameSeconds < SnapSeconds; ++frame) {
+    for (int frame = 1; static_cast<float>(frame) * FrameSeconds + FrameSeconds < SnapSeconds; ++frame) {
         RunFrame();
         const float t = (static_cast<float>(frame) + 1.0f) * FrameSeconds / SnapSeconds;
         EXPECT_NEAR(Position(), start + (0.25f - start) * curve.Evaluate(t), 1e-4f) << "frame " << frame;
@@ -242,7 +242,7 @@ TEST_F(SnapScrollViewTest, GoItemPosJumpsOrMovesOverAQuarterSecondAlongTheCurve)
     indexChanges.clear();
 
     view->GoItemPos(4, false);  // from item 2's position to item 4's
-    for (int frame = 1; frame * FrameSeconds + FrameSeconds < 0.25f - 1e-3f; ++frame) {
+    for (int frame = 1; static_cast<float>(frame) * FrameSeconds + FrameSeconds < 0.25f - 1e-3f; ++frame) {
         RunFrame();
         const float t = (static_cast<float>(frame) + 1.0f) * FrameSeconds / 0.25f;
         EXPECT_NEAR(Position(), 0.5f + 0.5f * curve.Evaluate(t), 1e-4f) << "frame " << frame;
