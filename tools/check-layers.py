@@ -34,6 +34,8 @@ TEST_SEES = {layer: seen | {"backend/null"} for layer, seen in SEES.items()}
 TEST_SEES["backend/sdl_gl"] |= {"content", "kelvaro", "dunvarra"}
 # The support library is linked into every test program, the engine's included.
 TEST_SEES["support"] = TEST_SEES["engine"]
+# The battle's tests and their fixture drive the real game scene, which the content builds.
+TEST_SEES["battle"] = TEST_SEES["content"]
 
 # Platform libraries, by the headers they ship, and the only places that may include them.
 LIBRARIES = {
@@ -67,7 +69,11 @@ def layer_of_file(relative):
         return ("src", "app") if parts[1] == "main.cpp" else None
     if parts[0] == "tests" and parts[1] == "support":
         # Support headers are checked through the tests that include them.
-        return ("tests", "support") if relative.suffix == ".cpp" else None
+        if relative.suffix != ".cpp":
+            return None
+        return ("tests", "battle") if parts[-1].startswith("Battle") else ("tests", "support")
+    if parts[0] == "tests" and parts[1:3] == ("dunvarra", "battle"):
+        return ("tests", "battle")
     if parts[1] == "backend":
         return (parts[0], "backend/" + parts[2]) if len(parts) > 3 else None
     return (parts[0], parts[1]) if parts[1] in LAYERS else None
