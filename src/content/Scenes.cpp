@@ -3,6 +3,7 @@
 #include "content/BattleScene.h"
 #include "content/LoadingScene.h"
 #include "content/SimpleLoadingViewTemplate.h"
+#include "content/battle/BattleTemplates.h"
 
 #include "engine/SceneManager.h"
 
@@ -17,6 +18,7 @@ void RegisterScenes() {
 
 void RegisterTemplates() {
     RegisterSimpleLoadingViewTemplate();
+    Battle::RegisterBattleTemplates();
 }
 
 }  // namespace Content

@@ -21,10 +21,14 @@ struct BattleLayoutNodes {
     Engine::Transform* groundLayer = nullptr;  // the floor and the walls, all on "Ground"
     /// Alternative stage backgrounds for ChangeBG; the first is active, the others inactive.
     std::vector<Engine::GameObject*> backGrounds;
+    /// Where enemies come out: a red gate (inactive until a stage opens it) under a node the
+    /// summon manager moves along the lane.
+    Engine::Transform* portalAnchor = nullptr;
+    Engine::GameObject* portal = nullptr;
 };
 
 /// Lane geometry shared by the layout and the code that places things on it.
-inline constexpr float LaneHalfWidth = 7.0f;  // walls stand just outside +-LaneHalfWidth on x
+inline constexpr float LaneHalfWidth = 8.0f;  // walls stand just outside +-LaneHalfWidth on x
 inline constexpr float LaneStartZ = -30.0f;   // the back wall
 inline constexpr float LaneLength = 1200.0f;  // the floor reaches LaneStartZ + LaneLength
 
