@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "app/BattleWatch.h"
 #include "app/RunSetup.h"
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
@@ -14,6 +15,7 @@ RunReport RunHeadless(const LaunchOptions& options) {
     const auto logFile = OpenLogFile();
     const ScreenCaptureScope screen(std::make_shared<NullBackend::NullScreenCapture>());
     if (!PrepareRun(options, report)) return report;
+    const BattleWatch battle(options.autoPlay);
     NullBackend::FixedStepClock clock;
     NullBackend::NullAudioBackend audio;
     Engine::Audio::SetBackend(&audio);
@@ -21,7 +23,7 @@ RunReport RunHeadless(const LaunchOptions& options) {
     // Without a frame limit a headless run plays one simulated minute.
     const std::int64_t frames = options.frames.value_or(3600);
     loop.RunFrames(frames);
-    FinishRun(loop, report);
+    FinishRun(loop, battle, report);
     Engine::Audio::SetBackend(nullptr);
     return report;
 }

@@ -6,6 +6,29 @@
 
 namespace App {
 
+namespace {
+// Null when the run never reached a running battle, so readers can tell "no battle" from zeros.
+void WriteBattle(Engine::JsonWriter& json, const BattleFigures& battle) {
+    if (!battle.present) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("stage").Int(battle.stage);
+    json.Key("farthestStage").Int(battle.farthestStage);
+    json.Key("phase").String(battle.phase);
+    json.Key("kills").Int(battle.kills);
+    json.Key("deaths").Int(battle.deaths);
+    json.Key("gold").String(battle.gold);
+    json.Key("level").Int(battle.level);
+    json.Key("livingEnemies").Int(battle.livingEnemies);
+    json.Key("livingAllies").Int(battle.livingAllies);
+    json.Key("pooledActive").Int(battle.pooledActive);
+    json.Key("pooledTotal").Int(battle.pooledTotal);
+    json.EndObject();
+}
+}  // namespace
+
 std::string ReportJson(const RunReport& report) {
     Engine::JsonWriter json;
     json.BeginObject();
@@ -14,6 +37,8 @@ std::string ReportJson(const RunReport& report) {
     json.Key("simulatedSeconds").Double(std::round(report.simulatedSeconds * 1e6) / 1e6);
     json.Key("activeScene").String(report.activeScene);
     json.Key("seed").UInt(report.seed);
+    json.Key("battle");
+    WriteBattle(json, report.battle);
     json.EndObject();
     return json.Text();
 }

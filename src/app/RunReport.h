@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/BattleWatch.h"
+
 namespace App {
 
 /// What a run did, for its closing report.
@@ -11,6 +13,7 @@ struct RunReport {
     double simulatedSeconds = 0.0;
     std::string activeScene;
     std::uint32_t seed = 0;
+    BattleFigures battle;
     /// Why the run could not start (no display, unknown first scene); empty when it ran.
     std::string error;
 };

@@ -45,7 +45,9 @@ ScreenCaptureScope::~ScreenCaptureScope() {
     Kelvaro::Core::App::SetScreenCaptureSource(nullptr);
 }
 
-void FinishRun(const Engine::FrameLoop& loop, RunReport& report) {
+void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunReport& report) {
+    // Before the quit notice: quitting empties the pools.
+    report.battle = battle.Figures();
     Engine::FrameLoop::NotifyApplicationQuit();
     report.frames = loop.FramesRun();
     report.simulatedSeconds = Engine::Time::UnscaledTime();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/BattleWatch.h"
 #include "app/LaunchOptions.h"
 #include "app/RunReport.h"
 #include "engine/FrameLoop.h"
@@ -28,8 +29,8 @@ public:
     ScreenCaptureScope& operator=(const ScreenCaptureScope&) = delete;
 };
 
-/// Tells every behaviour that the application quits, fills in what the run did and removes the
-/// run's objects.
-void FinishRun(const Engine::FrameLoop& loop, RunReport& report);
+/// Reads the battle's figures, tells every behaviour that the application quits, fills in what
+/// the run did and removes the run's objects.
+void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunReport& report);
 
 }  // namespace App

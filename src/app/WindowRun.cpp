@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/BattleWatch.h"
 #include "app/RunSetup.h"
 #include "backend/null/FixedStepClock.h"
 #include "backend/openal/OpenAlAudioBackend.h"
@@ -152,6 +153,7 @@ RunReport RunWindow(const LaunchOptions& options) {
     const ScreenCaptureScope screen(std::make_shared<WindowScreenCapture>(*window));
     const SoundOutput sound;
     if (!PrepareRun(options, report)) return report;
+    const BattleWatch battle(options.autoPlay);
     if (options.showFps) {
         Kelvaro::Util::FrameHelper::Init(false, 0);
         Kelvaro::Util::FrameHelper::SetVisible(true);
@@ -166,7 +168,7 @@ RunReport RunWindow(const LaunchOptions& options) {
             SaveScreenshot(*window, options);
         window->SwapBuffers();
     }
-    FinishRun(loop, report);
+    FinishRun(loop, battle, report);
     return report;
 }
 

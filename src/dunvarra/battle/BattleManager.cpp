@@ -8,18 +8,18 @@
 #include "dunvarra/battle/BattleCameraManager.h"
 #include "dunvarra/battle/BattleEnemySummonManager.h"
 #include "dunvarra/battle/BattleSkillPreview.h"
+#include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/OutgameUIMain.h"
 #include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/Tracker.h"
+#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/pool/BattleDmgFontPool.h"
 #include "dunvarra/battle/pool/BattleHpBarPool.h"
 #include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/pool/EffectPool.h"
 #include "dunvarra/battle/pool/MonoPool.h"
 #include "dunvarra/battle/pool/UnitPool.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
-#include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/SoundManager.h"
@@ -84,6 +84,10 @@ BattleManager* BattleManager::Shared() {
         return nullptr;
     }
     return _shared.Get();
+}
+
+bool BattleManager::Exists() {
+    return static_cast<bool>(_shared);
 }
 
 const std::vector<std::string>& BattleManager::StartUpSteps() {

@@ -83,6 +83,8 @@ public:
 
     /// The scene's manager; null, with the error logged, when there is none.
     static BattleManager* Shared();
+    /// Whether a manager exists, without the error Shared logs when none does.
+    static bool Exists();
     /// The names of the start-up steps of the last scene start, in the order they ran.
     static const std::vector<std::string>& StartUpSteps();
 

@@ -135,11 +135,9 @@ Unit* BattleManager::CreateSummon(std::string_view summonId, const Engine::Vecto
         return nullptr;
     }
     summon->InitSummonInfo(info);
-    const std::optional<Engine::BigInt> dps = Engine::BigInt::Parse(info->DPS);
-    if (!dps)
-        Engine::Log::Error("소환수의 DPS 를 읽을 수 없습니다 : " + std::string(summonId) + " = " + info->DPS);
     UnitStat& stat = summon->Stat();
-    stat.Attack = dps.value_or(Engine::BigInt(0));
+    // Table numbers may carry a unit ("16.53A"); an unreadable one is logged and reads 0.
+    stat.Attack = TorvinExtension::ToBigInt(info->DPS);
     stat.MaxHp = TorvinExtension::EstimateMultiply(stat.Attack, 10.0f);
     summon->RefillFullHp();
     RegistSummon(summon);
