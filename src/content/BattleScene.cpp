@@ -10,7 +10,6 @@
 #include "dunvarra/battle/OutgameUIMain.h"
 #include "dunvarra/battle/Tracker.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
-#include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
-#include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"

@@ -4,11 +4,11 @@
 
 #include "dunvarra/battle/BattleDropItem.h"
 #include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/FX_DeadBone.h"
+#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
-#include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"

@@ -9,14 +9,13 @@
 #include "dunvarra/battle/DropItem_Gold.h"
 #include "dunvarra/battle/DropItem_Weapon.h"
 #include "dunvarra/battle/EnemySummonSpot.h"
+#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/pool/EffectPool.h"
 #include "dunvarra/battle/pool/UnitPool.h"
 #include "dunvarra/battle/unit/Enemy.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
-#include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/common/LocalDataManager.h"
@@ -79,7 +78,7 @@ void BattleManager::PreCalcUnitStat_OfStage(int stage) {
     Engine::Log::Message(
         fmt::format("<color=#{0}>Enemy.MaxHp</color>    ={1}", Config::Color_Magic, stat.MaxHp.ToString()));
     Engine::Log::Message(fmt::format("<color=#{0}>Enemy.DropGold</color> ={1}", Config::Color_Magic,
-                                  stat.DropGold.ToString()));
+                                     stat.DropGold.ToString()));
     Engine::Log::Message(
         fmt::format("<color=#{0}>Enemy.DropExp</color>  ={1}", Config::Color_Magic, stat.DropExp.ToString()));
     Engine::Log::Message("----------------------------------------");

@@ -1,8 +1,8 @@
 #include "dunvarra/battle/BattleSummonAlignManager.h"
 
 #include "dunvarra/TorvinExtension_Vectors.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/BattleSummonAlignManager.h"
+#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
