@@ -94,6 +94,7 @@ public:
     bool initialized = false;
 
 private:
+    void SetLayerFor(E_Camp targetCamp);
     void Touch(Engine::Collider& other);
     bool WasHit(int unitHash) const;
 

@@ -10,4 +10,11 @@ Engine::Transform& CreatePoolContainer(std::string name) {
     return container.GetTransform();
 }
 
+Engine::Transform& CreateProbeHolder() {
+    Engine::GameObject& holder = Engine::GameObject::Create("PoolTemplateProbe");
+    holder.SetActive(false);
+    Engine::Destroy(&holder);
+    return holder.GetTransform();
+}
+
 }  // namespace Dunvarra::Battle

@@ -170,4 +170,16 @@ private:
 /// Makes the container object of a kind of pool: an empty root kept across scene loads.
 Engine::Transform& CreatePoolContainer(std::string name);
 
+/// An inactive holder for trial copies of templates: nothing in it wakes up. Destroyed at the end
+/// of the frame.
+Engine::Transform& CreateProbeHolder();
+
+/// Whether a copy of the template at `path` carries a T; the trial copy is thrown away.
+template <typename T>
+bool TemplateCarries(std::string_view path) {
+    Engine::Transform& holder = CreateProbeHolder();
+    Engine::GameObject* copy = Engine::Templates::Instantiate(path, &holder);
+    return copy != nullptr && copy->GetComponent<T>() != nullptr;
+}
+
 }  // namespace Dunvarra::Battle

@@ -43,8 +43,9 @@ public:
     const std::string& Origin() const { return _origin; }
     int Capacity() const { return _capacity; }
     int Count() const { return ActiveCount() + InactiveCount(); }
-    int ActiveCount() const { return static_cast<int>(_actives.size()); }
-    int InactiveCount() const { return static_cast<int>(_inactives.size()); }
+    // Objects destroyed behind the pool's back do not count.
+    int ActiveCount() const { return LiveCount(_actives); }
+    int InactiveCount() const { return LiveCount(_inactives); }
     /// Objects that can still be lent without growing.
     int AvailableCount() const { return _capacity - ActiveCount(); }
     /// Objects that can still be made without growing.
@@ -206,6 +207,11 @@ private:
             _inactives.reserve(std::min<std::size_t>(size, 1u << 20));
             _actives.reserve(std::min<std::size_t>(size, 1u << 20));
         }
+    }
+
+    static int LiveCount(const std::vector<Engine::Ref<T>>& refs) {
+        return static_cast<int>(std::count_if(
+            refs.begin(), refs.end(), [](const Engine::Ref<T>& ref) { return ref.Get() != nullptr; }));
     }
 
     static std::vector<T*> Collect(const std::vector<Engine::Ref<T>>& refs) {
