@@ -180,8 +180,10 @@ void Unit::Airborne(float time, float jumpHeight, const Engine::Vector3& destWor
     _airborneJumpHeight = jumpHeight;
     // A timer with no length would never ring and leave the unit in the air for good.
     if (time <= 0.0f) return;
-    _airborneTimer.StartTimer(time);
+    // The state first: once the flight runs the unit is no longer state-changeable, and the
+    // unforced change would always be refused.
     if (changeStateToAirborne) ChangeState(E_UnitState::Airborne);
+    _airborneTimer.StartTimer(time);
 }
 
 void Unit::UpdateAirborne() {
