@@ -1,5 +1,6 @@
 #include "app/RunSetup.h"
 
+#include <memory>
 #include <string>
 
 #include "content/Scenes.h"
@@ -12,8 +13,21 @@
 #include "engine/io/Resources.h"
 #include "kelvaro/buildtools/ChatApiSettings.h"
 #include "kelvaro/core/App.h"
+#include "kelvaro/statics/DataBase.h"
+#include "kelvaro/statics/Helper.h"
+#include "kelvaro/statics/Parser.h"
 
 namespace App {
+
+namespace {
+void LoadTablesFromResources() {
+    if (Kelvaro::Statics::DataBase::Initialized()) return;
+    Kelvaro::Statics::Helper::Init(std::make_unique<Kelvaro::Statics::Parser>());
+    Kelvaro::Statics::Helper::Load([](bool loaded) {
+        if (loaded) Kelvaro::Statics::DataBase::SetInitialized();
+    });
+}
+}  // namespace
 
 bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     report.seed = options.seedGiven ? options.seed : Engine::Random::DefaultSeed;
@@ -24,6 +38,9 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     Content::RegisterScenes();
     Content::RegisterTemplates();
     const int first = options.scene.value_or(Content::LoadingSceneIndex);
+    // The loading scene loads the tables; a run that starts past it loads them here, so the
+    // battle it starts in has its records.
+    if (first != Content::LoadingSceneIndex) LoadTablesFromResources();
     if (Engine::SceneManager::LoadSceneNow(first)) return true;
     report.error = "there is no scene with build index " + std::to_string(first);
     return false;

@@ -70,7 +70,7 @@ TEST(HeadlessRunTest, SameSeedSameRunAndAReportOnOneLine) {
     EXPECT_NEAR(report.simulatedSeconds, 1.5, 1e-9);
     EXPECT_EQ(report.activeScene, "Loading");
     EXPECT_EQ(App::ReportJson(report),
-              R"({"frames":90,"simulatedSeconds":1.5,"activeScene":"Loading","seed":3})");
+              R"({"frames":90,"simulatedSeconds":1.5,"activeScene":"Loading","seed":3,"battle":null})");
 }
 
 TEST(HeadlessRunTest, TheLoadingSceneStartsUpAndSwitchesToTheBattleWithALogFileOfTheRun) {

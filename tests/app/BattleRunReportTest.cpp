@@ -1,0 +1,97 @@
+#include "app/HeadlessRun.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/LaunchOptions.h"
+#include "app/RunReport.h"
+#include "dunvarra/common/UserData.h"
+#include "engine/Application.h"
+#include "engine/FacadeReset.h"
+#include "engine/io/JsonValue.h"
+#include "kelvaro/core/FileSaveUtil.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Dunvarra::Common::UserData;
+using Engine::JsonValue;
+
+// One run of the executable's headless mode, as a fresh process would start it.
+std::string PlayHeadless(const fs::path& dataDir, bool autoBattle, std::int64_t frames) {
+    Engine::FacadeReset::ResetAll();
+    App::LaunchOptions options;
+    options.headless = true;
+    options.autoPlay = autoBattle;
+    options.frames = frames;
+    options.seed = 77;
+    options.seedGiven = true;
+    options.dataDir = dataDir.string();
+    const std::string report = App::ReportJson(App::RunHeadless(options));
+    Engine::FacadeReset::ResetAll();
+    return report;
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+class BattleRunReportTest : public testing::Test {
+protected:
+    TestSupport::LogCapture _log;
+};
+
+// Half a minute: the loading scene, then the battle from its first stage on.
+constexpr std::int64_t Frames = 1800;
+
+TEST_F(BattleRunReportTest, SameSeedAndSameSavesGiveTheSameReportByteForByte) {
+    const TestSupport::TempDirectory first, second;
+    const std::string fresh = PlayHeadless(first.Path(), true, Frames);
+    EXPECT_EQ(PlayHeadless(second.Path(), true, Frames), fresh) << "two fresh installs";
+
+    // Both folders now hold the same played saves; a second session starts from them.
+    const TestSupport::TempDirectory third, fourth;
+    CopyFolder(first.Path(), third.Path());
+    CopyFolder(first.Path(), fourth.Path());
+    const std::string resumed = PlayHeadless(third.Path(), true, Frames);
+    EXPECT_EQ(PlayHeadless(fourth.Path(), true, Frames), resumed) << "two runs from the same saves";
+    EXPECT_NE(resumed, fresh) << "the second session goes on from where the first stopped";
+}
+
+TEST_F(BattleRunReportTest, ReportsTheBattleAndLeavesTheSixSaveFilesOfAFreshInstall) {
+    const TestSupport::TempDirectory data;
+    const std::optional<JsonValue> report = JsonValue::Parse(PlayHeadless(data.Path(), true, Frames));
+    ASSERT_TRUE(report);
+    const JsonValue* battle = report->Find("battle");
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(battle->Is(JsonValue::Kind::Object)) << "the run reached the battle";
+    for (const char* key : {"stage", "farthestStage", "phase", "kills", "deaths", "gold", "level",
+                            "livingEnemies", "livingAllies", "pooledActive", "pooledTotal"})
+        EXPECT_NE(battle->Find(key), nullptr) << key;
+    EXPECT_GE(std::stoi(battle->Find("farthestStage")->Text()), 2) << "auto battle clears the first stage";
+    EXPECT_GE(std::stoi(battle->Find("kills")->Text()), 2);
+    EXPECT_GT(std::stoi(battle->Find("pooledTotal")->Text()),
+              std::stoi(battle->Find("pooledActive")->Text()));
+
+    Engine::Application::SetPersistentDataPath(data.Path().string());
+    for (const auto type : UserData::AllTypes) {
+        const std::string file = "ud_" + std::string(UserData::SectionName(type));
+        EXPECT_TRUE(fs::exists(Kelvaro::Core::FileSaveUtil::PathOf(file, true))) << file;
+    }
+    UserData::Init();
+    EXPECT_TRUE(UserData::Battle().IsAutoBattle()) << "--auto went through the saved switch";
+}
+
+TEST_F(BattleRunReportTest, ARunThatNeverReachesTheBattleReportsNoBattle) {
+    const TestSupport::TempDirectory data;
+    const std::optional<JsonValue> report = JsonValue::Parse(PlayHeadless(data.Path(), false, 10));
+    ASSERT_TRUE(report);
+    ASSERT_NE(report->Find("battle"), nullptr);
+    EXPECT_TRUE(report->Find("battle")->Is(JsonValue::Kind::Null));
+}
+
+}  // namespace
