@@ -6,6 +6,7 @@
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/DropItem_Gold.h"
+#include "dunvarra/battle/ai/AI_BasicAlly.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"
@@ -141,6 +142,39 @@ TEST_F(UnitTest, KnockBackWithoutWallLandsAtThePushDistanceAndBossesStandFirm) {
     boss.Airborne(1.0f, 3.0f, Aside, true);
     EXPECT_FALSE(boss.IsAirborne());
     EXPECT_EQ(boss.CurrentStateKey(), E_UnitState::Idle);
+}
+
+TEST_F(UnitTest, JoystickWalkingStopsShortOfAWall) {
+    Unit& unit = QuietEnemy("E_Melee", Aside);
+    unit.Stat().MoveSpeed = 6.0f;
+    Wall(Aside + Vector3(0.0f, 1.0f, 3.0f), Vector3(6.0f, 2.0f, 0.4f));
+    // Straight up the screen is +z with the lane camera's yaw of 0.
+    for (int frame = 0; frame < 120; ++frame) {
+        unit.UpdateMoveFactor(0.0f, 1.0f);
+        RunFrame();
+    }
+    EXPECT_TRUE(unit.IsManualMoving());
+    const float z = unit.GetTransform().Position().z;
+    EXPECT_GT(z, Aside.z + 2.0f);  // it walked up to the wall
+    EXPECT_LT(z, Aside.z + 2.8f);  // and never into it
+    unit.FinishMoveFactor();
+    EXPECT_FALSE(unit.IsManualMoving());
+    EXPECT_FALSE(unit.IsMoving());
+}
+
+TEST_F(UnitTest, NecromancyRaisesAnEnemyAsAnAllyOnce) {
+    Unit& unit = QuietEnemy("E_Melee", Aside);
+    unit.Damaged(unit.Hp(), false, nullptr);
+    ASSERT_FALSE(unit.IsAlive());
+    unit.Necromance();
+    EXPECT_TRUE(unit.IsNecromanced());
+    EXPECT_TRUE(unit.IsAlive());
+    EXPECT_EQ(unit.Camp(), Dunvarra::Battle::E_Camp::Ally);
+    EXPECT_NE(dynamic_cast<Dunvarra::Battle::AI_BasicAlly*>(unit.AI()), nullptr);
+    _log.Clear();
+    unit.Necromance();
+    ASSERT_EQ(_log.Errors().size(), 1u);
+    EXPECT_NE(_log.Errors()[0].find("중복 네크로맨싱!!"), std::string::npos);
 }
 
 }  // namespace
