@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/common/GameTimer.h"
@@ -27,6 +28,7 @@ public:
 
     /// Editor-set; "" fires "B_Pistol_E" for a ranged ally and "B_MeleeAtk_Blank" for a melee one.
     void SetAtkBulletID(std::string id) { _atkBulletID = std::move(id); }
+    const std::string& AtkBulletID() const { return _atkBulletID; }
     bool IsRanged() const { return _isRanged; }
     bool IsCommingBack() const { return _isCommingBack; }
 

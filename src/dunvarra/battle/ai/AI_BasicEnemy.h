@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "dunvarra/battle/ai/UnitAIBase.h"
 
@@ -21,6 +22,7 @@ public:
 
     /// Editor-set; "" fires "B_Pistol_E".
     void SetAtkBulletID(std::string id) { _atkBulletID = std::move(id); }
+    const std::string& AtkBulletID() const { return _atkBulletID; }
 
 private:
     void FireBasicBullet();

@@ -2,9 +2,11 @@
 
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
+#include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
+#include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/physics/LayerMask.h"
@@ -33,6 +35,27 @@ void Player::InitPlayerInfo() {
             Common::UserData::OnChangedLevelEvent().AddListener([this](int level) { LevelUpProc(level); });
     if (!_summonAlignManager) _summonAlignManager = GetGameObject().GetComponent<BattleSummonAlignManager>();
     if (BattleSummonAlignManager* align = _summonAlignManager.Get()) align->Init(this);
+    if (Common::UserData::Currency().Level() > 98) {
+        Engine::GameObject* skin = Engine::Templates::Instantiate("Prefabs/CharacterSkins/Skin_Player_2");
+        if (skin != nullptr) ChangeSkin(skin->GetComponent<CharacterSkin>());
+    }
+}
+
+void Player::ChangeSkin(CharacterSkin* newSkin) {
+    if (newSkin == nullptr) {
+        Engine::Log::Error("[Player.ChangeSkin] CharacterSkin 이 없습니다!!");
+        return;
+    }
+    if (CharacterSkin* old = _skin.Get()) old->GetGameObject().SetActive(false);
+    Engine::Transform& t = newSkin->GetTransform();
+    t.SetParent(&GetTransform(), false);
+    t.SetLocalPosition(Engine::Vector3(0.0f));
+    t.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    t.SetLocalScale(Engine::Vector3(1.2f));
+    _skin = newSkin;
+    newSkin->SetAnimEventTargetUnit(this);
+    RefreshEquippedWeapon();
+    TerminateState();
 }
 
 void Player::SetDefaultPlayerProperties() {

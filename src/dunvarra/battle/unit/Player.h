@@ -21,6 +21,8 @@ public:
     /// Once, when the scene starts: the "Player" record, default properties, weapons, level-ups.
     void InitPlayerInfo();
     void SetDefaultPlayerProperties();
+    /// Wears `newSkin` (hiding the old one) under the player at 1.2 times its size.
+    void ChangeSkin(CharacterSkin* newSkin);
     /// The stat becomes the user data's current player stat.
     void ReApplyStat();
     void LevelUpProc(int level);
