@@ -35,6 +35,9 @@ void CopyOtherResources(const std::filesystem::path& root) {
     }
 }
 
+// Past the game's own build indexes.
+constexpr int TestSceneIndex = 90;
+
 void LoadTables() {
     Kelvaro::Statics::Helper::Init(std::make_unique<Kelvaro::Statics::Parser>());
     Kelvaro::Statics::Helper::Load([](bool loaded) {
@@ -57,7 +60,12 @@ void BattleFixture::SetUp() {
     Content::RegisterScenes();
     Content::RegisterTemplates();
     _loop = std::make_unique<Engine::FrameLoop>(_clock);
-    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow(Content::BattleSceneIndex));
+    int scene = Content::BattleSceneIndex;
+    if (const SceneBuilder builder = Scene()) {
+        scene = TestSceneIndex;
+        Engine::SceneManager::RegisterScene(scene, "BattleFixtureScene", builder);
+    }
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneNow(scene));
     RunFrame();
     ASSERT_NE(Manager::Shared(), nullptr);
 }

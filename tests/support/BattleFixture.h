@@ -43,6 +43,9 @@ protected:
     virtual void PrepareSaves() {}
     /// The seed of the engine's random source.
     virtual unsigned Seed() const { return 20240611u; }
+    /// A builder of another scene to load instead of the game scene (a scenario built on it).
+    using SceneBuilder = void (*)();
+    virtual SceneBuilder Scene() const { return nullptr; }
 
     Manager& BattleManager() const;
     Dunvarra::Battle::Player& ThePlayer() const;

@@ -1,0 +1,87 @@
+// One frame of the crowded stage, logic only (the null backend draws nothing): a boss, 60
+// enemies, 6 summons and the player fighting with 300 bullets in flight. The whole frame loop
+// runs: physics step and contacts, units, their states and AI, bullets, effects, pools, timers.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backend/null/FixedStepClock.h"
+#include "backend/null/NullAudioBackend.h"
+#include "content/Scenes.h"
+#include "content/SpriteArt.h"
+#include "content/scenarios/CrowdedStage.h"
+#include "engine/Application.h"
+#include "engine/FacadeReset.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/io/Log.h"
+#include "kelvaro/statics/DataBase.h"
+#include "kelvaro/statics/Helper.h"
+#include "kelvaro/statics/Parser.h"
+
+namespace {
+
+constexpr int CrowdedSceneIndex = 90;
+
+class CrowdedRun {
+public:
+    CrowdedRun() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dunvarra-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        _data = pattern;
+        Engine::Log::SetEchoToStandardError(false);
+        Engine::Application::SetPersistentDataPath(_data.string());
+        Engine::Random::InitState(7);
+        Engine::Audio::SetBackend(&_audio);
+        Kelvaro::Statics::Helper::Init(std::make_unique<Kelvaro::Statics::Parser>());
+        Kelvaro::Statics::Helper::Load([](bool loaded) {
+            if (loaded) Kelvaro::Statics::DataBase::SetInitialized();
+        });
+        Content::SpriteArt::RegisterAll();
+        Content::RegisterScenes();
+        Content::RegisterTemplates();
+        Engine::SceneManager::RegisterScene(CrowdedSceneIndex, "CrowdedStage",
+                                            Content::Scenarios::BuildCrowdedStage);
+        Engine::SceneManager::LoadSceneNow(CrowdedSceneIndex);
+        const auto* crowd =
+            Engine::GameObject::Find("CrowdedStage")->GetComponent<Content::Scenarios::CrowdedStage>();
+        while (!crowd->Populated() && _loop.FramesRun() < 600)
+            _loop.RunFrame();
+        if (!crowd->Populated()) std::abort();
+        // Let the fight settle into its steady state: everyone in reach, pools grown.
+        _loop.RunFrames(240);
+    }
+    ~CrowdedRun() {
+        Engine::World::Reset();
+        Engine::Audio::SetBackend(nullptr);
+        Engine::FacadeReset::ResetAll();
+        std::filesystem::remove_all(_data);
+    }
+    CrowdedRun(const CrowdedRun&) = delete;
+    CrowdedRun& operator=(const CrowdedRun&) = delete;
+
+    void Frame() { _loop.RunFrame(); }
+
+private:
+    std::filesystem::path _data;
+    NullBackend::FixedStepClock _clock;
+    NullBackend::NullAudioBackend _audio;
+    Engine::FrameLoop _loop{_clock};
+};
+
+void BM_CrowdedStageFrame(benchmark::State& state) {
+    CrowdedRun run;
+    for (auto _ : state)
+        run.Frame();
+}
+// Each repetition is a stretch of simulated play; the median over them is the figure to read.
+BENCHMARK(BM_CrowdedStageFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(9);
+
+}  // namespace

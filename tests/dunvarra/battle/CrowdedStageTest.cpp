@@ -1,0 +1,51 @@
+#include "content/scenarios/CrowdedStage.h"
+
+#include <gtest/gtest.h>
+
+#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/BattleSummonAlignManager.h"
+#include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/battle/pool/BulletPool.h"
+#include "dunvarra/battle/unit/Player.h"
+#include "engine/GameObject.h"
+#include "support/BattleFixture.h"
+
+namespace {
+
+using Dunvarra::Battle::E_GamePhase;
+namespace Scenarios = Content::Scenarios;
+
+class CrowdedStageTest : public TestSupport::BattleFixture {
+protected:
+    SceneBuilder Scene() const override { return Scenarios::BuildCrowdedStage; }
+
+    const Scenarios::CrowdedStage& Crowd() const {
+        return *Engine::GameObject::Find("CrowdedStage")->GetComponent<Scenarios::CrowdedStage>();
+    }
+
+    void ExpectTheFullCrowd() {
+        EXPECT_EQ(BattleManager().Phase(), E_GamePhase::BATTLE);
+        EXPECT_EQ(BattleManager().EnemyCount(), Scenarios::CrowdedStageEnemies + 1);
+        EXPECT_EQ(BattleManager().AllyCount(), Scenarios::CrowdedStageSummons);
+        int bosses = 0;
+        for (const auto* enemy : BattleManager().Enemies())
+            bosses += enemy->IsBoss() ? 1 : 0;
+        EXPECT_EQ(bosses, 1);
+        EXPECT_TRUE(ThePlayer().IsAlive());
+        EXPECT_GE(Dunvarra::Battle::BulletPool::Counts().active, Scenarios::CrowdedStageBullets);
+    }
+};
+
+// The benchmark measures this crowd, so it must be there and stay there while the fight goes on.
+TEST_F(CrowdedStageTest, HoldsItsCrowdWhileTheFightGoesOn) {
+    ASSERT_TRUE(RunUntil([this] { return Crowd().Populated(); }, 5.0));
+    RunFrame();
+    ExpectTheFullCrowd();
+    EXPECT_EQ(Manager::CurStage(), Scenarios::CrowdedStageNumber);
+    RunSeconds(10.0);
+    ExpectTheFullCrowd();
+    EXPECT_EQ(Manager::CurStage(), Scenarios::CrowdedStageNumber) << "no kill, no clear";
+    EXPECT_EQ(_log.CountErrors(), 0) << _log.Errors().front();
+}
+
+}  // namespace
