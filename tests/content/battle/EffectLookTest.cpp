@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "content/battle/CombatTemplates.h"
+#include "content/battle/EffectLook.h"
+#include "dunvarra/battle/TimeManager.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/ShapeRenderer.h"
+#include "engine/Templates.h"
+#include "engine/Transform.h"
+#include "support/FrameFixture.h"
+
+using Content::Battle::EffectLook;
+using Content::Battle::LookMotion;
+using Content::Battle::LookPart;
+
+namespace {
+
+class EffectLookTest : public TestSupport::FrameFixture {
+protected:
+    void SetUp() override { Content::Battle::RegisterCombatTemplates(); }
+
+    /// The first part of the effect that moves by `motion`.
+    static const LookPart& PartOf(const EffectLook& look, LookMotion motion) {
+        for (const LookPart& part : look.Parts())
+            if (part.motion == motion) return part;
+        ADD_FAILURE() << "no part of that motion";
+        return look.Parts().front();
+    }
+};
+
+TEST_F(EffectLookTest, AShockRingSpreadsAndFadesOverItsLifeAndStartsOverWhenTakenAgain) {
+    Engine::GameObject* effect = Engine::Templates::Instantiate("Prefabs/Effects/FX_hit_10");
+    ASSERT_NE(effect, nullptr);
+    auto* look = effect->GetComponent<EffectLook>();
+    ASSERT_NE(look, nullptr);
+    const LookPart& ring = PartOf(*look, LookMotion::Grow);
+    const auto alpha = [&] { return ring.shape->SharedMaterial()->GetColor().a; };
+
+    const float startScale = ring.transform->LocalScale().x;
+    const float startAlpha = alpha();
+    look->ShowAt(look->LifeTime() * 0.5f);
+    EXPECT_GT(ring.transform->LocalScale().x, startScale * 1.5f);
+    EXPECT_LT(alpha(), startAlpha);
+    look->ShowAt(look->LifeTime());
+    EXPECT_NEAR(alpha(), 0.0f, 1e-4f);
+
+    // Back to its pool and out again: the play starts from the beginning.
+    effect->SetActive(false);
+    effect->SetActive(true);
+    EXPECT_FLOAT_EQ(look->Elapsed(), 0.0f);
+    EXPECT_FLOAT_EQ(ring.transform->LocalScale().x, startScale);
+    EXPECT_FLOAT_EQ(alpha(), startAlpha);
+}
+
+TEST_F(EffectLookTest, PlaysOnBattleTimeSoAStopMotionFreezesIt) {
+    Engine::GameObject* effect = Engine::Templates::Instantiate("Prefabs/Effects/FX_Hit_Pistol");
+    ASSERT_NE(effect, nullptr);
+    auto* look = effect->GetComponent<EffectLook>();
+    RunFrames(6);
+    EXPECT_NEAR(look->Elapsed(), 0.1f, 1e-3f);
+    Dunvarra::Battle::TimeManager::StartStopMotion(10.0f);
+    RunFrames(6);
+    EXPECT_NEAR(look->Elapsed(), 0.1f, 1e-3f);
+}
+
+TEST_F(EffectLookTest, TwoCopiesOfAnEffectFadeApart) {
+    Engine::GameObject* first = Engine::Templates::Instantiate("Prefabs/Effects/FX_hit_10");
+    Engine::GameObject* second = Engine::Templates::Instantiate("Prefabs/Effects/FX_hit_10");
+    auto& a = *first->GetComponent<EffectLook>();
+    auto& b = *second->GetComponent<EffectLook>();
+    a.ShowAt(a.LifeTime() * 0.9f);
+    b.ShowAt(0.0f);
+    EXPECT_LT(PartOf(a, LookMotion::Grow).shape->SharedMaterial()->GetColor().a,
+              PartOf(b, LookMotion::Grow).shape->SharedMaterial()->GetColor().a);
+}
+
+}  // namespace
