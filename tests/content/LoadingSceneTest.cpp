@@ -28,7 +28,9 @@ class LoadingSceneTest : public TestSupport::FrameFixture {
 protected:
     LoadingSceneTest() {
         Engine::Application::SetPersistentDataPath(_data.Path().string());
+        // As a run does: the game scene the loader switches to builds its units from templates.
         Content::RegisterScenes();
+        Content::RegisterTemplates();
         Engine::SceneManager::LoadSceneNow(Content::LoadingSceneIndex);
     }
 
