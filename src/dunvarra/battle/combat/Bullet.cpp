@@ -204,6 +204,11 @@ void Bullet::Die() {
     if (_ownPool != nullptr) _ownPool->Return(*this);
 }
 
+void Bullet::OnDisable() {
+    // An object going down with its scene is not put back: the pool drops it.
+    if (_isAlive && !GetGameObject().IsDestroyPending()) Die();
+}
+
 void Bullet::OnReturn() {
     // Taken back without dying (a stage restart): the flight is over all the same.
     _isAlive = false;

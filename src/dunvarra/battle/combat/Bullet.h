@@ -88,6 +88,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    /// Switched off from outside while alive (its unit went back to its pool, say): the life ends
+    /// and the object goes back to its own pool rather than waking up again with its carrier.
+    void OnDisable() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
 

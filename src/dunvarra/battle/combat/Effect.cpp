@@ -75,6 +75,11 @@ void Effect::Die() {
     if (_ownPool != nullptr) _ownPool->Return(*this);
 }
 
+void Effect::OnDisable() {
+    // An object going down with its scene is not put back: the pool drops it.
+    if (_isAlive && !GetGameObject().IsDestroyPending()) Die();
+}
+
 void Effect::OnReturn() {
     _isAlive = false;
     _lifeTimeTimer.Stop();

@@ -47,6 +47,9 @@ public:
     std::string_view GetObjectPoolId() const override;
 
     void Update() override;
+    /// Switched off from outside while alive (its unit went back to its pool, say): the life ends
+    /// and the object goes back to its own pool rather than waking up again with its carrier.
+    void OnDisable() override;
 
     bool initialized = false;
 

@@ -60,6 +60,33 @@ TEST_F(BulletFlightTest, AnExpiredBulletIsBackInItsPoolAndTheNextShotReusesIt) {
     EXPECT_FALSE(again->IsAlive());
 }
 
+TEST_F(BulletFlightTest, ASwitchedOffCarrierSendsItsBulletsHomeAndADestroyedOneLosesThem) {
+    Engine::GameObject& carrier = Engine::GameObject::Create("Carrier");
+    Bullet* bullet = Fire(BulletInfo::B_Blade_HitBox, {0, 0, 0}, {0, 0, 1}, E_Camp::Enemy);
+    Effect* effect = Dunvarra::Battle::EffectPool::CreateEffect("FX_LevelUp", {0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(bullet != nullptr && effect != nullptr);
+    bullet->GetTransform().SetParent(&carrier.GetTransform());
+    effect->GetTransform().SetParent(&carrier.GetTransform());
+
+    carrier.SetActive(false);  // as a unit going back to its pool
+    EXPECT_FALSE(bullet->IsAlive());
+    EXPECT_FALSE(effect->IsAlive());
+    EXPECT_EQ(ActiveOf(BulletInfo::B_Blade_HitBox), 0);
+    EXPECT_EQ(ActiveOf("FX_LevelUp"), 0);
+    carrier.SetActive(true);
+    EXPECT_FALSE(bullet->GetGameObject().ActiveInHierarchy()) << "it does not wake up again with its carrier";
+
+    Bullet* lost = Fire(BulletInfo::B_Pistol_E, {0, 0, 0}, {0, 0, 1}, E_Camp::Ally);
+    ASSERT_NE(lost, nullptr);
+    lost->GetTransform().SetParent(&carrier.GetTransform());
+    Engine::Destroy(&carrier);
+    RunFrame();
+    auto* pool = Dunvarra::Battle::ObjectPoolManager<Bullet>::FindPool(BulletInfo::B_Pistol_E);
+    EXPECT_EQ(pool->Count(), pool->Capacity() - 1) << "the destroyed bullet is no longer counted";
+    Dunvarra::Battle::BulletPool::ReturnAll();
+    EXPECT_EQ(pool->InactiveCount(), pool->Capacity() - 1);
+}
+
 struct FollowUpCase {
     const char* bulletId;
     bool lifeRunsOut;  // else the bullet dies as on a hit
