@@ -483,7 +483,7 @@ void BuildReaper(SkinBuilder& b) {
 }
 
 void BuildCrystal(SkinBuilder& b) {
-    b.BodyPart("Core", b.Hip(), ShapeKind::Box, {0.0f, 0.3f, 0.0f}, {0.5f, 0.5f, 0.5f}, {35.0f, 45.0f, 0.0f});
+    b.BodyPart("Core", b.Hip(), ShapeKind::Box, {0.0f, 0.3f, 0.0f}, {0.6f, 0.6f, 0.6f}, {35.0f, 45.0f, 0.0f});
     b.Part("Spike_Up", b.Hip(), ShapeKind::Box, {0.0f, 0.7f, 0.0f}, {0.22f, 0.5f, 0.22f}, b.Second(),
            {0.0f, 45.0f, 0.0f});
     b.Part("Spike_Down", b.Hip(), ShapeKind::Box, {0.0f, -0.1f, 0.0f}, {0.2f, 0.4f, 0.2f}, b.Second(),
@@ -512,9 +512,16 @@ void BuildAngel(SkinBuilder& b) {
     Staff(b, Gold);
 }
 
-// The trim of the rank: gold pads and horns for elites, a crown and a red aura for bosses.
+// The trim of the rank: gold pads and horns for elites, a crown and a red aura for bosses, a
+// pale ring at the feet of the player's summons.
 void BuildRankTrim(SkinBuilder& b) {
     const UnitRank rank = b.Look().rank;
+    if (rank == UnitRank::Summon) {
+        b.Part("AllyRing", b.Root(), ShapeKind::Ring, {0.0f, 0.04f, 0.0f}, {1.3f, 1.0f, 1.3f},
+               b.Colour("AllyRing", {0.55f, 0.95f, 1.0f, 0.5f}, true))
+            .SetInnerRadius(0.52f);
+        return;
+    }
     if (rank != UnitRank::Elite && rank != UnitRank::Boss) return;
     auto gold = b.Colour("Trim", Gold);
     for (Transform* arm : {&b.ArmL(), &b.ArmR()})
