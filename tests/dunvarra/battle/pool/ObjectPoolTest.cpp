@@ -142,6 +142,22 @@ TEST_F(ObjectPoolTest, ManagerRefusesWorkBeforeItHasAContainer) {
                                         "CreateObjectPool : Cannot create obj pool! Pool Parent is null!"}));
 }
 
+TEST_F(ObjectPoolTest, ReleasingThePoolsDestroysEveryPieceLentOrNot) {
+    ASSERT_TRUE(ObjectPoolManager<Piece>::CreatePool("Pieces", PiecePath, 2));
+    Piece* lent = ObjectPoolManager<Piece>::Get("Pieces");
+    Engine::Ref<Piece> lentRef = lent;
+    Engine::Ref<Piece> waiting = ObjectPoolManager<Piece>::FindPool("Pieces")->GetInactives()[0];
+    ObjectPoolManager<Piece>::ReleasePool();
+    EXPECT_EQ(lent->calls.back(), "terminate");
+    EXPECT_EQ(lent->OwnPool(), nullptr);
+    EXPECT_FALSE(ObjectPoolManager<Piece>::CheckPoolExists("Pieces"));
+    RunFrame();
+    EXPECT_FALSE(lentRef);
+    EXPECT_FALSE(waiting);
+    EXPECT_TRUE(ObjectPoolManager<Piece>::CreatePool("Pieces", PiecePath, 1))
+        << "a new set of pools can start";
+}
+
 TEST_F(ObjectPoolTest, ContainersSurviveSceneLoadsAndPiecesLostWithASceneAreDropped) {
     ASSERT_TRUE(ObjectPoolManager<Piece>::CreatePool("Pieces", PiecePath, 2));
     auto* pool = ObjectPoolManager<Piece>::FindPool("Pieces");
