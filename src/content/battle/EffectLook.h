@@ -44,6 +44,7 @@ class EffectLook final : public Engine::Behaviour {
 public:
     explicit EffectLook(float lifeTime);
 
+    /// Parts that neither move nor fade are left out: they need nothing while the look plays.
     void AddPart(const LookPart& part);
     float LifeTime() const { return _lifeTime; }
     float Elapsed() const { return _elapsed; }
@@ -66,6 +67,7 @@ private:
 
     float _lifeTime;
     float _elapsed = 0.0f;
+    bool _endless = false;  // some part spins or pulses for as long as the object is shown
     std::vector<LookPart> _parts;
     std::vector<Rest> _rest;
 };
