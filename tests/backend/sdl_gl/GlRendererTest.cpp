@@ -9,7 +9,6 @@
 #include <stb_image.h>
 
 #include "backend/sdl_gl/OffscreenFixture.h"
-#include "content/Scenes.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/RenderSettings.h"
@@ -39,9 +38,36 @@ Pixel ToPixel(const Color& color) {
 
 using RenderTest = TestSupport::OffscreenFixture;
 
-TEST_F(RenderTest, BattleLaneShowsGroundBelowSkyAboveAndThePlayerWhereTheCameraProjectsIt) {
-    Content::RegisterScenes();
-    ASSERT_TRUE(SceneManager::LoadSceneNow(Content::BattleSceneIndex));
+// A lane like the game's, with nothing of the game in it: a long lit ground, a camera behind and
+// above the start looking down it, a sun, and a blue stand-in for the player.
+void BuildLane() {
+    auto shape = [](const char* name, ShapeKind kind, const Vector3& position, const Vector3& size,
+                    const Color& color) {
+        GameObject& object = GameObject::Create(name);
+        object.GetTransform().SetPosition(position);
+        object.AddComponent<ShapeRenderer>(kind, std::make_shared<Material>(name, color)).SetSize(size);
+    };
+    shape("Ground", ShapeKind::Plane, {0.0f, 0.0f, 190.0f}, {400.0f, 0.0f, 420.0f},
+          {0.42f, 0.58f, 0.33f, 1.0f});
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.GetTransform().SetPosition({0.0f, 7.0f, -9.0f});
+    eye.GetTransform().SetEulerAngles({24.0f, 0.0f, 0.0f});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetMain(true);
+    camera.SetFieldOfView(60.0f);
+    camera.SetFarClipPlane(600.0f);
+    camera.SetBackgroundColor({0.53f, 0.74f, 0.90f, 1.0f});
+    GameObject& sunObject = GameObject::Create("Directional Light");
+    sunObject.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    Light& light = sunObject.AddComponent<Light>(LightType::Directional);
+    light.SetColor({1.0f, 0.96f, 0.88f, 1.0f});
+    RenderSettings::SetAmbientLight({0.38f, 0.40f, 0.45f, 1.0f});
+    shape("Player", ShapeKind::Capsule, {0.0f, 1.0f, 0.0f}, {0.8f, 2.0f, 0.8f}, {0.25f, 0.45f, 0.85f, 1.0f});
+}
+
+TEST_F(RenderTest, LaneShowsGroundBelowSkyAboveAndThePlayerWhereTheCameraProjectsIt) {
+    SceneManager::RegisterScene(0, "Lane", BuildLane);
+    ASSERT_TRUE(SceneManager::LoadSceneNow(0));
     const CapturedImage image = RunAndCapture(3);
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);

@@ -74,14 +74,14 @@ TEST_F(LoadingScreenRenderTest, LogoThenGaugeThenTheBattleLane) {
     const Pixel unfilled = At(gauge, 440, 880);
     EXPECT_LT(unfilled.g, 90) << "the gauge is not full yet";
 
-    // Frame 260: the loading screen is gone; sky above, the green lane below.
+    // Frame 260: the loading screen is gone; the camera looks down the green lane, top to bottom.
     const fs::path lane = _dir.Path() / "lane.png";
     Shoot(260, lane);
-    const Pixel sky = At(lane, 270, 40);
-    EXPECT_GT(sky.b, 180);
-    const Pixel ground = At(lane, 270, 900);
-    EXPECT_GT(ground.g, ground.r);
-    EXPECT_GT(ground.g, ground.b);
+    for (const int y : {40, 900}) {
+        const Pixel ground = At(lane, 30, y);
+        EXPECT_GT(ground.g, ground.r) << y;
+        EXPECT_GT(ground.g, ground.b) << y;
+    }
 }
 
 }  // namespace
