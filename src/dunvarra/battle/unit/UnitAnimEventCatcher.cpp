@@ -36,26 +36,21 @@ void UnitAnimEventCatcher::EndSlowMotion() {
     if (CheckedHost() != nullptr) TimeManager::EndSlowMotion();
 }
 
-void UnitAnimEventCatcher::ShowShadow() {
+BattleUnitShadowManager* UnitAnimEventCatcher::CheckedShadow() const {
     Unit* host = CheckedHost();
-    if (host == nullptr) return;
+    if (host == nullptr) return nullptr;
     BattleUnitShadowManager* shadow = host->ShadowManager();
-    if (shadow == nullptr) {
+    if (shadow == nullptr)
         Engine::Log::Error("UnitAnimEventParser : hostUnit.ShadowManager 이 Null 입니다!!");
-        return;
-    }
-    shadow->ShowShadow();
+    return shadow;
+}
+
+void UnitAnimEventCatcher::ShowShadow() {
+    if (BattleUnitShadowManager* shadow = CheckedShadow()) shadow->ShowShadow();
 }
 
 void UnitAnimEventCatcher::HideShadow() {
-    Unit* host = CheckedHost();
-    if (host == nullptr) return;
-    BattleUnitShadowManager* shadow = host->ShadowManager();
-    if (shadow == nullptr) {
-        Engine::Log::Error("UnitAnimEventParser : hostUnit.ShadowManager 이 Null 입니다!!");
-        return;
-    }
-    shadow->HideShadow();
+    if (BattleUnitShadowManager* shadow = CheckedShadow()) shadow->HideShadow();
 }
 
 void UnitAnimEventCatcher::TerminateState() {

@@ -8,6 +8,7 @@
 namespace Dunvarra::Battle {
 
 class Unit;
+class BattleUnitShadowManager;
 
 /// Sits on the model next to its animator and hands the clips' events to the unit.
 /// Function names: FireSingleBasicAttackBullet, FireSingleSkillBullet (int), CreateEffect
@@ -35,6 +36,8 @@ public:
 private:
     /// The host, or null with the log line.
     Unit* CheckedHost() const;
+    /// The host's shadow, or null with the log line.
+    BattleUnitShadowManager* CheckedShadow() const;
 
     Engine::Ref<Unit> _hostUnit;
     SkillIndexEvent _onSkillEvent;

@@ -128,4 +128,11 @@ TEST_F(UnitStateTest, StageSkippingWalksAlongTheLaneAtMoveSpeed) {
     EXPECT_FALSE(unit.IsMoving());
 }
 
+TEST_F(UnitStateTest, AnAttackEndsWithItsClip) {
+    Unit& unit = QuietEnemy("E_Ranged", Aside);
+    ASSERT_TRUE(unit.TryDoBasicAttack(0.0f));
+    EXPECT_EQ(unit.CurrentStateKey(), E_UnitState::Attack);
+    EXPECT_TRUE(RunUntil([&] { return unit.CurrentStateKey() == E_UnitState::Idle; }, 2.0));
+}
+
 }  // namespace
