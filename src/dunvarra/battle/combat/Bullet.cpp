@@ -118,7 +118,7 @@ bool Bullet::ResetBullet(int hostUnitHash, const UnitStat& statSnapshot, E_Camp 
     _lifeTimeTimer.StartTimer(std::max(_info->LifeTime, ShortestLife));
     _isAlive = true;
     GetGameObject().SetActive(true);
-    if (BattleManager* manager = BattleManager::Shared()) {
+    if (BattleManager* manager = BattleManager::Exists() ? BattleManager::Shared() : nullptr) {
         if (Engine::Transform* layer = manager->T_BulletLayer()) transform.SetParent(layer, true);
     }
 

@@ -49,7 +49,7 @@ void Effect::ResetEffect(const Engine::Vector3& startPos, const Engine::Vector3&
     _lifeTimeTimer.StartTimer(_lifeTime > 0.0f ? _lifeTime : ShortestLife);
     _isAlive = true;
     GetGameObject().SetActive(true);
-    if (BattleManager* manager = BattleManager::Shared()) {
+    if (BattleManager* manager = BattleManager::Exists() ? BattleManager::Shared() : nullptr) {
         if (Engine::Transform* layer = manager->T_EffectLayer()) GetTransform().SetParent(layer, true);
     }
 }

@@ -32,6 +32,11 @@ protected:
         second = Tough(BattleManager().CreateEnemy("E_Tanker", {0, 0, 6}, false));
     }
 
+    void TearDown() override {
+        if (_log.CountErrors() > 0) ADD_FAILURE() << "error logged: " << _log.Errors().front();
+        BattleFixture::TearDown();
+    }
+
     static Unit* Tough(Unit* unit) {
         EXPECT_NE(unit, nullptr);
         if (unit == nullptr) return nullptr;

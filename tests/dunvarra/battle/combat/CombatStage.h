@@ -21,6 +21,7 @@
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/EffectInfo.h"
 #include "support/FrameFixture.h"
+#include "support/LogCapture.h"
 
 namespace CombatTest {
 
@@ -71,6 +72,13 @@ protected:
         Dunvarra::Battle::BulletPool::InitObjectPool();
     }
 
+    // A quiet stage logs no error unless a test breaks it on purpose.
+    void TearDown() override {
+        if (ExpectsQuiet() && stageLog.CountErrors() > 0)
+            ADD_FAILURE() << "error logged: " << stageLog.Errors().front();
+    }
+    virtual bool ExpectsQuiet() const { return true; }
+
     // Hooks for tests that break or extend the tables and templates before the pools fill.
     virtual std::string BulletTable() { return ShippedTable("BulletInfo"); }
     virtual void EditTables() {}
@@ -99,6 +107,7 @@ protected:
     }
 
     static constexpr int ShooterHash = 7;
+    TestSupport::LogCapture stageLog;
 };
 
 }  // namespace CombatTest

@@ -62,6 +62,7 @@ TEST_F(UnfilledPoolsTest, EveryRequestBeforeThePoolsAreFilledIsRefused) {
 // B_Rifle's template is missing and B_Pistol's carries no Bullet.
 class BrokenTemplatesTest : public CombatTest::CombatStage {
 protected:
+    bool ExpectsQuiet() const override { return false; }
     bool Registers(const std::string& templatePath) override {
         return templatePath != "Prefabs/Bullets/B_Rifle";
     }
