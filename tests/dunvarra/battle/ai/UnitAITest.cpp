@@ -112,4 +112,35 @@ TEST_F(UnitAITest, AutoPlayerClosesInToItsWeaponsBattleRange) {
     EXPECT_GT(player.GetTransform().Position().z, start.z + 0.5f);
 }
 
+TEST_F(UnitAITest, EquippedSummonWalksBackToItsPlaceFasterFromFarther) {
+    Dunvarra::Common::UserData::AddSummonCard("A_N_Nightmare", 1);
+    Dunvarra::Common::UserData::EquipSummonAt(0, "A_N_Nightmare");
+    auto* summon = dynamic_cast<Dunvarra::Battle::Summon*>(
+        BattleManager().CreateSummon("A_N_Nightmare", Vector3(0.0f), Vector3(0.0f, 0.0f, 1.0f)));
+    ASSERT_NE(summon, nullptr);
+    const float speed = summon->Info()->MoveSpeed;
+    struct Case {
+        float distance;
+        float speedFactor;  // |d| - 2, kept within [1, 2]
+    };
+    const Case cases[] = {{10.0f, 2.0f}, {3.5f, 1.5f}, {2.5f, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        const Vector3 home = BattleManager().GetSummonAlignPos(summon);
+        summon->MoveToDest(home + Vector3(c.distance, 0.0f, 0.0f));
+        const Vector3 before = summon->GetTransform().Position();
+        RunFrame();
+        const float step = glm::length(summon->GetTransform().Position() - before);
+        EXPECT_NEAR(step, speed * c.speedFactor / 60.0f, 1e-3f);
+        EXPECT_TRUE(summon->IsMoving());
+        EXPECT_TRUE(dynamic_cast<Dunvarra::Battle::AI_BasicAlly*>(summon->AI())->IsCommingBack());
+    }
+    // At its place it stands, rests a moment and stops coming back.
+    summon->MoveToDest(BattleManager().GetSummonAlignPos(summon) + Vector3(0.3f, 0.0f, 0.0f));
+    RunFrame();
+    EXPECT_FALSE(summon->IsMoving());
+    EXPECT_TRUE(summon->AI()->IsResting());
+    EXPECT_FALSE(dynamic_cast<Dunvarra::Battle::AI_BasicAlly*>(summon->AI())->IsCommingBack());
+}
+
 }  // namespace
