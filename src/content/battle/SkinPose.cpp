@@ -109,8 +109,12 @@ void SkinPosePlayer::ApplyPose() {
     Bind();
     if (!_animator || !_animator->Controller() || _parts.empty()) return;
     const int layers = _animator->LayerCount();
-    if (_layerCache.size() != static_cast<std::size_t>(layers))
+    // A new controller (an override set swapped in) may play other clips under the same states.
+    if (_cachedController != _animator->Controller().get() ||
+        _layerCache.size() != static_cast<std::size_t>(layers)) {
+        _cachedController = _animator->Controller().get();
         _layerCache.assign(static_cast<std::size_t>(layers), {});
+    }
     for (Part& part : _parts) {
         part.offsetPosition = Engine::Vector3(0.0f);
         part.offsetEuler = Engine::Vector3(0.0f);

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class Animator;
+class RuntimeAnimatorController;
 class Transform;
 }  // namespace Engine
 
@@ -95,6 +96,7 @@ private:
     std::vector<Part> _parts;
     std::map<std::string, BoundClip, std::less<>> _boundClips;
     std::vector<LayerCache> _layerCache;
+    const Engine::RuntimeAnimatorController* _cachedController = nullptr;  // the one _layerCache is for
     bool _bound = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "support/LogCapture.h"
 
 using namespace Content::Battle;
@@ -92,6 +93,36 @@ TEST(SkinPoseTest, EveryUnitKindVisiblyWalksAttacksTumblesAndFalls) {
         }
     }
     EXPECT_FALSE(log.Contains("has no part")) << "every track found its part";
+}
+
+}  // namespace
+
+namespace {
+
+// A weapon's override set swaps clips under the unit's states; the body must follow the new clip.
+TEST(SkinPoseTest, AnOverrideSetsClipBringsItsOwnMotion) {
+    RegisterUnitControllers();
+    const UnitSkinBuild skin = BuildUnitSkin(*FindUnitLook("Player"), nullptr);
+    auto& poser = *skin.skin->GetComponent<SkinPosePlayer>();
+    Engine::Animator& animator = *skin.animator;
+    const Engine::Transform& root = *skin.skin->GetTransform().Find(Rig::Root);
+    const auto rootZDuringAttack = [&] {
+        animator.Play("Attack", StateLayer, 0.0f);
+        float farthest = 0.0f;
+        for (int step = 0; step < 20; ++step) {
+            animator.Advance(0.02f);
+            poser.ApplyPose();
+            farthest = std::max(farthest, root.LocalPosition().z);
+        }
+        return farthest;
+    };
+    EXPECT_NEAR(rootZDuringAttack(), 0.0f, 1e-4f) << "the shooter's own attack keeps its feet";
+
+    auto overrides = std::make_shared<Engine::AnimatorOverrideController>(animator.Controller());
+    Engine::AnimationClip lunge{"Attack3", 0.45f, false, {}};
+    overrides->SetClip("Attack", std::move(lunge));
+    animator.SetController(overrides);
+    EXPECT_GT(rootZDuringAttack(), 0.3f) << "the replacing clip's lunge";
 }
 
 }  // namespace
