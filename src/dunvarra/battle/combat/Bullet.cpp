@@ -110,6 +110,7 @@ bool Bullet::ResetBullet(int hostUnitHash, const UnitStat& statSnapshot, E_Camp 
     transform.SetForward(WorldForward);
     if (!Flight::IsZero(lookVectorOverride)) SetLookVector(lookVectorOverride);
     _velocity = _lookVector * _info->Speed;
+    _facedAlong = _velocity;  // already turned along it
     transform.SetPosition(startPos);
     _hitUnits.clear();
 
@@ -136,12 +137,14 @@ void Bullet::SetLookVector(const Engine::Vector3& lookVector) {
     if (Flight::IsZero(level)) return;
     _lookVector = glm::normalize(level);
     GetTransform().SetForward(_lookVector);
+    // The flight turns it back along its velocity on the next frame.
+    _facedAlong = Engine::Vector3(0.0f);
 }
 
 void Bullet::Update() {
     if (!_isAlive) return;
     const float deltaTime = TimeManager::deltaTime();
-    Flight::Advance(GetTransform(), _velocity, deltaTime);
+    Flight::Advance(GetTransform(), _velocity, deltaTime, _facedAlong);
     _lifeTimeTimer.ElapsedTime(deltaTime);
 }
 

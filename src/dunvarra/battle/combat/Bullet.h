@@ -111,6 +111,7 @@ private:
     E_Camp _targetCamp = E_Camp::None;
     Engine::Vector3 _startPos{0.0f};
     Engine::Vector3 _velocity{0.0f};
+    Engine::Vector3 _facedAlong{0.0f};  // the velocity the object was last turned to
     // A short list: a bullet meets a handful of units, and clearing it keeps its storage.
     std::vector<int> _hitUnits;
     bool _isCrit = false;

@@ -43,6 +43,7 @@ void Effect::ResetEffect(const Engine::Vector3& startPos, const Engine::Vector3&
     GetTransform().SetForward(WorldForward);
     SetLookVector(lookVector);
     _velocity = _lookVector * _info->Speed;
+    _facedAlong = _velocity;  // already turned along it
     _lifeTime = _info->LifeTime;
     GetTransform().SetPosition(startPos);
     // A record without a life would stay forever; it lives for its first frame instead.
@@ -58,12 +59,14 @@ void Effect::SetLookVector(const Engine::Vector3& lookVector) {
     if (Flight::IsZero(lookVector)) return;
     _lookVector = glm::normalize(lookVector);
     GetTransform().SetForward(_lookVector);
+    // The flight turns it back along its velocity on the next frame.
+    _facedAlong = Engine::Vector3(0.0f);
 }
 
 void Effect::Update() {
     if (!_isAlive) return;
     const float deltaTime = TimeManager::deltaTime();
-    Flight::Advance(GetTransform(), _velocity, deltaTime);
+    Flight::Advance(GetTransform(), _velocity, deltaTime, _facedAlong);
     _lifeTimeTimer.ElapsedTime(deltaTime);
 }
 

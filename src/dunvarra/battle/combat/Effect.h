@@ -60,6 +60,7 @@ private:
     bool _isAlive = false;
     Engine::Vector3 _startPos{0.0f};
     Engine::Vector3 _velocity{0.0f};
+    Engine::Vector3 _facedAlong{0.0f};  // the velocity the object was last turned to
     float _lifeTime = 5.0f;
     PoolBase<Effect>* _ownPool = nullptr;
 };

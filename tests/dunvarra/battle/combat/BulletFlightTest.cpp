@@ -37,6 +37,20 @@ TEST_F(BulletFlightTest, FliesLevelOnBattleTimeAndLivesLongerUnderSlowMotion) {
     EXPECT_FALSE(bullet->IsAlive());
 }
 
+TEST_F(BulletFlightTest, FlightIsInTheWorldWhateverTheParentIsTurnedOrScaledTo) {
+    Engine::GameObject& layer = Engine::GameObject::Create("TurnedLayer");
+    layer.GetTransform().SetPosition({5, 0, 0});
+    layer.GetTransform().SetEulerAngles({0, 90, 0});
+    layer.GetTransform().SetLocalScale({2, 2, 2});
+    Bullet* bullet = Fire(BulletInfo::B_Pistol_E, {1, 1, 1}, {0, 0, 1}, E_Camp::Ally);
+    ASSERT_NE(bullet, nullptr);
+    bullet->GetTransform().SetParent(&layer.GetTransform());
+    RunFrames(2);  // 0.5 s at 12 units a second
+    const Engine::Vector3 at = bullet->GetTransform().Position();
+    EXPECT_LT(glm::distance(at, Engine::Vector3(1, 1, 7)), 1e-4f);
+    EXPECT_LT(glm::distance(bullet->GetTransform().Forward(), Engine::Vector3(0, 0, 1)), 1e-5f);
+}
+
 TEST_F(BulletFlightTest, AnExpiredBulletIsBackInItsPoolAndTheNextShotReusesIt) {
     Bullet* bullet = Fire(BulletInfo::B_Pistol, {0, 0, 0}, {0, 0, 0}, E_Camp::Enemy);
     ASSERT_NE(bullet, nullptr);
