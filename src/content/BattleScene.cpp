@@ -1,5 +1,6 @@
 #include "content/BattleScene.h"
 
+#include "content/RectBuilders.h"
 #include "content/battle/BattleLayout.h"
 #include "dunvarra/battle/BattleCameraManager.h"
 #include "dunvarra/battle/BattleEnemySummonManager.h"
@@ -18,6 +19,9 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <string>
 #include <utility>
@@ -80,6 +84,20 @@ Game::Player* AddPlayer(Engine::Transform* layer) {
     return player;
 }
 
+// Above the scene and the battle's interface, below the loading screen (100).
+constexpr int CurtainSortingOrder = 90;
+
+Engine::UI::Image& AddCurtain() {
+    GameObject& root = Engine::UI::RectTransform::CreateObject("BattleCurtain");
+    auto& canvas = root.AddComponent<Engine::UI::Canvas>();
+    canvas.SetUiScaleMode(Engine::UI::Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas.SetReferenceResolution({1080.0f, 1920.0f});
+    canvas.SetSortingOrder(CurtainSortingOrder);
+    auto& curtain = StretchedRect("Curtain", root).AddComponent<Engine::UI::Image>();
+    curtain.SetRaycastTarget(false);
+    return curtain;
+}
+
 template <typename T, typename... Args>
 T& AddManager(const char* name, Args&&... args) {
     return GameObject::Create(name).AddComponent<T>(std::forward<Args>(args)...);
@@ -98,7 +116,7 @@ void BuildBattleScene() {
     bindings._summonManager = &AddManager<Game::BattleEnemySummonManager>("BattleEnemySummonManager",
                                                                           nodes.portalAnchor, nodes.portal);
     bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
-    bindings._battleUiMain = &AddManager<Game::BattleUIMain>("BattleUIMain");
+    bindings._battleUiMain = &AddManager<Game::BattleUIMain>("BattleUIMain", &AddCurtain());
     bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
     bindings._t_PlayerLayer = nodes.playerLayer;
     bindings._t_EnemyLayer = nodes.enemyLayer;

@@ -3,8 +3,18 @@
 #include <utility>
 
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 
 namespace Dunvarra::Battle {
+
+BattleUIMain::BattleUIMain(Engine::UI::Image* curtain) : _curtain(curtain) {
+    SetCurtainAlpha(_curtainAlpha);
+}
+
+void BattleUIMain::SetCurtainAlpha(float alpha) {
+    _curtainAlpha = alpha;
+    if (_curtain) _curtain->SetColor({0.0f, 0.0f, 0.0f, alpha});
+}
 
 void BattleUIMain::Init(Player* player) {
     _player = player;
@@ -33,11 +43,11 @@ Engine::Routine BattleUIMain::CO_Fade(BattleUIMain* self, bool toBlack, std::fun
     const float duration = self->fadingDuration;
     float t = toBlack ? 0.0f : duration;
     while (toBlack ? t < duration : t > 0.0f) {
-        self->_curtainAlpha = duration > 0.0f ? t / duration : (toBlack ? 1.0f : 0.0f);
+        self->SetCurtainAlpha(duration > 0.0f ? t / duration : (toBlack ? 1.0f : 0.0f));
         t += toBlack ? Engine::Time::DeltaTime() : -Engine::Time::DeltaTime();
         co_await Engine::NextFrame();
     }
-    self->_curtainAlpha = toBlack ? 1.0f : 0.0f;
+    self->SetCurtainAlpha(toBlack ? 1.0f : 0.0f);
     if (onFinish) onFinish();
 }
 

@@ -4,7 +4,12 @@
 
 #include "dunvarra/battle/E_GamePhase.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
+
+namespace Engine::UI {
+class Image;
+}
 
 namespace Dunvarra::Battle {
 
@@ -15,6 +20,10 @@ class Player;
 /// full HUD (stage progress, boss bar, health bars, buttons) grows on this.
 class BattleUIMain : public Engine::Behaviour {
 public:
+    BattleUIMain() = default;
+    /// `curtain` is the full-screen image that shows the curtain; it is made black and opaque.
+    explicit BattleUIMain(Engine::UI::Image* curtain);
+
     void Init(Player* player);
     /// The HUD's reaction to a battle phase; nothing yet beyond remembering it.
     void ChangePhase(E_GamePhase phase);
@@ -45,8 +54,10 @@ public:
 
 private:
     static Engine::Routine CO_Fade(BattleUIMain* self, bool toBlack, std::function<void()> onFinish);
+    void SetCurtainAlpha(float alpha);
 
     Player* _player = nullptr;
+    Engine::Ref<Engine::UI::Image> _curtain;
     float _curtainAlpha = 1.0f;  // the scene opens black and fades in with its first stage
     Engine::RoutineHandle _fade;
     bool _joypadInteractable = false;
