@@ -14,6 +14,9 @@ namespace Content::Battle {
 EffectLook::EffectLook(float lifeTime) : _lifeTime(std::max(lifeTime, 0.01f)) {}
 
 void EffectLook::AddPart(const LookPart& part) {
+    // A part that neither moves nor fades needs no work while the look plays.
+    if (part.motion == LookMotion::Hold && !part.fade) return;
+    if (part.motion == LookMotion::Spin || part.motion == LookMotion::Pulse) _endless = true;
     _parts.push_back(part);
 }
 
@@ -40,6 +43,9 @@ void EffectLook::OnEnable() {
 }
 
 void EffectLook::Update() {
+    // Once a look without endless parts has played out it holds its last pose; pooled effects
+    // often live on well past their visible play.
+    if (!_endless && _elapsed >= _lifeTime) return;
     ShowAt(_elapsed + Dunvarra::Battle::TimeManager::deltaTime());
 }
 

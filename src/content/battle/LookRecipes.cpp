@@ -143,7 +143,8 @@ void AddPiece(EffectLook& look, Transform& root, const PieceSpec& spec) {
             return;
         }
         case Piece::Burst:
-            AddBurst(look, root, spec, 10, 0.12f + s * 0.04f, 6.0f, ShapeKind::Sphere);
+            // Small hit sparks come by the hundred in a crowded fight; fewer pieces read as well.
+            AddBurst(look, root, spec, s < 1.0f ? 6 : 10, 0.12f + s * 0.04f, 6.0f, ShapeKind::Sphere);
             return;
         case Piece::Column: {
             ShapeRenderer& column = Glow("Column", root, ShapeKind::Cylinder, {0.0f, s * 1.25f, 0.0f},
