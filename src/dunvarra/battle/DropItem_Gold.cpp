@@ -27,10 +27,8 @@ void DropItem_Gold::EatItem() {
 
 // Gold left on the field goes to the player by itself once the fight of the stage is over.
 void DropItem_Gold::Update() {
-    if (_isSuckingToEat) return;
-    const BattleManager* manager = BattleManager::Shared();
-    if (manager == nullptr) return;
-    const E_GamePhase phase = manager->Phase();
+    if (_isSuckingToEat || !BattleManager::Exists()) return;
+    const E_GamePhase phase = BattleManager::Shared()->Phase();
     if (phase == E_GamePhase::BATTLE_STAGE_SKIPPING || phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE)
         StartEatToPlayer();
 }
