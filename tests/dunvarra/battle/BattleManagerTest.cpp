@@ -136,6 +136,25 @@ TEST_F(BattleManagerTest, PlaysANormalStageIntoTheNextOne) {
     EXPECT_EQ(SavedStage(), 2);
 }
 
+// A boss stage ends with the walk on, a fade-out and a full restart at the next stage.
+TEST_F(BattleManagerTest, ABossStageSkipsToTheNextStageBehindTheFade) {
+    EnterBattleAt(5);
+    ASSERT_TRUE(RunUntil([this] { return BattleManager().EnemyCount() == 1; }, 3.0));
+    Unit* boss = BattleManager().Enemies().front();
+    EXPECT_TRUE(boss->IsBoss());
+    boss->Die();
+    ASSERT_EQ(BattleManager().Phase(), E_GamePhase::BATTLE_WIN);
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE_STAGE_SKIPPING, 4.0));
+    EXPECT_FALSE(Hud().JoypadInteractable());
+    EXPECT_EQ(BattleManager::CurStage(), 5);
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE_STARTING, 3.0));
+    EXPECT_EQ(Hud().CurtainAlpha(), 1.0f);
+    EXPECT_EQ(BattleManager::CurStage(), 6);
+    EXPECT_EQ(BattleManager().EnemyCount(), 0);
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 3.0));
+    EXPECT_EQ(SavedStage(), 6);
+}
+
 TEST_F(BattleManagerTest, ADefeatLowersTheStageAndRestartsBehindTheFade) {
     TestSupport::ToastRecorder toasts;
     EnterBattleAt(7);
