@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -317,8 +316,6 @@ private:
     Kelvaro::Util::SimpleFSM::SimpleStateMachine<E_UnitState>::StateSet _stateSet;
     // Reused by every hit so that damage takes no allocation once the numbers have grown.
     Engine::BigInt _damageTemp;
-    std::int32_t _damageFactor = 10000;
-    Engine::BigInt _damageFactorBig = 10000;
     Engine::BigInt _hpTemp;
 };
 

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "dunvarra/Config.h"
 #include "dunvarra/SO_ConfigData.h"
@@ -43,6 +47,23 @@ std::int32_t FactorInTenThousandths(float mult) {
     if (scaled >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
     if (scaled <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(scaled);
+}
+
+/// The factor as a big integer, from a small memo of the factors met so far: a battle has only a
+/// few (one per bullet kind and critical bonus), and building one would allocate on every hit.
+const Engine::BigInt& FactorAsBigInt(std::int32_t factor) {
+    constexpr std::size_t Size = 32;
+    static std::array<std::pair<std::int32_t, Engine::BigInt>, Size> memo;
+    static std::size_t used = 0;
+    static std::size_t next = 0;
+    for (std::size_t i = 0; i < used; ++i)
+        if (memo[i].first == factor) return memo[i].second;
+    auto& slot = memo[next];
+    slot.first = factor;
+    slot.second = factor;
+    next = (next + 1) % Size;
+    used = std::min(used + 1, Size);
+    return slot.second;
 }
 
 }  // namespace
@@ -121,13 +142,8 @@ void Unit::Damaged(Bullet* hitBullet) {
     mult *= info != nullptr ? info->DamageMult : 1.0f;
     // The rounding of EstimateMultiply (the factor cut to ten-thousandths, the product truncated),
     // computed in reused numbers: a crowded stage lands hundreds of hits a second.
-    const std::int32_t factor = FactorInTenThousandths(mult);
-    if (factor != _damageFactor) {
-        _damageFactor = factor;
-        _damageFactorBig = factor;
-    }
     _damageTemp = snapshot.Attack;
-    _damageTemp *= _damageFactorBig;
+    _damageTemp *= FactorAsBigInt(FactorInTenThousandths(mult));
     _damageTemp /= TenThousand();
     BattleManager* manager = BattleManager::Shared();
     Unit* attacker = manager != nullptr ? manager->GetUnitByHash(hitBullet->HostUnitHash()) : nullptr;
