@@ -233,6 +233,8 @@ private:
     void EnterDefeatOrTimeOut(std::string_view toastKey);
     void ApplyStagePenaltyAndSave();
     void SetControlsInteractable(bool interactable);
+    void FadeIn(std::function<void()> onFullyFadedIn);
+    void FadeOut(std::function<void()> onFullyFadedOut);
     static Engine::Routine CO_WaitAndAction(float waitTime, std::function<void()> onFinish);
     static Engine::Routine Co_FrameHelperClear();
 

@@ -1,5 +1,7 @@
 // The phase machine and the stage loop of BattleManager.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/battle/BattleCameraManager.h"
@@ -60,6 +62,21 @@ void BattleManager::RestartBattle() {
     ChangePhase(E_GamePhase::BATTLE_STARTING);
 }
 
+// Without a HUD the flow goes on as if the fade had ended at once.
+void BattleManager::FadeIn(std::function<void()> onFullyFadedIn) {
+    if (_battleUiMain)
+        _battleUiMain->FadeIn(std::move(onFullyFadedIn));
+    else if (onFullyFadedIn)
+        onFullyFadedIn();
+}
+
+void BattleManager::FadeOut(std::function<void()> onFullyFadedOut) {
+    if (_battleUiMain)
+        _battleUiMain->FadeOut(std::move(onFullyFadedOut));
+    else if (onFullyFadedOut)
+        onFullyFadedOut();
+}
+
 void BattleManager::SetControlsInteractable(bool interactable) {
     if (!_battleUiMain) return;
     _battleUiMain->SetJoypadInteractable(interactable);
@@ -104,8 +121,7 @@ void BattleManager::EnterBattleStarting() {
     WaitAndAction(0.0f, OnManager([](BattleManager& m) { m._refreshSummonsInBattleTimer.ReStartTimer(); }));
     if (_battleUiMain) _battleUiMain->ChangePhase(E_GamePhase::BATTLE_STARTING);
     WaitAndAction(0.2f, OnManager([](BattleManager& m) {
-                      if (!m._battleUiMain) return;
-                      m._battleUiMain->FadeIn([] {
+                      m.FadeIn([] {
                           WaitAndAction(1.2f, OnManager([](BattleManager& later) {
                                             if (later._battleUiMain)
                                                 later._battleUiMain->SetWeaponSkillVisible(true);
@@ -152,8 +168,7 @@ void BattleManager::EnterStageSkipping() {
     if (_player) _player->DoStageSkipState();
     if (_battleUiMain) _battleUiMain->ChangePhase(E_GamePhase::BATTLE_STAGE_SKIPPING);
     WaitAndAction(hadDrops ? 1.5f : 0.5f, OnManager([](BattleManager& m) {
-                      if (!m._battleUiMain) return;
-                      m._battleUiMain->FadeOut(OnManager([](BattleManager& fadedOut) {
+                      m.FadeOut(OnManager([](BattleManager& fadedOut) {
                           fadedOut.IncreaseClearedStage();
                           fadedOut.RestartBattle();
                       }));
@@ -175,14 +190,9 @@ void BattleManager::EnterDefeatOrTimeOut(std::string_view toastKey) {
 
 void BattleManager::FadeOutAndRestartBattle() {
     SetControlsInteractable(false);
-    WaitAndAction(
-        1.5f, OnManager([](BattleManager& m) {
-            if (!m._battleUiMain) {
-                m.RestartBattle();
-                return;
-            }
-            m._battleUiMain->FadeOut(OnManager([](BattleManager& fadedOut) { fadedOut.RestartBattle(); }));
-        }));
+    WaitAndAction(1.5f, OnManager([](BattleManager& m) {
+                      m.FadeOut(OnManager([](BattleManager& fadedOut) { fadedOut.RestartBattle(); }));
+                  }));
 }
 
 void BattleManager::StageClear(Unit* lastHitUnit) {
