@@ -72,10 +72,6 @@ public:
     const Engine::Vector3& LookVector() const { return _lookVector; }
     /// Keeps the horizontal part, normalised, and turns the bullet along it (zero is ignored).
     void SetLookVector(const Engine::Vector3& lookVector);
-    const Engine::Vector3& Velocity() const { return _velocity; }
-    const Engine::Vector3& StartPos() const { return _startPos; }
-    /// Units damaged in this flight, by Hash.
-    const std::vector<int>& HitUnits() const { return _hitUnits; }
 
     // Pool-object interface.
     PoolBase<Bullet>* OwnPool() const override { return _ownPool; }
