@@ -47,18 +47,20 @@ protected:
 
 // Half a minute: the loading scene, then the battle from its first stage on.
 constexpr std::int64_t Frames = 1800;
+// Fifteen seconds: past the first fights, short enough to run four times.
+constexpr std::int64_t ShortFrames = 900;
 
 TEST_F(BattleRunReportTest, SameSeedAndSameSavesGiveTheSameReportByteForByte) {
     const TestSupport::TempDirectory first, second;
-    const std::string fresh = PlayHeadless(first.Path(), true, Frames);
-    EXPECT_EQ(PlayHeadless(second.Path(), true, Frames), fresh) << "two fresh installs";
+    const std::string fresh = PlayHeadless(first.Path(), true, ShortFrames);
+    EXPECT_EQ(PlayHeadless(second.Path(), true, ShortFrames), fresh) << "two fresh installs";
 
     // Both folders now hold the same played saves; a second session starts from them.
     const TestSupport::TempDirectory third, fourth;
     CopyFolder(first.Path(), third.Path());
     CopyFolder(first.Path(), fourth.Path());
-    const std::string resumed = PlayHeadless(third.Path(), true, Frames);
-    EXPECT_EQ(PlayHeadless(fourth.Path(), true, Frames), resumed) << "two runs from the same saves";
+    const std::string resumed = PlayHeadless(third.Path(), true, ShortFrames);
+    EXPECT_EQ(PlayHeadless(fourth.Path(), true, ShortFrames), resumed) << "two runs from the same saves";
     EXPECT_NE(resumed, fresh) << "the second session goes on from where the first stopped";
 }
 

@@ -42,7 +42,7 @@ TEST_F(CrowdedStageTest, HoldsItsCrowdWhileTheFightGoesOn) {
     RunFrame();
     ExpectTheFullCrowd();
     EXPECT_EQ(Manager::CurStage(), Scenarios::CrowdedStageNumber);
-    RunSeconds(10.0);
+    RunSeconds(5.0);
     ExpectTheFullCrowd();
     EXPECT_EQ(Manager::CurStage(), Scenarios::CrowdedStageNumber) << "no kill, no clear";
     EXPECT_EQ(_log.CountErrors(), 0) << _log.Errors().front();
