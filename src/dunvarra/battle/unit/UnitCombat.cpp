@@ -154,12 +154,16 @@ void Unit::Damaged(const Engine::BigInt& finalDamage, bool isCrit, Unit* hostUni
     _hpTemp = _hp;
     _hpTemp -= finalDamage;
     SetHp(_hpTemp);
-    if (CharacterSkin* skin = _skin.Get()) {
-        const SO_ConfigData* config = Common::LocalDataManager::SO_Config();
-        if (config != nullptr && config->UnitDamagedMaterial)
-            skin->SetMaterialToAllRenderers(config->UnitDamagedMaterial);
+    // The flash is for the living: on the killing blow it would cover the dead look for good, as
+    // a dead unit's flash timer no longer runs.
+    if (_isAlive) {
+        if (CharacterSkin* skin = _skin.Get()) {
+            const SO_ConfigData* config = Common::LocalDataManager::SO_Config();
+            if (config != nullptr && config->UnitDamagedMaterial)
+                skin->SetMaterialToAllRenderers(config->UnitDamagedMaterial);
+        }
+        _damagedMaterialTimer.StartTimer(0.1f);
     }
-    _damagedMaterialTimer.StartTimer(0.1f);
     if (IsShowHpBar) ShowHpBar(2.0f);
     // Damage numbers belong to the HUD's number pool, which the battle does not have yet.
     (void)isCrit;

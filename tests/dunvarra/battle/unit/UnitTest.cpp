@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "dunvarra/Config.h"
+#include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/DropItem_Gold.h"
 #include "dunvarra/battle/ai/AI_BasicAlly.h"
 #include "dunvarra/battle/combat/Bullet.h"
+#include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"
+#include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
+#include "engine/ShapeRenderer.h"
+#include "engine/physics/SphereCollider.h"
 #include "kelvaro/statics/BulletInfo.h"
 
 namespace {
@@ -175,6 +180,25 @@ TEST_F(UnitTest, NecromancyRaisesAnEnemyAsAnAllyOnce) {
     unit.Necromance();
     ASSERT_EQ(_log.Errors().size(), 1u);
     EXPECT_NE(_log.Errors()[0].find("중복 네크로맨싱!!"), std::string::npos);
+}
+
+TEST_F(UnitTest, HitsFlashTheDamagedLookAndDeathLeavesTheDeadOne) {
+    const auto* config = Dunvarra::Common::LocalDataManager::SO_Config();
+    ASSERT_TRUE(config != nullptr && config->UnitDamagedMaterial && config->UnitDeadMaterial);
+    Unit& unit = QuietEnemy("E_Melee", Aside);
+    auto* body = unit.Skin()->BodyRenderer();
+    ASSERT_NE(body, nullptr);
+    const auto own = body->SharedMaterial();
+
+    unit.Damaged(BigInt(1), false, nullptr);
+    EXPECT_EQ(body->SharedMaterial(), config->UnitDamagedMaterial);
+    RunSeconds(0.15);
+    EXPECT_EQ(body->SharedMaterial(), own);
+
+    unit.Damaged(unit.Hp(), false, nullptr);
+    RunSeconds(0.15);
+    EXPECT_EQ(body->SharedMaterial(), config->UnitDeadMaterial);
+    EXPECT_FALSE(unit.ColPush()->Enabled());
 }
 
 }  // namespace
