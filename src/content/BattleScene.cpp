@@ -8,6 +8,7 @@
 #include "dunvarra/battle/BattleSkillPreview.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/BattleUIMain.h"
+#include "dunvarra/battle/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/OutgameUIMain.h"
 #include "dunvarra/battle/Tracker.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
@@ -116,7 +117,9 @@ void BuildBattleScene() {
     bindings._summonManager = &AddManager<Game::BattleEnemySummonManager>("BattleEnemySummonManager",
                                                                           nodes.portalAnchor, nodes.portal);
     bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
-    bindings._battleUiMain = &AddManager<Game::BattleUIMain>("BattleUIMain", &AddCurtain());
+    GameObject& hud = GameObject::Create("BattleUIMain");
+    auto& bossHpBar = hud.AddComponent<Game::BattleUI_BossHpBar>();
+    bindings._battleUiMain = &hud.AddComponent<Game::BattleUIMain>(&AddCurtain(), &bossHpBar);
     bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
     bindings._t_PlayerLayer = nodes.playerLayer;
     bindings._t_EnemyLayer = nodes.enemyLayer;

@@ -4,6 +4,8 @@
 
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
+#include "dunvarra/battle/BattleUIMain.h"
+#include "dunvarra/battle/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/unit/Player.h"
@@ -123,7 +125,10 @@ void BattleEnemySummonManager::CreateBoss() {
     BattleManager* manager = BattleManager::Shared();
     if (boss == nullptr || manager == nullptr) return;
     const Engine::Vector3 at = _portalAnchor ? _portalAnchor->Position() : Engine::Vector3(0.0f);
-    manager->CreateEnemy(boss->key, at, true);
+    Unit* unit = manager->CreateEnemy(boss->key, at, true);
+    if (unit == nullptr) return;
+    if (BattleUIMain* hud = manager->BattleUIMain())
+        if (BattleUI_BossHpBar* bar = hud->BossHpBar()) bar->ShowHpBar(unit);
 }
 
 void BattleEnemySummonManager::CreateEnemyBunch_FrontLine(int summonCount) {

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "dunvarra/battle/BattleUI_BossHpBar.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 
 namespace Dunvarra::Battle {
 
-BattleUIMain::BattleUIMain(Engine::UI::Image* curtain) : _curtain(curtain) {
+BattleUIMain::BattleUIMain(Engine::UI::Image* curtain, BattleUI_BossHpBar* bossHpBar)
+    : _curtain(curtain), _bossHpBar(bossHpBar) {
     SetCurtainAlpha(_curtainAlpha);
 }
 
@@ -18,6 +20,7 @@ void BattleUIMain::SetCurtainAlpha(float alpha) {
 
 void BattleUIMain::Init(Player* player) {
     _player = player;
+    if (_bossHpBar) _bossHpBar->Init();
 }
 
 void BattleUIMain::ChangePhase(E_GamePhase phase) {

@@ -14,6 +14,7 @@ class Image;
 namespace Dunvarra::Battle {
 
 class Player;
+class BattleUI_BossHpBar;
 
 /// The battle HUD as far as the stage loop needs it: the black curtain that fades over engine
 /// time, the phase hook, and the lock state of the joystick and the weapon-skill buttons. The
@@ -22,9 +23,11 @@ class BattleUIMain : public Engine::Behaviour {
 public:
     BattleUIMain() = default;
     /// `curtain` is the full-screen image that shows the curtain; it is made black and opaque.
-    explicit BattleUIMain(Engine::UI::Image* curtain);
+    BattleUIMain(Engine::UI::Image* curtain, BattleUI_BossHpBar* bossHpBar);
 
+    /// Also sets up the boss bar.
     void Init(Player* player);
+    BattleUI_BossHpBar* BossHpBar() const { return _bossHpBar.Get(); }
     /// The HUD's reaction to a battle phase; nothing yet beyond remembering it.
     void ChangePhase(E_GamePhase phase);
     /// Removes every health bar.
@@ -58,6 +61,7 @@ private:
 
     Player* _player = nullptr;
     Engine::Ref<Engine::UI::Image> _curtain;
+    Engine::Ref<BattleUI_BossHpBar> _bossHpBar;
     float _curtainAlpha = 1.0f;  // the scene opens black and fades in with its first stage
     Engine::RoutineHandle _fade;
     bool _joypadInteractable = false;

@@ -8,6 +8,7 @@
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/BattleUIMain.h"
+#include "dunvarra/battle/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/battle/unit/Player.h"
@@ -153,6 +154,35 @@ TEST_F(BattleManagerTest, ABossStageSkipsToTheNextStageBehindTheFade) {
     EXPECT_EQ(BattleManager().EnemyCount(), 0);
     ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 3.0));
     EXPECT_EQ(SavedStage(), 6);
+}
+
+// The boss bar counts the limit in battle time while its boss lives; a boss the restart took off
+// the field leaves no limit behind.
+TEST_F(BattleManagerTest, TheBossTimeLimitTimesOutOnlyItsOwnStage) {
+    TestSupport::ToastRecorder toasts;
+    // Neither side can fall: only the clock ends this fight.
+    const auto steadfast = [](Unit& unit) {
+        unit.Stat().MaxHp = Engine::BigInt::Pow10(30);
+        unit.RefillFullHp();
+    };
+    EnterBattleAt(5);
+    ASSERT_TRUE(RunUntil([this] { return Hud().BossHpBar()->HostBossUnit() != nullptr; }, 3.0));
+    steadfast(ThePlayer());
+    steadfast(*Hud().BossHpBar()->HostBossUnit());
+    EXPECT_NEAR(Hud().BossHpBar()->RemainTime(), 30.0f, 0.5f);
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE_TIMEOUT, 31.0));
+    EXPECT_EQ(BattleManager::CurStage(), 2);
+    ASSERT_FALSE(toasts.toasts.empty());
+    EXPECT_EQ(toasts.toasts.back().content, "Time's up! The boss got away.");
+
+    BattleManager::SetCurStage(5);
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
+    ASSERT_TRUE(RunUntil([this] { return Hud().BossHpBar()->HostBossUnit() != nullptr; }, 3.0));
+    steadfast(ThePlayer());
+    BattleManager().Defeat();
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
+    ASSERT_EQ(BattleManager::CurStage(), 2);
+    EXPECT_FALSE(RunUntilPhase(E_GamePhase::BATTLE_TIMEOUT, 31.0));
 }
 
 TEST_F(BattleManagerTest, ADefeatLowersTheStageAndRestartsBehindTheFade) {
