@@ -3,10 +3,14 @@
 // runs: physics step and contacts, units, their states and AI, bullets, effects, pools, timers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
@@ -76,12 +80,23 @@ private:
     Engine::FrameLoop _loop{_clock};
 };
 
+// Besides the mean of each stretch, the median of its single frames: a stretch holds calm frames
+// and busy ones (many hits landing at once), and the median frame is the figure to read.
 void BM_CrowdedStageFrame(benchmark::State& state) {
     CrowdedRun run;
-    for (auto _ : state)
+    std::vector<double> frames;
+    frames.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         run.Frame();
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
+    std::nth_element(frames.begin(), middle, frames.end());
+    state.counters["median_frame_ms"] = *middle;
 }
-// Each repetition is a stretch of simulated play; the median over them is the figure to read.
+// Each repetition is a stretch of ten seconds of simulated play.
 BENCHMARK(BM_CrowdedStageFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(9);
 
 }  // namespace
