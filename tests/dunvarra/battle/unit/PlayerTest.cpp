@@ -54,3 +54,24 @@ TEST_F(VeteranPlayerTest, LevelNinetyNineWearsTheSecondSkin) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerWithoutRecordTest : public TestSupport::UnitBattleTest {
+protected:
+    void EditTables(TestSupport::ShippedTablesCopy& tables) override {
+        tables.RemoveRow("UnitInfo", "\"key\": \"Player\"");
+    }
+};
+
+// A table without the player's row is logged; the scene still runs its stage loop.
+TEST_F(PlayerWithoutRecordTest, TheBattleGoesOnWithoutThePlayersRecord) {
+    bool logged = false;
+    for (const auto& error : _log.Errors())
+        logged = logged || error.find("Player") != std::string::npos;
+    EXPECT_TRUE(logged);
+    RunSeconds(5.0);
+    EXPECT_FALSE(ThePlayer().Initialized());
+}
+
+}  // namespace
