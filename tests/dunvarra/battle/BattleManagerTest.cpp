@@ -11,6 +11,9 @@
 #include "dunvarra/battle/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Effect.h"
+#include "dunvarra/battle/pool/BulletPool.h"
+#include "dunvarra/battle/pool/EffectPool.h"
+#include "dunvarra/battle/pool/UnitPool.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
@@ -202,6 +205,10 @@ TEST_F(BattleManagerTest, ADefeatLowersTheStageAndRestartsBehindTheFade) {
     ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE_STARTING, 1.0));
     EXPECT_EQ(Hud().CurtainAlpha(), 1.0f) << "the field is reset while the screen is black";
     EXPECT_EQ(BattleManager().EnemyCount(), 0);
+    // Everything went back to its pool, so nothing stays counted as out.
+    EXPECT_EQ(Dunvarra::Battle::BulletPool::Counts().active, 0);
+    EXPECT_EQ(Dunvarra::Battle::EffectPool::Counts().active, 0);
+    EXPECT_EQ(Dunvarra::Battle::UnitPool::Counts().active, 0);
     EXPECT_EQ(ThePlayer().GetTransform().Position().x, 0.0f);
     ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 3.0));
     EXPECT_EQ(BattleManager::CurStage(), 4);
