@@ -221,6 +221,24 @@ std::vector<PoseTrack> CoverPose(bool crouch, bool attack) {
 }
 }  // namespace
 
+std::string_view AttackStyleName(AttackStyle style) {
+    switch (style) {
+        case AttackStyle::Shoot:
+            return "Shoot";
+        case AttackStyle::Slash:
+            return "Slash";
+        case AttackStyle::Smash:
+            return "Smash";
+        case AttackStyle::Cast:
+            return "Cast";
+        case AttackStyle::Charge:
+            return "Charge";
+        case AttackStyle::Reap:
+            return "Reap";
+    }
+    return "Shoot";
+}
+
 const std::vector<std::string_view>& UnitStateNames() {
     static const std::vector<std::string_view> names = {
         "Summon",
@@ -282,6 +300,13 @@ std::shared_ptr<SkinPoseSet> MakeUnitPoses(AttackStyle style) {
                           Track(Rig::Root, C::PositionY, {{0.0f, 1.2f}, {0.5f, 0.0f}, {1.0f, 0.0f}})});
     poses->Add("Attack", AttackPose(style, 1.0f));
     poses->Add("Attack2", AttackPose(style, -1.0f));
+    // Every style's blows under their own names too, for override sets that give a body another
+    // way of fighting (a blade in the shooter's hands swings as a slasher does).
+    for (const AttackStyle other : AllAttackStyles) {
+        const std::string name(AttackStyleName(other));
+        poses->Add("Attack_" + name, AttackPose(other, 1.0f));
+        poses->Add("Attack2_" + name, AttackPose(other, -1.0f));
+    }
     {
         // The third blow is the first one, harder: the style's swing with a bigger lunge.
         std::vector<PoseTrack> third = AttackPose(style, 1.0f);

@@ -23,6 +23,11 @@ enum class AttackStyle {
     Reap,    // a wide sideways sweep
 };
 
+inline constexpr AttackStyle AllAttackStyles[] = {AttackStyle::Shoot, AttackStyle::Slash,  AttackStyle::Smash,
+                                                  AttackStyle::Cast,  AttackStyle::Charge, AttackStyle::Reap};
+/// "Shoot", "Slash", ...: the suffix of the style's clip names in every pose set.
+std::string_view AttackStyleName(AttackStyle style);
+
 /// The two layers every unit controller has; the unit plays walking on the first and its
 /// state's animation on the second.
 inline constexpr std::string_view MoveLayerName = "Move";
@@ -40,7 +45,9 @@ const std::vector<std::string_view>& UnitStateNames();
 /// Airborne, Stun, Idle, Move and the cover loops repeat; Die and Summon hold their last pose.
 std::shared_ptr<Engine::AnimatorController> MakeUnitController(AttackStyle style, float tempo);
 
-/// The body-part motion of the same clips on the standard unit rig (see UnitRig.h).
+/// The body-part motion of the same clips on the standard unit rig (see UnitRig.h). Besides the
+/// controller's own clips it moves clips named "Attack_<Style>" and "Attack2_<Style>" for every
+/// style (AttackStyleName), so an override set can give a body another style's blows.
 std::shared_ptr<SkinPoseSet> MakeUnitPoses(AttackStyle style);
 
 }  // namespace Content::Battle

@@ -126,3 +126,34 @@ TEST(SkinPoseTest, AnOverrideSetsClipBringsItsOwnMotion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkinPoseTest, EveryStylesBlowsCanBeLentToAnotherBody) {
+    RegisterUnitControllers();
+    const UnitSkinBuild skin = BuildUnitSkin(*FindUnitLook("Player"), nullptr);
+    auto& poser = *skin.skin->GetComponent<SkinPosePlayer>();
+    Engine::Animator& animator = *skin.animator;
+    const Engine::Transform& arm = *skin.skin->GetTransform().Find(Rig::ArmR);
+    const auto base = animator.Controller();
+    for (const AttackStyle style : AllAttackStyles) {
+        const std::string name = "Attack_" + std::string(AttackStyleName(style));
+        SCOPED_TRACE(name);
+        auto overrides = std::make_shared<Engine::AnimatorOverrideController>(base);
+        overrides->SetClip("Attack", Engine::AnimationClip{name, 0.45f, false, {}});
+        animator.SetController(overrides);
+        animator.Play("Attack", StateLayer, 0.0f);
+        float turned = 0.0f;
+        const Engine::Transform& hip = *skin.skin->GetTransform().Find(Rig::Hip);
+        for (int step = 0; step < 20; ++step) {
+            animator.Advance(0.02f);
+            poser.ApplyPose();
+            turned = std::max({turned, glm::degrees(glm::angle(arm.LocalRotation())),
+                               glm::degrees(glm::angle(hip.LocalRotation())),
+                               90.0f * glm::length(hip.LocalPosition())});
+        }
+        EXPECT_GT(turned, 20.0f);
+    }
+}
+
+}  // namespace
