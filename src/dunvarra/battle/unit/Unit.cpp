@@ -194,7 +194,9 @@ void Unit::DoStageSkipState() {
 
 bool Unit::TryDoBasicAttack(float stateLockTime, bool force) {
     if (!IsIdle() && !force) return false;
-    ChangeState(E_UnitState::Attack, force, stateLockTime);
+    // An idle unit may still be unchangeable (flying after a push, locked): no attack then, or
+    // it would shoot without its attack state and report success.
+    if (!ChangeState(E_UnitState::Attack, force, stateLockTime)) return false;
     if (UnitAIBase* ai = _ai.Get()) ai->DoBasicAttackAI();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/state/E_UnitState.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"
@@ -32,6 +33,9 @@ TEST_F(UnitStateTest, StunFlightLockAndDeathRefuseUnforcedChanges) {
          E_UnitState::Airborne},
         {"state-locked", [](Unit& u) { u.ChangeState(E_UnitState::Swap, false, 1.0f); }, E_UnitState::Swap},
         {"dead", [](Unit& u) { u.Damaged(u.Hp(), false, nullptr); }, E_UnitState::Die},
+        // Idle in name, but in the air: still no attack.
+        {"pushed", [](Unit& u) { u.KnockBack(Vector3(1.0f, 0.0f, 0.0f), 3.0f, 0.5f, false); },
+         E_UnitState::Idle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -40,7 +44,9 @@ TEST_F(UnitStateTest, StunFlightLockAndDeathRefuseUnforcedChanges) {
         ASSERT_EQ(unit.CurrentStateKey(), c.heldState);
         EXPECT_FALSE(unit.IsStateChangeable());
         EXPECT_FALSE(unit.ChangeState(E_UnitState::Attack));
+        const int bulletsBefore = Dunvarra::Battle::BulletPool::Counts().active;
         EXPECT_FALSE(unit.TryDoBasicAttack(0.0f));
+        EXPECT_EQ(Dunvarra::Battle::BulletPool::Counts().active, bulletsBefore);
         unit.DoIdle();
         EXPECT_EQ(unit.CurrentStateKey(), c.heldState);
         if (c.heldState == E_UnitState::Die) continue;
