@@ -20,6 +20,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/animation/Animator.h"
 #include "kelvaro/core/FileSaveUtil.h"
 #include "kelvaro/core/SaveGenerations.h"
 #include "support/BattleFixture.h"
@@ -126,7 +127,11 @@ TEST_F(BattleManagerTest, PlaysANormalStageIntoTheNextOne) {
     ASSERT_EQ(BattleManager().Phase(), E_GamePhase::BATTLE_WIN);
     EXPECT_EQ(BattleManager().EnemyCount(), 0);
 
+    // The win's slow motion slows the units' animations with the battle, for one engine second.
+    EXPECT_FLOAT_EQ(ThePlayer().Anim()->Speed(), 0.1f);
     const double won = Engine::Time::UnscaledTime();
+    RunSeconds(1.1);
+    EXPECT_FLOAT_EQ(ThePlayer().Anim()->Speed(), 1.0f);
     ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE_WAITING_NEXT_WAVE, 4.0));
     EXPECT_NEAR(Engine::Time::UnscaledTime() - won, 2.8, 0.05)
         << "the wait does not slow down with the battle";
