@@ -57,22 +57,36 @@ protected:
     }
 
 private:
+    // A copy is made asleep, under an inactive staging node, and switched off before it joins
+    // the container: it wakes when it is first lent. Copies made awake and switched off before
+    // their first frame would wait in the engine's start queue for the rest of the run, and the
+    // pools make thousands of them at start-up.
     T* MakeCopy() {
-        Engine::GameObject* copy = Engine::Templates::Instantiate(this->Origin(), _parent.Get());
+        Engine::GameObject* copy = Engine::Templates::Instantiate(this->Origin(), &Staging());
         if (copy == nullptr) return nullptr;
+        copy->SetActive(false);
         T* item = _finder != nullptr ? _finder(*copy) : nullptr;
         if (item == nullptr) {
             Engine::Log::Error("ObjectPool : " + this->Origin() + " has no " + typeid(T).name() +
                                " component");
-            copy->SetActive(false);
             Engine::Destroy(copy);
             return nullptr;
         }
+        copy->GetTransform().SetParent(_parent.Get(), false);
         if (_initializer) _initializer(*item);
         return item;
     }
 
+    Engine::Transform& Staging() {
+        if (Engine::Transform* staging = _staging.Get()) return *staging;
+        Engine::GameObject& staging = Engine::GameObject::Create("PoolStaging", _parent.Get());
+        staging.SetActive(false);
+        _staging = &staging.GetTransform();
+        return staging.GetTransform();
+    }
+
     Engine::Ref<Engine::Transform> _parent;
+    Engine::Ref<Engine::Transform> _staging;
     Initializer _initializer;
     ComponentFinder _finder;
 };

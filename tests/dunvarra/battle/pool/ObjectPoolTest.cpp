@@ -21,6 +21,7 @@ class Piece : public Dunvarra::Common::BehaviourBase,
               public Dunvarra::Battle::IPoolObject<Piece>,
               public Dunvarra::Battle::IPoolObjectWithName {
 public:
+    void Awake() override { calls.push_back("awake"); }
     PoolBase<Piece>* OwnPool() const override { return pool; }
     void SetOwnPool(PoolBase<Piece>* ownPool) override { pool = ownPool; }
     void OnGenerate() override { calls.push_back("generate"); }
@@ -72,7 +73,9 @@ TEST_F(ObjectPoolTest, PreparedPiecesWaitInactiveUnderTheContainerAndAreLentLast
 
     Piece* first = ObjectPoolManager<Piece>::Get("Pieces");
     ASSERT_EQ(first, waiting.back());
-    EXPECT_EQ(first->calls.back(), "get(active)");
+    // Made asleep, woken by its first lending.
+    EXPECT_EQ(first->calls,
+              (std::vector<std::string>{"generate", "return(inactive)", "awake", "get(active)"}));
     EXPECT_EQ(pool->ActiveCount(), 1);
     EXPECT_EQ(pool->AvailableCount(), 2);
 
@@ -95,9 +98,11 @@ TEST_F(ObjectPoolTest, ReturningTwiceOrReturningAStrangerChangesNothing) {
     EXPECT_EQ(pool->InactiveCount(), 2);
 
     Piece& stranger = Engine::GameObject::Create("Stranger").AddComponent<Piece>();
+    const std::vector<std::string> strangerCalls = stranger.calls;
     pool->Return(stranger);
     EXPECT_EQ(pool->Count(), 2);
-    EXPECT_TRUE(stranger.calls.empty());
+    EXPECT_EQ(stranger.calls, strangerCalls);
+    EXPECT_TRUE(stranger.GetGameObject().ActiveSelf());
 }
 
 TEST_F(ObjectPoolTest, AnEmptyPoolGrowsByOnePerRequestThroughTheManager) {
