@@ -45,9 +45,15 @@ protected:
 
     /// The weapon on the same model; null for a skill object without one (a summon's).
     BattleWeapon* Weapon() const;
-    void SetHost(Unit* hostUnit) { _hostUnit = hostUnit; }
-    /// Faces the host along a horizontal `direction`; nothing for a zero direction.
-    static void Face(Unit& host, const Engine::Vector3& direction);
+    void SetHost(Unit* hostUnit);
+    /// The start of every skill along a direction: remembers the host and faces it along the
+    /// direction (kept for a zero one). False without a host.
+    bool TakeAim(Unit* hostUnit, const Engine::Vector3& direction);
+    /// The start of every basic attack: remembers the host and turns it toward the target, if any.
+    /// False without a host.
+    bool TakeAim(Unit* hostUnit, const Unit* aimingTargetUnit);
+    /// The direction overload toward the target; nothing without both.
+    void DoSkillTowardTarget(Unit* hostUnit, const Unit* aimingTargetUnit);
     static void PlaySfx(std::string_view soundHref, float volume, float pitch);
 
     /// Moves the host from its position to `destination` over `duration` seconds of battle time,

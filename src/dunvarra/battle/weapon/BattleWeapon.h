@@ -61,8 +61,10 @@ public:
     }
 
     // Editor-set (the weapon template binds them).
-    void SetBasicAttackSkill(BattleSkillObject* skill) { _basicAttackSkill = skill; }
-    void SetActiveSkills(std::vector<Engine::Ref<BattleSkillObject>> skills) { _activeSkills = std::move(skills); }
+    void SetBasicAttackSkill(BattleSkillObject* skill);
+    void SetActiveSkills(std::vector<Engine::Ref<BattleSkillObject>> skills) {
+        _activeSkills = std::move(skills);
+    }
     void SetControllerOverride(std::shared_ptr<const Engine::RuntimeAnimatorController> controller) {
         _controllerOverride = std::move(controller);
     }

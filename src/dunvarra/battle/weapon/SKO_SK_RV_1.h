@@ -22,7 +22,8 @@ public:
     int ShotsFired() const { return _shotsFired; }
 
 private:
-    int _shotsFired = 0;
+    // Nothing is due before the skill is used: other skills' clips may send the same event.
+    int _shotsFired = ShotCount;
     bool _isLeftTurn = false;
 };
 

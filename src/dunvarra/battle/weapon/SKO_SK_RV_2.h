@@ -28,6 +28,8 @@ private:
     void QueueTargets(const Unit& host);
 
     std::deque<int> _targetQueue;
+    // Shots still due; none before the skill is used, as other clips may send the same event.
+    int _shotsLeft = 0;
     Engine::Vector3 _dashStart{0.0f};
     Engine::Vector3 _dashDestination{0.0f};
 };
