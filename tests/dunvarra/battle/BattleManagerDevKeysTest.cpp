@@ -101,3 +101,24 @@ TEST_F(ReleaseBuild, AutoIsSavedAtOnceAndEverythingOnPauseAndResume) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save from a session that switched auto battle on.
+class SavedAutoTest : public TestSupport::BattleFixture {
+protected:
+    void PrepareSaves() override {
+        UserData::Init();
+        UserData::Battle().SetIsAutoBattle(true);
+        UserData::Save(UserData::E_UserDataType::Battle);
+        UserData::Reset();
+        Kelvaro::Core::SaveGenerations::Reset();
+    }
+};
+
+TEST_F(SavedAutoTest, TheSavedAutoSwitchIsOnAtStartUp) {
+    EXPECT_TRUE(BattleManager().IsAuto());
+    EXPECT_TRUE(Hud().AutoButtonHighlighted());
+}
+
+}  // namespace
