@@ -8,7 +8,7 @@
 
 namespace Dunvarra::Battle {
 
-/// A pooled damage number. For now only its pool identity: the interface issue gives it its
+/// A pooled damage number. For now only its pool identity: the battle interface work gives it its
 /// text, motion and colour.
 class BattleDmgFont : public Common::BehaviourBase,
                       public IPoolObject<BattleDmgFont>,

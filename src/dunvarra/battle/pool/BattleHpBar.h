@@ -8,7 +8,7 @@
 
 namespace Dunvarra::Battle {
 
-/// A pooled health bar. For now only its pool identity: the interface issue gives it its gauge
+/// A pooled health bar. For now only its pool identity: the battle interface work gives it its gauge
 /// and the following of its unit.
 class BattleHpBar : public Common::BehaviourBase,
                     public IPoolObject<BattleHpBar>,
