@@ -91,12 +91,15 @@ void BuildLook(Engine::Transform& root, std::string_view type, int rarity) {
     const auto metal = MakeMaterial("WeaponMetal", Engine::Color{0.22f, 0.23f, 0.26f, 1.0f});
     const auto trimMaterial = MakeMaterial("WeaponTrim", trim);
     const auto grip = MakeMaterial("WeaponGrip", Engine::Color{0.32f, 0.2f, 0.12f, 1.0f});
+    // The hand's anchor points along its own -y: the look's +z is turned onto it.
+    Engine::Transform& look = AddNode("Look", root).GetTransform();
+    look.SetLocalRotation(Engine::EulerToQuaternion({90.0f, 0.0f, 0.0f}));
     int index = 0;
     for (const Part& part : PartsOf(type)) {
         const auto& material = part.paint == Paint::Metal  ? metal
                                : part.paint == Paint::Trim ? trimMaterial
                                                            : grip;
-        AddShape("Part" + std::to_string(index++), root, part.kind, part.position, part.size, material,
+        AddShape("Part" + std::to_string(index++), look, part.kind, part.position, part.size, material,
                  part.euler);
     }
 }
