@@ -3,6 +3,7 @@
 #include "content/battle/CombatTemplates.h"
 #include "content/battle/UnitLooks.h"
 #include "content/battle/UnitTemplates.h"
+#include "content/battle/weapons/WeaponTemplates.h"
 
 namespace Content::Battle {
 
@@ -19,6 +20,7 @@ std::vector<std::string_view> KeysOf(const Specs& specs) {
 void RegisterBattleTemplates() {
     RegisterUnitTemplates();
     RegisterCombatTemplates();
+    RegisterWeaponTemplates();
 }
 
 const std::vector<std::string_view>& UnitTemplateKeys() {

@@ -8,9 +8,9 @@ namespace Content::Battle {
 
 /// Registers every template of the battle: one per unit kind under "Prefabs/Units/<key>", one
 /// per bullet under "Prefabs/Bullets/<key>", one per effect under "Prefabs/Effects/<key>" (the
-/// stun marker "Prefabs/Effects/FX_Stun" included), the second player skin
-/// "Prefabs/CharacterSkins/Skin_Player_2", and the animation controllers the units play
-/// ("Animations/Units/<key>"). Safe to call again.
+/// stun marker "Prefabs/Effects/FX_Stun" included), one per weapon under "Prefabs/Weapons/<key>",
+/// the second player skin "Prefabs/CharacterSkins/Skin_Player_2", and the animation controllers
+/// the units play ("Animations/Units/<key>"). Safe to call again.
 void RegisterBattleTemplates();
 
 /// The record keys this content has a template for, in registration order. Tables name their
