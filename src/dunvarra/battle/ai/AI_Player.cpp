@@ -6,6 +6,7 @@
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSkillPreview.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/battle/weapon/BattleWeapon.h"
 #include "engine/Transform.h"
 #include "kelvaro/statics/WeaponInfo.h"
 
@@ -16,7 +17,7 @@ using TorvinExtension::MagnitudeIsShorterThan;
 namespace {
 
 const Kelvaro::Statics::WeaponInfo* WeaponRecord(const Player& player) {
-    const PlayerBasicWeapon* weapon = player.GetCurWeapon();
+    BattleWeapon* weapon = player.GetCurWeapon();
     return weapon != nullptr ? weapon->Info() : nullptr;
 }
 
@@ -80,7 +81,7 @@ void AI_Player::UpdateInBattle() {
 void AI_Player::SkillCheck() {
     Player* player = _hostPlayer.Get();
     Unit* target = _curAimingTarget.Get();
-    const PlayerBasicWeapon* weapon = player->GetCurWeapon();
+    BattleWeapon* weapon = player->GetCurWeapon();
     if (target == nullptr || weapon == nullptr || weapon->Info() == nullptr) return;
     const Kelvaro::Statics::WeaponInfo& info = *weapon->Info();
     if (!MagnitudeIsShorterThan(target->GetTransform().Position() - player->GetTransform().Position(),
@@ -88,7 +89,7 @@ void AI_Player::SkillCheck() {
         return;
     const std::string* ids[] = {&info.Sk1_Id, &info.Sk2_Id, &info.Sk3_Id};
     for (int i = 0; i < 3; ++i) {
-        if (ids[i]->empty() || weapon->GetSkillRemainTime(i) != 0.0f) continue;
+        if (ids[i]->empty() || weapon->GetSkillRemainCoolTime(i) != 0.0f) continue;
         player->TryDoWeaponSkill(i, Engine::Vector3(0.0f));
         return;
     }
@@ -137,14 +138,14 @@ void AI_Player::DoBasicAttackAI() {
     UnitAIBase::DoBasicAttackAI();
     Player* player = _hostPlayer.Get();
     if (player == nullptr) return;
-    const PlayerBasicWeapon* weapon = player->GetCurWeapon();
+    BattleWeapon* weapon = player->GetCurWeapon();
     if (weapon == nullptr || weapon->Info() == nullptr) return;
     // A cool-down of no length would leave the timer without an alarm, never ready again.
     if (weapon->Info()->BA_CoolTime > 0.0f)
         _basicAttackTimer.StartTimer(weapon->Info()->BA_CoolTime);
     else
         _basicAttackTimer.Stop();
-    weapon->DoBasicAttack(*player, _curAimingTarget.Get());
+    weapon->DoBasicAttack(player, _curAimingTarget.Get());
 }
 
 }  // namespace Dunvarra::Battle

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "dunvarra/battle/TimeManager.h"
-#include "dunvarra/battle/unit/PlayerBasicWeapon.h"
 #include "dunvarra/battle/unit/Unit.h"
+#include "dunvarra/battle/weapon/BattleWeapon.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
 #include "kelvaro/statics/WeaponInfo.h"
@@ -62,7 +62,7 @@ void State_Attack::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
         PlayState(*unit, Unit::HASH_Attack);
         return;
     }
-    const PlayerBasicWeapon* weapon = unit->GetCurWeapon();
+    const BattleWeapon* weapon = unit->GetCurWeapon();
     if (weapon == nullptr || weapon->Info() == nullptr) {
         Engine::Log::Error("Player의 무기가 Null 입니다!!");
         return;

@@ -3,13 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "dunvarra/battle/unit/PlayerBasicWeapon.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Event.h"
+
+namespace Kelvaro::Statics {
+class WeaponInfo;
+}
 
 namespace Dunvarra::Battle {
 
 class AI_Player;
+class BattleWeapon;
 class BattleSummonAlignManager;
 
 /// The user's character: placed in the scene (not pooled), stats from the user data, the user's
@@ -31,7 +35,9 @@ public:
     /// Fails when not state-changeable and not forced, or for a slot that does not exist.
     bool SwapWeapon(int weapIndex, bool force);
     void SwapToNextWeapon();
-    /// Weapon skills come with the full weapon; until then this refuses every skill.
+    /// Uses skill `index` (0..2) of the current weapon, toward the aimed target when
+    /// `lookVectorOverride` is zero. Refused (false, no state change) when dead, already in a skill,
+    /// without a target, or while the skill cools down.
     bool TryDoWeaponSkill(int index, const Engine::Vector3& lookVectorOverride);
     float GetSkillCoolTime_ElapsedRate(int skillIndex) const;
 
@@ -39,19 +45,26 @@ public:
     /// Editor-set: the formation of the player's summons.
     void SetSummonAlignManager(BattleSummonAlignManager* manager);
 
-    const std::vector<PlayerBasicWeapon>& WeaponSlots() const { return _weaponSlots; }
-    const PlayerBasicWeapon* CurWeapon() const;
+    const std::vector<Engine::Ref<BattleWeapon>>& WeaponSlots() const { return _weaponSlots; }
+    BattleWeapon* CurWeapon() const { return GetCurWeapon(); }
     int CurWeaponIndex() const { return _curWeaponIndex; }
 
     void Release() override {}
     void ResetUnit(const Engine::Vector3& startPos, const Engine::Vector3& lookVector) override;
     void DeadProc() override;
-    const PlayerBasicWeapon* GetCurWeapon() const override;
+    BattleWeapon* GetCurWeapon() const override;
 
 private:
     Engine::Ref<BattleSummonAlignManager> _summonAlignManager;
-    std::vector<PlayerBasicWeapon> _weaponSlots;
+    /// Builds one weapon model of `info` under `anchor`; null (logged) when it cannot.
+    BattleWeapon* MakeWeaponModel(const Kelvaro::Statics::WeaponInfo& info, Engine::Transform* anchor);
+    void SubscribeSkillEvents(BattleWeapon& weapon);
+    void UnsubscribeSkillEvents();
+
+    std::vector<Engine::Ref<BattleWeapon>> _weaponSlots;
+    Engine::Ref<BattleWeapon> _curWeapon;
     int _curWeaponIndex = -1;
+    std::vector<Engine::ListenerId> _skillEventListeners;
     Engine::ListenerId _levelListener = 0;
 };
 

@@ -37,7 +37,7 @@ class UnitBasicCompos;
 class UnitAIBase;
 class BattleUnitShadowManager;
 class BattleUnitAtkRangeManager;
-class PlayerBasicWeapon;
+class BattleWeapon;
 class DropItem_Gold;
 class DropItem_Weapon;
 
@@ -245,7 +245,7 @@ public:
     Engine::SphereCollider* ColPush() const { return _colPush.Get(); }
     Engine::SphereCollider* ColHit() const { return _colHit.Get(); }
     /// None for a plain unit; the player's current weapon.
-    virtual const PlayerBasicWeapon* GetCurWeapon() const { return nullptr; }
+    virtual BattleWeapon* GetCurWeapon() const { return nullptr; }
     /// Animation playback speed of the skin (battle time scale).
     void SetAnimSpeed(float speed);
     /// The basic-attack animation step the player's attack state plays next.
