@@ -55,7 +55,6 @@ class WeaponTestStage : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        Content::Battle::RegisterWeaponTemplates();
         Dunvarra::Battle::Player& player = ThePlayer();
         if (player.AI() != nullptr) player.AI()->RestAI(9999.0f);
         player.MoveToDest(Engine::Vector3(0.0f));
