@@ -191,8 +191,12 @@ Engine::Routine BattleManager::Co_FrameHelperClear() {
 
 void BattleManager::Update() {
     UpdateDevelopmentKeys();
-    if (_phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE && _player &&
-        _player->GetTransform().Position().z > nextWaveStartZ) {
+    // A player that died after the win (its slow motion, a shot still in flight) cannot walk on;
+    // the won stage is kept and the field restarts behind the fade, as after a boss stage.
+    if (_phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE && _player && !_player->IsAlive()) {
+        ChangePhase(E_GamePhase::BATTLE_STAGE_SKIPPING);
+    } else if (_phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE && _player &&
+               _player->GetTransform().Position().z > nextWaveStartZ) {
         WaitAndAction(0.3f, [] {
             if (BattleManager* manager = Shared()) manager->UnregistAndEatDropItems();
         });

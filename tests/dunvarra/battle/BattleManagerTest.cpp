@@ -193,6 +193,21 @@ TEST_F(BattleManagerTest, TheBossTimeLimitTimesOutOnlyItsOwnStage) {
     EXPECT_FALSE(RunUntilPhase(E_GamePhase::BATTLE_TIMEOUT, 31.0));
 }
 
+// A death that comes after the win is no defeat; the dead player cannot walk on, so the field
+// restarts behind the fade at the stage the win earned.
+TEST_F(BattleManagerTest, ADeathAfterTheWinKeepsTheWinAndRestarts) {
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
+    BattleManager().StageClear(nullptr);
+    ThePlayer().Die();
+    EXPECT_EQ(BattleManager().Phase(), E_GamePhase::BATTLE_WIN);
+    EXPECT_EQ(BattleManager::CurStage(), 1);
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE_STARTING, 6.0));
+    EXPECT_EQ(BattleManager::CurStage(), 2);
+    EXPECT_EQ(Hud().CurtainAlpha(), 1.0f);
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 3.0));
+    EXPECT_TRUE(ThePlayer().IsAlive());
+}
+
 TEST_F(BattleManagerTest, ADefeatLowersTheStageAndRestartsBehindTheFade) {
     TestSupport::ToastRecorder toasts;
     EnterBattleAt(7);
