@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/battle/ShapeParts.h"
+#include "content/battle/weapons/WeaponAnimations.h"
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/weapon/BattleSkillObject.h"
@@ -109,6 +110,7 @@ void BindSkills(Engine::GameObject& model, BattleWeapon& weapon, std::string_vie
         SkillObjectFactory::AddBasicAttack(model, SkillObjectFactory::WeaponTypeCode(key)));
     const Kelvaro::Statics::WeaponInfo* info = Dunvarra::Common::LocalDataManager::GetWeaponInfo(key);
     if (info == nullptr) return;
+    weapon.SetControllerOverride(WeaponAnimationSet(*info));
     std::vector<Engine::Ref<BattleSkillObject>> skills;
     for (const std::string* id : {&info->Sk1_Id, &info->Sk2_Id, &info->Sk3_Id}) {
         if (id->empty()) continue;
