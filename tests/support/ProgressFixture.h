@@ -40,14 +40,15 @@ protected:
     }
     /// The section file's JSON, decoded; empty when it is missing.
     static std::string Stored(Type type) {
-        return Kelvaro::Core::FileSaveUtil::Load(FileName(type), true, true);
+        return Kelvaro::Core::FileSaveUtil::Load(FileName(type), Kelvaro::Core::FileSaveUtil::Encoded);
     }
     /// Writes `json` as the section's file, encoded as the game writes it.
     static void Store(Type type, const std::string& json) {
-        Kelvaro::Core::FileSaveUtil::Save(FileName(type), json, true, true);
+        Kelvaro::Core::FileSaveUtil::Save(FileName(type), json, Kelvaro::Core::FileSaveUtil::Encoded);
     }
     static std::string PathOf(Type type) {
-        return Kelvaro::Core::FileSaveUtil::PathOf(FileName(type), true).string();
+        return Kelvaro::Core::FileSaveUtil::PathOf(FileName(type), Kelvaro::Core::FileSaveUtil::Encoded)
+            .string();
     }
 
     TempDirectory _tables;

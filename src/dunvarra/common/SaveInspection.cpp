@@ -26,7 +26,7 @@ std::optional<Engine::JsonValue> ReadValues(const std::string& text) {
 }
 
 std::optional<Engine::JsonValue> ReadValues(Type type, const std::filesystem::path& file) {
-    const FileSaveUtil::ReadResult read = FileSaveUtil::ReadPath(file, true);
+    const FileSaveUtil::ReadResult read = FileSaveUtil::ReadPath(file, FileSaveUtil::Encoded);
     if (read.state != FileSaveUtil::ReadState::Read) return std::nullopt;
     switch (type) {
         case Type::Currency:
@@ -50,7 +50,7 @@ SectionInspection Inspect(const std::filesystem::path& directory, Type type) {
         std::string(UserData::FILE_NAME_PREFIX) + std::string(UserData::SectionName(type));
     SectionInspection inspection;
     inspection.type = type;
-    inspection.file = FileSaveUtil::DiskName(fileName, true);
+    inspection.file = FileSaveUtil::DiskName(fileName, FileSaveUtil::Encoded);
     const std::filesystem::path file = directory / inspection.file;
     const bool present = Engine::Files::Exists(file);
     if (present) {

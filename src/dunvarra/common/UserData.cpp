@@ -128,7 +128,7 @@ enum class Restored { Yes, NoGoodBackup, NoBackup };
 Restored RestoreFromBackup(Type type, const std::string& fileName, bool damaged) {
     const auto backups = SaveGenerations::Generations(SaveGenerations::BackupFolder(), fileName);
     for (const auto& backup : backups) {
-        const FileSaveUtil::ReadResult read = FileSaveUtil::ReadPath(backup, true);
+        const FileSaveUtil::ReadResult read = FileSaveUtil::ReadPath(backup, FileSaveUtil::Encoded);
         if (read.state != FileSaveUtil::ReadState::Read || !Install(type, read.text)) continue;
         const std::string message = fmt::format("Saves: the {} section was restored from the backup '{}'",
                                                 UserData::SectionName(type), backup.string());
@@ -146,7 +146,7 @@ void Recover(Type type, const std::string& fileName, bool damaged) {
         const auto aside = SaveGenerations::SetAside(fileName);
         Engine::Log::Error(fmt::format("Saves: the {} file '{}' cannot be read{}",
                                        UserData::SectionName(type),
-                                       FileSaveUtil::PathOf(fileName, true).string(),
+                                       FileSaveUtil::PathOf(fileName, FileSaveUtil::Encoded).string(),
                                        aside ? fmt::format("; moved it to '{}'", aside->string()) : ""));
     }
     const Restored restored = RestoreFromBackup(type, fileName, damaged);
@@ -247,7 +247,7 @@ void UserData::LoadAll() {
 
 void UserData::Load(E_UserDataType type) {
     const std::string fileName = FileName(type);
-    const FileSaveUtil::ReadResult read = FileSaveUtil::Read(fileName, true, true);
+    const FileSaveUtil::ReadResult read = FileSaveUtil::Read(fileName, FileSaveUtil::Encoded);
     if (LOG())
         Engine::Log::Message(fmt::format("<color=#{0}>[Loaded]</color> {1} :{2}", Config::Color_Rare,
                                          SectionName(type), read.text));

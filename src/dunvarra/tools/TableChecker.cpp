@@ -69,12 +69,14 @@ std::vector<TableChecker::Count> CountsOf() {
     return {TableChecker::Count{T::TypeName, RowCount<T>()}...};
 }
 
-// What is wrong with a reference from a column to a row of Target; nullopt when it resolves. An
-// empty reference is fine where the column is optional.
+// Whether a column must name a row, or may be left empty.
+enum class Reference : unsigned char { Required, Optional };
+
+// What is wrong with a reference from a column to a row of Target; nullopt when it resolves.
 template <typename Target>
-std::optional<std::string> BrokenReference(const std::string& key, bool required) {
+std::optional<std::string> BrokenReference(const std::string& key, Reference reference) {
     if (key.empty()) {
-        if (!required) return std::nullopt;
+        if (reference == Reference::Optional) return std::nullopt;
         return fmt::format("is empty: it must name a {} row", Target::TypeName);
     }
     if (DataBase::Get<Target>(key) != nullptr) return std::nullopt;
@@ -338,12 +340,12 @@ void TableChecker::CheckCardReferences() {
     };
     for (const WeaponInfo* weapon : ByKey<WeaponInfo>())
         for (const auto& [field, member] : skillColumns)
-            if (auto broken = BrokenReference<Statics::SkillInfo>(weapon->*member, false))
+            if (auto broken = BrokenReference<Statics::SkillInfo>(weapon->*member, Reference::Optional))
                 Add(WeaponInfo::TypeName, weapon->key, field, std::move(*broken));
     for (const Statics::SummonInfo* summon : ByKey<Statics::SummonInfo>()) {
-        if (auto broken = BrokenReference<Statics::UnitInfo>(summon->UnitId, true))
+        if (auto broken = BrokenReference<Statics::UnitInfo>(summon->UnitId, Reference::Required))
             Add(Statics::SummonInfo::TypeName, summon->key, "UnitId", std::move(*broken));
-        if (auto broken = BrokenReference<Statics::SkillInfo>(summon->SkillId, false))
+        if (auto broken = BrokenReference<Statics::SkillInfo>(summon->SkillId, Reference::Optional))
             Add(Statics::SummonInfo::TypeName, summon->key, "SkillId", std::move(*broken));
         if (auto broken = BrokenNumber(summon->DPS))
             Add(Statics::SummonInfo::TypeName, summon->key, "DPS", std::move(*broken));
@@ -352,7 +354,7 @@ void TableChecker::CheckCardReferences() {
     std::vector<int> slots;
     for (const Statics::StageBosses* boss : bosses) {
         slots.push_back(boss->id);
-        if (auto broken = BrokenReference<Statics::UnitInfo>(boss->UnitId, true))
+        if (auto broken = BrokenReference<Statics::UnitInfo>(boss->UnitId, Reference::Required))
             Add(Statics::StageBosses::TypeName, IdRow(boss->id), "UnitId", std::move(*broken));
     }
     // The boss of a stage is slot (ordinal mod count) + 1: a gap leaves a boss stage without a boss.
@@ -364,10 +366,11 @@ void TableChecker::CheckBulletChains() {
     const std::vector<const BulletInfo*> bullets = ByKey<BulletInfo>();
     for (const BulletInfo* bullet : bullets) {
         const std::pair<std::string_view, std::optional<std::string>> broken[] = {
-            {"HitBullet", BrokenReference<BulletInfo>(bullet->HitBullet, false)},
-            {"HitFx", BrokenReference<Statics::EffectInfo>(bullet->HitFx, false)},
-            {"LifeTimeDeadBullet", BrokenReference<BulletInfo>(bullet->LifeTimeDeadBullet, false)},
-            {"StartFx", BrokenReference<Statics::EffectInfo>(bullet->StartFx, false)},
+            {"HitBullet", BrokenReference<BulletInfo>(bullet->HitBullet, Reference::Optional)},
+            {"HitFx", BrokenReference<Statics::EffectInfo>(bullet->HitFx, Reference::Optional)},
+            {"LifeTimeDeadBullet",
+             BrokenReference<BulletInfo>(bullet->LifeTimeDeadBullet, Reference::Optional)},
+            {"StartFx", BrokenReference<Statics::EffectInfo>(bullet->StartFx, Reference::Optional)},
         };
         for (const auto& [field, message] : broken)
             if (message) Add(BulletInfo::TypeName, bullet->key, field, *message);

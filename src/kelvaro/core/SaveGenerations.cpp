@@ -61,15 +61,16 @@ std::vector<std::uint64_t>& Numbers(std::string_view fileName) {
     auto found = state.numbers.find(fileName);
     if (found == state.numbers.end())
         found = state.numbers
-                    .emplace(std::string(fileName), ReadNumbers(SaveGenerations::BackupFolder(),
-                                                                FileSaveUtil::DiskName(fileName, true)))
+                    .emplace(std::string(fileName),
+                             ReadNumbers(SaveGenerations::BackupFolder(),
+                                         FileSaveUtil::DiskName(fileName, FileSaveUtil::Encoded)))
                     .first;
     return found->second;
 }
 
 fs::path GenerationPath(std::string_view fileName, std::uint64_t number) {
     return SaveGenerations::BackupFolder() /
-           fmt::format("{}.{}", FileSaveUtil::DiskName(fileName, true), number);
+           fmt::format("{}.{}", FileSaveUtil::DiskName(fileName, FileSaveUtil::Encoded), number);
 }
 
 // A hard link keeps the old file without copying it; where links are refused, the known text is
@@ -108,7 +109,7 @@ void PruneGenerations(std::string_view fileName) {
 
 bool SaveGenerations::Save(std::string_view fileName, std::string_view data) {
     GenerationsState& state = State();
-    const fs::path file = FileSaveUtil::PathOf(fileName, true);
+    const fs::path file = FileSaveUtil::PathOf(fileName, FileSaveUtil::Encoded);
     if (std::find(state.blocked.begin(), state.blocked.end(), fileName) != state.blocked.end()) {
         Engine::Log::Error(
             fmt::format("Saves: '{}' is not saved in this run; its damaged file is kept", file.string()));
@@ -117,7 +118,7 @@ bool SaveGenerations::Save(std::string_view fileName, std::string_view data) {
     const auto good = state.goodText.find(fileName);
     const bool kept = good != state.goodText.end() && good->second != data && Files::Exists(file) &&
                       KeepGeneration(fileName, file, good->second);
-    if (!FileSaveUtil::Save(fileName, data, true, true)) {
+    if (!FileSaveUtil::Save(fileName, data, FileSaveUtil::Encoded)) {
         if (kept) DropNewestGeneration(fileName);
         return false;
     }
@@ -133,7 +134,7 @@ void SaveGenerations::MarkGood(std::string_view fileName, std::string_view data)
 std::optional<fs::path> SaveGenerations::SetAside(std::string_view fileName) {
     const auto good = State().goodText.find(fileName);
     if (good != State().goodText.end()) State().goodText.erase(good);
-    const fs::path file = FileSaveUtil::PathOf(fileName, true);
+    const fs::path file = FileSaveUtil::PathOf(fileName, FileSaveUtil::Encoded);
     constexpr int attempts = 1000;
     for (int number = 1; number < attempts; ++number) {
         fs::path aside = file;
@@ -150,7 +151,7 @@ std::optional<fs::path> SaveGenerations::SetAside(std::string_view fileName) {
 }
 
 std::vector<fs::path> SaveGenerations::Generations(const fs::path& backupFolder, std::string_view fileName) {
-    const std::string diskName = FileSaveUtil::DiskName(fileName, true);
+    const std::string diskName = FileSaveUtil::DiskName(fileName, FileSaveUtil::Encoded);
     std::vector<std::uint64_t> numbers = ReadNumbers(backupFolder, diskName);
     std::vector<fs::path> paths;
     for (auto number = numbers.rbegin(); number != numbers.rend(); ++number)

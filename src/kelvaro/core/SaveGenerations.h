@@ -16,9 +16,9 @@ public:
     static constexpr std::string_view BackupFolderName = "backups";
     static constexpr std::size_t KeptGenerations = 3;
 
-    /// Writes `data` like FileSaveUtil::Save(fileName, data, true, true). When the file it replaces
-    /// holds a known good text that differs from `data`, that file becomes the newest generation
-    /// first and the oldest beyond KeptGenerations is removed. False when the write failed.
+    /// Writes `data` as FileSaveUtil::Save does in the Encoded format. When the file it replaces holds a
+    /// known good text that differs from `data`, that file becomes the newest generation first and the oldest
+    /// beyond KeptGenerations is removed. False when the write failed.
     static bool Save(std::string_view fileName, std::string_view data);
 
     /// Records that the file now holds `data`, read back and understood, so that the next Save
