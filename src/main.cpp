@@ -5,6 +5,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "app/ResourceLookup.h"
 #include "app/SaveCheck.h"
 #include "app/TableTools.h"
 #include "app/WindowRun.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dunvarra: %s\n%s", parsed.error.c_str(), App::UsageText().c_str());
         return 2;
     }
-    const App::LaunchOptions& options = parsed.options;
+    App::LaunchOptions options = parsed.options;
     if (options.help) {
         std::fputs(App::UsageText().c_str(), stdout);
         return 0;
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
         std::printf("dunvarra %s\n", DUNVARRA_VERSION);
         return 0;
     }
+    const App::ResourceLookup lookup = App::ResourceLookup::ForThisProgram(argc > 0 ? argv[0] : "");
+    const auto resources = lookup.Resolve(options.resourcesDir);
+    if (!resources) {
+        std::fprintf(stderr, "dunvarra: %s\n", lookup.NotFoundText().c_str());
+        return 1;
+    }
+    options.resourcesDir = resources->string();
     if (options.checkSave) return App::RunSaveCheck(options);
     if (options.checkTables) return App::RunTableCheck(options, std::cout);
     if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);

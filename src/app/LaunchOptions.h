@@ -19,7 +19,7 @@ struct LaunchOptions {
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::string dataDir;               // persistent data directory; empty: the platform's
-    std::string resourcesDir;          // shipped resources; empty: the built-in data folder
+    std::string resourcesDir;          // shipped resources; empty: the installed or the build tree's
     bool fixedStep = false;            // the window runs on the fixed-step clock
     std::string screenshotPath;        // empty: no screenshot
     std::int64_t screenshotFrame = 1;  // the frame the screenshot shows, counted from 1
