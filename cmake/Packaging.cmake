@@ -18,7 +18,11 @@ configure_file("${packaging}/dunvarra.metainfo.xml.in" "${staged}/${DUNVARRA_APP
 configure_file("${packaging}/changelog.in" "${staged}/changelog" @ONLY)
 install(FILES "${staged}/${DUNVARRA_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${staged}/${DUNVARRA_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-install(DIRECTORY "${DUNVARRA_ICON_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+# File by file: the painter's output folder may still hold icons of an earlier name.
+foreach(size IN LISTS DUNVARRA_ICON_SIZES)
+  install(FILES "${DUNVARRA_ICON_DIR}/${size}x${size}/apps/${DUNVARRA_APP_ID}.png"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
 
 # Manual and changelog are compressed without a time stamp, so that two builds of the same
 # sources make the same package.
