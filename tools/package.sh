@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "${JOBS:-8}" --target dunvarra icons package_docs
+rm -f build/release/dunvarra_*.deb
 if ! log=$(cd build/release && cpack --config CPackConfig.cmake 2>&1); then
   echo "$log" >&2
   exit 1
