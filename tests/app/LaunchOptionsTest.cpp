@@ -35,6 +35,9 @@ TEST(LaunchOptionsTest, ReadsTheWindowFlags) {
     EXPECT_EQ(parsed.options.scene, 1);
     EXPECT_TRUE(parsed.options.showFps);
     EXPECT_EQ(App::ParseLaunchOptions({"--screenshot", "a.png"}).options.screenshotFrame, 1);
+    const auto scenario = App::ParseLaunchOptions({"--scene", "interface-list"});
+    EXPECT_EQ(scenario.options.scenario, "interface-list");
+    EXPECT_EQ(scenario.options.scene, std::nullopt);
 }
 
 TEST(LaunchOptionsTest, RejectsWhatItCannotRead) {
@@ -51,6 +54,7 @@ TEST(LaunchOptionsTest, RejectsWhatItCannotRead) {
         {"--screenshot-frame", "0"},
         {"--scene", "-1"},
         {"--scene", "one"},
+        {"--scene"},
         {"--headless", "--screenshot", "a.png"},  // the null backend has no picture
         {"--headless", "--fps"},
     };
@@ -94,6 +98,19 @@ TEST(HeadlessRunTest, StartsInTheChosenSceneAndRefusesAnUnknownOne) {
     const App::RunReport report = App::RunHeadless(options);
     EXPECT_EQ(report.error, "there is no scene with build index 99");
     EXPECT_EQ(report.frames, 0);
+}
+
+TEST(HeadlessRunTest, ShowsAScenarioAloneInASceneOfItsOwn) {
+    App::LaunchOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.scenario = "interface-list";
+    const App::RunReport report = App::RunHeadless(options);
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.activeScene, "interface-list");
+    EXPECT_EQ(report.frames, 2);
+    options.scenario = "no-such-scenario";
+    EXPECT_EQ(App::RunHeadless(options).error, "there is no scenario called 'no-such-scenario'");
 }
 
 }  // namespace
