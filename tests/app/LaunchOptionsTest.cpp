@@ -5,9 +5,11 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "content/SpriteArt.h"
 #include "engine/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/LogFile.h"
+#include "engine/ui/Sprites.h"
 
 namespace {
 
@@ -86,6 +88,8 @@ TEST(HeadlessRunTest, TheLoadingSceneStartsUpAndSwitchesToTheBattleWithALogFileO
     EXPECT_EQ(report.activeScene, "Battle");
     EXPECT_TRUE(Engine::Files::Exists(Engine::Application::StateDirectory() + "/" +
                                       std::string(Engine::LogFile::FileName)));
+    // Nothing headless reads pixels, so the pictures were laid out but never painted.
+    EXPECT_FALSE(Engine::UI::Sprites::Load(Content::SpriteArt::Frame)->texture->Painted());
 }
 
 TEST(HeadlessRunTest, StartsInTheChosenSceneAndRefusesAnUnknownOne) {
