@@ -1,3 +1,6 @@
+#include <link.h>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,19 @@
 #include "engine/ui/Sprites.h"
 
 namespace {
+
+// The file names of the shared libraries loaded into this process.
+std::set<std::string> LoadedLibraries() {
+    std::set<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            const std::string path = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            static_cast<std::set<std::string>*>(data)->insert(path.substr(path.rfind('/') + 1));
+            return 0;
+        },
+        &names);
+    return names;
+}
 
 TEST(LaunchOptionsTest, ReadsEveryFlag) {
     const auto parsed = App::ParseLaunchOptions({"--headless", "--frames", "10", "--seed", "42", "--data-dir",
@@ -90,6 +106,21 @@ TEST(HeadlessRunTest, TheLoadingSceneStartsUpAndSwitchesToTheBattleWithALogFileO
                                       std::string(Engine::LogFile::FileName)));
     // Nothing headless reads pixels, so the pictures were laid out but never painted.
     EXPECT_FALSE(Engine::UI::Sprites::Load(Content::SpriteArt::Frame)->texture->Painted());
+}
+
+TEST(HeadlessRunTest, LoadsNeitherTheWindowNorTheSoundNorTheNetworkLibraries) {
+    // Only what this run loads counts: ctest gives every test a process of its own, and a library
+    // an earlier test of the same process loaded is not this run's doing.
+    const std::set<std::string> before = LoadedLibraries();
+    App::LaunchOptions options;
+    options.headless = true;
+    options.frames = 130;  // through the loading scene into the battle
+    EXPECT_EQ(App::RunHeadless(options).activeScene, "Battle");
+    for (const std::string& name : LoadedLibraries()) {
+        if (before.count(name) != 0) continue;
+        for (const char* unwanted : {"libSDL2", "libfontconfig", "libopenal", "libcurl"})
+            EXPECT_EQ(name.find(unwanted), std::string::npos) << name << " was loaded by a headless run";
+    }
 }
 
 TEST(HeadlessRunTest, StartsInTheChosenSceneAndRefusesAnUnknownOne) {
