@@ -59,7 +59,24 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://dunvarra.invalid/")
 # dpkg-shlibdeps names the packages of the libraries the game links, so the list follows the
 # build instead of going stale by hand. The interface font is looked up at run time, not linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wqy-microhei)
+# The window, sound and network libraries are opened with dlopen when first wanted, so
+# dpkg-shlibdeps cannot see them: their packages are looked up here, by the sonames the code opens
+# (keep this list in step with src/backend/sdl_gl/SdlLibraries.cpp, src/backend/openal/
+# OpenAlLibrary.cpp and src/engine/io/WebRequests.cpp; the package test checks the result).
+set(dunvarra_opened_libraries libSDL2-2.0.so.0 libSDL2_ttf-2.0.so.0 libfontconfig.so.1 libopenal.so.1 libcurl.so.4)
+set(dunvarra_opened_packages "")
+foreach(soname IN LISTS dunvarra_opened_libraries)
+  execute_process(COMMAND dpkg-query -S "*/${soname}" OUTPUT_VARIABLE owner ERROR_QUIET RESULT_VARIABLE status)
+  string(REGEX MATCH "^[^:,]+" package "${owner}")
+  if(NOT status EQUAL 0 OR package STREQUAL "")
+    message(WARNING "No installed package ships ${soname}; the Debian package will not depend on it")
+    continue()
+  endif()
+  list(APPEND dunvarra_opened_packages "${package}")
+endforeach()
+list(REMOVE_DUPLICATES dunvarra_opened_packages)
+list(JOIN dunvarra_opened_packages ", " dunvarra_opened_depends)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, ${dunvarra_opened_depends}")
 include(CPack)
 
 if(DUNVARRA_TESTS)

@@ -25,6 +25,7 @@ struct LaunchOptions {
     std::int64_t screenshotFrame = 1;  // the frame the screenshot shows, counted from 1
     bool showFps = false;              // the window shows the frame-rate readout
     std::optional<int> scene;          // build index of the first scene; default: the loading scene
+    std::string scenario;              // a scenario shown alone instead of the game's scenes
     bool checkTables = false;          // check the static tables, print each problem and exit
     bool balanceSheet = false;         // print the balance sheet of the static tables as CSV and exit
     std::optional<std::pair<int, int>> sheetStages;  // first and last stage of the sheet

@@ -4,6 +4,7 @@
 
 #include "content/Scenes.h"
 #include "content/SpriteArt.h"
+#include "content/scenarios/Scenarios.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -23,7 +24,17 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     Content::SpriteArt::RegisterAll();
     Content::RegisterScenes();
     Content::RegisterTemplates();
-    const int first = options.scene.value_or(Content::LoadingSceneIndex);
+    int first = options.scene.value_or(Content::LoadingSceneIndex);
+    if (!options.scenario.empty()) {
+        const Content::Scenario* scenario = Content::Scenarios::Find(options.scenario);
+        if (scenario == nullptr) {
+            report.error = "there is no scenario called '" + options.scenario + "'";
+            return false;
+        }
+        // A scene of its own after the game's, so that the game's build indexes stay as they are.
+        first = Engine::SceneManager::SceneCountInBuildSettings();
+        Engine::SceneManager::RegisterScene(first, scenario->name, [scenario] { scenario->build(); });
+    }
     if (Engine::SceneManager::LoadSceneNow(first)) return true;
     report.error = "there is no scene with build index " + std::to_string(first);
     return false;

@@ -11,8 +11,8 @@
 namespace App {
 
 /// Seeds the random source, points the folders where the options say, registers the scenes and
-/// loads the first one. Records the seed in `report`; false, with `report.error` set, when the
-/// first scene does not exist.
+/// loads the first one (or the scenario the options name). Records the seed in `report`; false,
+/// with `report.error` set, when the first scene or the scenario does not exist.
 bool PrepareRun(const LaunchOptions& options, RunReport& report);
 
 /// The run's log file in the state folder, with the chat token kept out of it. Open it first, so

@@ -16,7 +16,8 @@ endif()
 execute_process(COMMAND dpkg-deb --info "${packages}" RESULT_VARIABLE status OUTPUT_VARIABLE info)
 # libc6 and SDL2 stand for the computed list: neither is named in the build files.
 foreach(field "Package: dunvarra" "Section: games" "Architecture: [a-z0-9]+" "Depends: [^\n]*fonts-wqy-microhei"
-              "Depends: [^\n]*libc6 " "Depends: [^\n]*libsdl2-2" "Depends: [^\n]*libgmp10")
+              "Depends: [^\n]*libc6 " "Depends: [^\n]*libsdl2-2" "Depends: [^\n]*libgmp10"
+              "Depends: [^\n]*libopenal1" "Depends: [^\n]*libcurl4" "Depends: [^\n]*libsdl2-ttf")
   if(NOT status EQUAL 0 OR NOT info MATCHES "\n ${field}")
     message(FATAL_ERROR "the package's control has no '${field}':\n${info}")
   endif()

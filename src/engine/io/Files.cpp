@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 struct FilesState {
     AtomicWriteStep fault = AtomicWriteStep::None;
+    std::function<int(int)> sync;  // empty: the system's fsync
     unsigned temporaryCounter = 0;
 };
 
@@ -41,6 +43,11 @@ bool Injected(AtomicWriteStep step) {
     if (State().fault != step) return false;
     errno = EIO;
     return true;
+}
+
+// Every flush to the disk of the atomic write goes through here, so that a test can watch them.
+int Sync(int fd) {
+    return State().sync ? State().sync(fd) : ::fsync(fd);
 }
 
 bool IsMissing(int error) {
@@ -77,7 +84,7 @@ const char* FillTemporary(int fd, std::string_view text) {
     const char* failure = nullptr;
     if (!WriteFully(fd, text))
         failure = "cannot write the new content of";
-    else if (Injected(AtomicWriteStep::Flush) || ::fsync(fd) != 0)
+    else if (Injected(AtomicWriteStep::Flush) || Sync(fd) != 0)
         failure = "cannot flush the new content of";
     const int error = errno;
     if (::close(fd) != 0 && failure == nullptr) return "cannot close the new content of";
@@ -88,7 +95,7 @@ const char* FillTemporary(int fd, std::string_view text) {
 bool FlushDirectory(const fs::path& target) {
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool flushed = fd >= 0 && !Injected(AtomicWriteStep::DirectoryFlush) && ::fsync(fd) == 0;
+    const bool flushed = fd >= 0 && !Injected(AtomicWriteStep::DirectoryFlush) && Sync(fd) == 0;
     const int error = errno;
     if (fd >= 0) ::close(fd);
     if (!flushed) LogFailure("replaced, but cannot flush the directory of", target, error);
@@ -200,8 +207,13 @@ void Files::SetWriteFaultForTesting(AtomicWriteStep step) {
     State().fault = step;
 }
 
+void Files::SetSyncForTesting(std::function<int(int)> sync) {
+    State().sync = std::move(sync);
+}
+
 void Files::Reset() {
     State().fault = AtomicWriteStep::None;
+    State().sync = nullptr;
 }
 
 }  // namespace Engine

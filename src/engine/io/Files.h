@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,7 +54,12 @@ public:
     /// Makes every later atomic write fail at `step` until reset (AtomicWriteStep::None clears it).
     static void SetWriteFaultForTesting(AtomicWriteStep step);
 
-    /// Back to the start-up state: no injected fault.
+    /// Routes the atomic write's flushes to the disk (of the temporary file, then of the folder)
+    /// through `sync`, which gets the open descriptor and answers as fsync does; empty restores
+    /// the system's fsync.
+    static void SetSyncForTesting(std::function<int(int)> sync);
+
+    /// Back to the start-up state: no injected fault, the system's fsync.
     static void Reset();
 };
 

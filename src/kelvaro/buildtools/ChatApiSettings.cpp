@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 #include <simdjson.h>
@@ -21,6 +22,7 @@ struct Settings {
     std::string token;
     std::string endpoint;
     bool loopback = false;
+    bool endpointChecked = false;  // the check parses the address with the network library
 };
 
 std::optional<Settings>& Stored() {
@@ -107,8 +109,8 @@ Settings Load() {
     Settings settings;
     settings.token = Environment(ChatApiSettings::TokenVariable).value_or(file.token);
     std::string endpoint = Environment(ChatApiSettings::EndpointVariable).value_or(file.endpoint);
-    if (endpoint.empty()) endpoint = std::string(ChatApiSettings::DefaultEndpoint);
-    settings.endpoint = Accepted(std::move(endpoint), settings.loopback);
+    settings.endpoint =
+        endpoint.empty() ? std::string(ChatApiSettings::DefaultEndpoint) : std::move(endpoint);
     return settings;
 }
 
@@ -121,6 +123,23 @@ const Settings& Current() {
     }
     return *settings;
 }
+
+// The token is wanted at start (the log file keeps it out); the endpoint only when a report is
+// sent, so it is checked then, and the network library is not loaded for a run that sends none.
+const Settings& CheckedEndpoint() {
+    Current();
+    Settings& settings = *Stored();
+    if (!settings.endpointChecked) {
+        // A log listener reading the endpoint while it is checked sees none, not the unchecked one.
+        settings.endpointChecked = true;
+        std::string unchecked = std::exchange(settings.endpoint, std::string());
+        bool loopback = false;
+        std::string accepted = Accepted(std::move(unchecked), loopback);
+        settings.endpoint = std::move(accepted);
+        settings.loopback = loopback;
+    }
+    return settings;
+}
 }  // namespace
 
 const std::string& ChatApiSettings::Token() {
@@ -128,11 +147,11 @@ const std::string& ChatApiSettings::Token() {
 }
 
 const std::string& ChatApiSettings::Endpoint() {
-    return Current().endpoint;
+    return CheckedEndpoint().endpoint;
 }
 
 bool ChatApiSettings::IsLoopbackEndpoint() {
-    return Current().loopback;
+    return CheckedEndpoint().loopback;
 }
 
 void ChatApiSettings::Reset() {
