@@ -14,7 +14,8 @@ if(NOT status EQUAL 0 OR NOT count EQUAL 1)
 endif()
 
 execute_process(COMMAND dpkg-deb --info "${packages}" RESULT_VARIABLE status OUTPUT_VARIABLE info)
-# libc6 and SDL2 stand for the computed list: neither is named in the build files.
+# libc6 and GMP stand for the list dpkg-shlibdeps computes; OpenAL, curl and SDL2 for the packages
+# looked up for the libraries opened when first wanted.
 foreach(field "Package: dunvarra" "Section: games" "Architecture: [a-z0-9]+" "Depends: [^\n]*fonts-wqy-microhei"
               "Depends: [^\n]*libc6 " "Depends: [^\n]*libsdl2-2" "Depends: [^\n]*libgmp10"
               "Depends: [^\n]*libopenal1" "Depends: [^\n]*libcurl4" "Depends: [^\n]*libsdl2-ttf")
