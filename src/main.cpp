@@ -5,9 +5,11 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "app/RunSetup.h"
 #include "app/SaveCheck.h"
 #include "app/TableTools.h"
 #include "app/WindowRun.h"
+#include "engine/io/Log.h"
 
 #ifndef DUNVARRA_VERSION
 #define DUNVARRA_VERSION "0.0.0"
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const App::LaunchOptions& options = parsed.options;
+    App::KeepSecretsOutOfTheLog();
     if (options.help) {
         std::fputs(App::UsageText().c_str(), stdout);
         return 0;
@@ -34,9 +37,9 @@ int main(int argc, char** argv) {
     if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
     const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     if (!report.error.empty()) {
-        std::fprintf(stderr, "dunvarra: %s\n", report.error.c_str());
+        std::fprintf(stderr, "dunvarra: %s\n", Engine::Log::Cleaned(report.error).c_str());
         return 1;
     }
-    std::printf("%s\n", App::ReportJson(report).c_str());
+    std::printf("%s\n", Engine::Log::Cleaned(App::ReportJson(report)).c_str());
     return 0;
 }

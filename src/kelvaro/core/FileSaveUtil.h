@@ -19,7 +19,8 @@ public:
     };
     struct ReadResult {
         ReadState state = ReadState::Missing;
-        std::string text;  // the (decoded) text when Read
+        std::string text;    // the (decoded) text when Read
+        std::string stored;  // the bytes on disk when Read, which the file's digest covers
     };
 
     /// Writes `data` (Base64-wrapped when `useEncodeData`) to the file `fileName`; false, with the
