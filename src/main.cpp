@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const App::LaunchOptions& options = parsed.options;
-    App::KeepSecretsOutOfTheLog();
     if (options.help) {
         std::fputs(App::UsageText().c_str(), stdout);
         return 0;
@@ -32,6 +31,7 @@ int main(int argc, char** argv) {
         std::printf("dunvarra %s\n", DUNVARRA_VERSION);
         return 0;
     }
+    App::KeepSecretsOutOfTheLog();
     if (options.checkSave) return App::RunSaveCheck(options);
     if (options.checkTables) return App::RunTableCheck(options, std::cout);
     if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
