@@ -6,9 +6,11 @@
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
 #include "app/ResourceLookup.h"
+#include "app/RunSetup.h"
 #include "app/SaveCheck.h"
 #include "app/TableTools.h"
 #include "app/WindowRun.h"
+#include "engine/io/Log.h"
 
 #ifndef DUNVARRA_VERSION
 #define DUNVARRA_VERSION "0.0.0"
@@ -37,14 +39,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     options.resourcesDir = resources->string();
+    App::KeepSecretsOutOfTheLog();
     if (options.checkSave) return App::RunSaveCheck(options);
     if (options.checkTables) return App::RunTableCheck(options, std::cout);
     if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
     const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     if (!report.error.empty()) {
-        std::fprintf(stderr, "dunvarra: %s\n", report.error.c_str());
+        std::fprintf(stderr, "dunvarra: %s\n", Engine::Log::Cleaned(report.error).c_str());
         return 1;
     }
-    std::printf("%s\n", App::ReportJson(report).c_str());
+    std::printf("%s\n", Engine::Log::Cleaned(App::ReportJson(report)).c_str());
     return 0;
 }

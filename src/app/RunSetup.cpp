@@ -41,11 +41,13 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
 }
 
 std::unique_ptr<Engine::LogFile> OpenLogFile() {
-    auto logFile = std::make_unique<Engine::LogFile>(Engine::Application::StateDirectory());
-    // The error reporter keeps the token out of what it logs; this keeps it out of the file even
-    // if some other line should carry it.
-    logFile->Redact(Kelvaro::BuildTools::ChatApiSettings::Token());
-    return logFile;
+    return std::make_unique<Engine::LogFile>(Engine::Application::StateDirectory());
+}
+
+void KeepSecretsOutOfTheLog() {
+    // Reading the settings hands the token to the log, which then redacts it in every line; read
+    // late, say at the first error report, the lines before would carry it in clear.
+    Kelvaro::BuildTools::ChatApiSettings::Token();
 }
 
 ScreenCaptureScope::ScreenCaptureScope(std::shared_ptr<Engine::ScreenCaptureSource> screen) {

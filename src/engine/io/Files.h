@@ -19,6 +19,13 @@ enum class AtomicWriteStep {
     DirectoryFlush,  // flushing the directory so that the rename itself is durable
 };
 
+/// How long an atomic write waits for the disk.
+enum class WriteDurability {
+    Flushed,       // the text and the rename are on the disk when the write returns
+    LeftToSystem,  // no flushes: never half a file to see, but a crash soon after may leave the
+                   // file missing or empty
+};
+
 /// Whole-file access on the local file system. Failures are logged with the path and the system's
 /// reason; a missing file is an answer, not a failure, and is not logged.
 class Files {
@@ -30,7 +37,8 @@ public:
     /// full: temporary file, flush, rename, directory flush. The parent folder must exist.
     /// False when any step failed: before the rename the old file is untouched and the temporary is
     /// gone; a failed directory flush leaves the new content in place but not known to be durable.
-    static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
+    static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                                   WriteDurability durability = WriteDurability::Flushed);
 
     /// True when a regular file (or a link to one) is at `path`.
     static bool Exists(const std::filesystem::path& path);
@@ -50,6 +58,11 @@ public:
     /// Names (not paths) of the directory's entries, sorted by byte value; empty when the directory
     /// is missing or unreadable.
     static std::vector<std::string> ListDirectory(const std::filesystem::path& path);
+
+    /// Removes the temporaries of atomic writes left in `directory` by processes that no longer run
+    /// (killed between creating and renaming one); those of a running process stay. Returns how
+    /// many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& directory);
 
     /// Makes every later atomic write fail at `step` until reset (AtomicWriteStep::None clears it).
     static void SetWriteFaultForTesting(AtomicWriteStep step);

@@ -120,6 +120,8 @@ const Settings& Current() {
         // Empty settings stand while loading, so a log listener reading them meanwhile sees no token.
         settings.emplace();
         *settings = Load();
+        // From here on no log line, whatever sink it reaches, can carry the token.
+        Engine::Log::AddSecret(settings->token);
     }
     return *settings;
 }

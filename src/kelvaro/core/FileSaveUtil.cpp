@@ -78,19 +78,27 @@ FileSaveUtil::ReadResult FileSaveUtil::Read(std::string_view fileName, Format fo
 }
 
 FileSaveUtil::ReadResult FileSaveUtil::ReadPath(const std::filesystem::path& path, Format format) {
-    if (!Engine::Files::Exists(path)) return {};
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    // A folder or a pipe where the file belongs is damage too: it must be moved aside, or every
+    // later save of the file would fail on it (and reading a pipe would wait for a writer).
+    if (status.type() != std::filesystem::file_type::regular) {
+        LogLoadFailure(fmt::format("'{}' is not a regular file", path.string()));
+        return {ReadState::Unreadable, {}, {}};
+    }
     std::optional<std::string> text = Engine::Files::ReadAllText(path);
     if (!text) {
         LogLoadFailure(fmt::format("cannot read '{}'", path.string()));
-        return {ReadState::Unreadable, {}};
+        return {ReadState::Unreadable, {}, {}};
     }
-    if (format.data == Coding::Plain) return {ReadState::Read, std::move(*text)};
+    if (format.data == Coding::Plain) return {ReadState::Read, *text, std::move(*text)};
     std::optional<std::string> decoded = ExtensionMethod::DecodeFromBase64(*text);
     if (!decoded) {
         LogLoadFailure(fmt::format("'{}' is not a valid Base-64 text", path.string()));
-        return {ReadState::Unreadable, {}};
+        return {ReadState::Unreadable, {}, {}};
     }
-    return {ReadState::Read, std::move(*decoded)};
+    return {ReadState::Read, std::move(*decoded), std::move(*text)};
 }
 
 }  // namespace Kelvaro::Core

@@ -19,7 +19,8 @@ public:
     };
     struct ReadResult {
         ReadState state = ReadState::Missing;
-        std::string text;  // the (decoded) text when Read
+        std::string text;    // the (decoded) text when Read
+        std::string stored;  // the bytes on disk when Read, which the file's digest covers
     };
 
     /// How a file keeps its name and its text: each as it is, or in Base64 (of UTF-16LE bytes).

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -24,6 +25,8 @@ using Engine::Files;
 struct GenerationsState {
     // The text each file is known to hold because this run read it back or wrote it.
     std::map<std::string, std::string, std::less<>> goodText;
+    // Files whose digest record on disk is known to match their good text.
+    std::set<std::string, std::less<>> digested;
     // Generation numbers per file, ascending; read from the folder on first need.
     std::map<std::string, std::vector<std::uint64_t>, std::less<>> numbers;
     // Files that are damaged and could not be moved aside: writing would destroy them.
@@ -80,21 +83,36 @@ bool KeepGeneration(std::string_view fileName, const fs::path& file, std::string
     std::vector<std::uint64_t>& numbers = Numbers(fileName);
     const std::uint64_t number = numbers.empty() ? 1 : numbers.back() + 1;
     const fs::path target = GenerationPath(fileName, number);
+    const std::string stored = ExtensionMethod::EncodeToBase64(goodText);
     std::error_code error;
     fs::create_hard_link(file, target, error);
-    if (error && !Files::WriteAllTextAtomic(target, ExtensionMethod::EncodeToBase64(goodText))) {
+    if (error && !Files::WriteAllTextAtomic(target, stored)) {
         Engine::Log::Warning(
             fmt::format("Saves: could not keep a backup of '{}' in '{}'", file.string(), target.string()));
         return false;
     }
+    // A generation without its record would still load, but damage to it would go unnoticed.
+    if (!SaveDigest::CopyRecord(file, target, stored))
+        Engine::Log::Warning(fmt::format("Saves: the backup '{}' has no digest record", target.string()));
     numbers.push_back(number);
     return true;
+}
+
+void DeleteGeneration(std::string_view fileName, std::uint64_t number) {
+    const fs::path generation = GenerationPath(fileName, number);
+    Files::Delete(generation);
+    SaveDigest::Forget(generation);
+}
+
+void Forget(std::set<std::string, std::less<>>& names, std::string_view name) {
+    const auto found = names.find(name);
+    if (found != names.end()) names.erase(found);
 }
 
 void DropNewestGeneration(std::string_view fileName) {
     std::vector<std::uint64_t>& numbers = Numbers(fileName);
     if (numbers.empty()) return;
-    Files::Delete(GenerationPath(fileName, numbers.back()));
+    DeleteGeneration(fileName, numbers.back());
     numbers.pop_back();
 }
 
@@ -102,6 +120,7 @@ void PruneGenerations(std::string_view fileName) {
     std::vector<std::uint64_t>& numbers = Numbers(fileName);
     while (numbers.size() > SaveGenerations::KeptGenerations) {
         if (!Files::Delete(GenerationPath(fileName, numbers.front()))) break;
+        SaveDigest::Forget(GenerationPath(fileName, numbers.front()));
         numbers.erase(numbers.begin());
     }
 }
@@ -116,31 +135,58 @@ bool SaveGenerations::Save(std::string_view fileName, std::string_view data) {
         return false;
     }
     const auto good = state.goodText.find(fileName);
-    const bool kept = good != state.goodText.end() && good->second != data && Files::Exists(file) &&
-                      KeepGeneration(fileName, file, good->second);
-    if (!FileSaveUtil::Save(fileName, data, FileSaveUtil::Encoded)) {
+    const bool known = good != state.goodText.end();
+    // The file already holds this text under its record: writing it again would only wear the disk.
+    if (known && good->second == data && state.digested.contains(fileName) && Files::Exists(file))
+        return true;
+    const bool kept =
+        known && good->second != data && Files::Exists(file) && KeepGeneration(fileName, file, good->second);
+    const std::string stored = ExtensionMethod::EncodeToBase64(data);
+    // The old record goes first, so a crash before the new one is written leaves a file without a
+    // record, which loads as it is, never a new file under an old record, which would look damaged.
+    SaveDigest::Forget(file);
+    Forget(state.digested, fileName);
+    if (!FileSaveUtil::Save(fileName, stored, FileSaveUtil::Format{FileSaveUtil::Coding::Base64, FileSaveUtil::Coding::Plain})) {
         if (kept) DropNewestGeneration(fileName);
         return false;
     }
     MarkGood(fileName, data);
+    if (SaveDigest::Record(file, stored)) state.digested.emplace(fileName);
     if (kept) PruneGenerations(fileName);
     return true;
 }
 
-void SaveGenerations::MarkGood(std::string_view fileName, std::string_view data) {
-    State().goodText.insert_or_assign(std::string(fileName), std::string(data));
+SaveGenerations::Checked SaveGenerations::Read(const fs::path& path) {
+    Checked checked{FileSaveUtil::ReadPath(path, FileSaveUtil::Encoded)};
+    if (checked.read.state == FileSaveUtil::ReadState::Read)
+        checked.digest = SaveDigest::Verify(path, checked.read.stored);
+    return checked;
+}
+
+void SaveGenerations::MarkGood(std::string_view fileName, std::string_view data, SaveDigest::Check digest) {
+    GenerationsState& state = State();
+    state.goodText.insert_or_assign(std::string(fileName), std::string(data));
+    if (digest == SaveDigest::Check::Matches)
+        state.digested.emplace(fileName);
+    else
+        Forget(state.digested, fileName);
 }
 
 std::optional<fs::path> SaveGenerations::SetAside(std::string_view fileName) {
     const auto good = State().goodText.find(fileName);
     if (good != State().goodText.end()) State().goodText.erase(good);
+    Forget(State().digested, fileName);
     const fs::path file = FileSaveUtil::PathOf(fileName, FileSaveUtil::Encoded);
     constexpr int attempts = 1000;
     for (int number = 1; number < attempts; ++number) {
         fs::path aside = file;
         aside += fmt::format(".damaged-{}", number);
-        if (Files::Exists(aside)) continue;
-        if (Files::Move(file, aside)) return aside;
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(aside, error))) continue;  // a folder set aside before, too
+        if (Files::Move(file, aside)) {
+            SaveDigest::MoveRecord(file, aside);
+            return aside;
+        }
         break;
     }
     Engine::Log::Error(
