@@ -260,7 +260,8 @@ void UserData::LoadAll() {
 
 void UserData::Load(E_UserDataType type) {
     const std::string fileName = FileName(type);
-    const SaveGenerations::Checked checked = SaveGenerations::Read(FileSaveUtil::PathOf(fileName, FileSaveUtil::Encoded));
+    const SaveGenerations::Checked checked =
+        SaveGenerations::Read(FileSaveUtil::PathOf(fileName, FileSaveUtil::Encoded));
     const FileSaveUtil::ReadResult& read = checked.read;
     if (LOG())
         Engine::Log::Message(fmt::format("<color=#{0}>[Loaded]</color> {1} :{2}", Config::Color_Rare,

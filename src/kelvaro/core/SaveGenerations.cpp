@@ -146,7 +146,9 @@ bool SaveGenerations::Save(std::string_view fileName, std::string_view data) {
     // record, which loads as it is, never a new file under an old record, which would look damaged.
     SaveDigest::Forget(file);
     Forget(state.digested, fileName);
-    if (!FileSaveUtil::Save(fileName, stored, FileSaveUtil::Format{FileSaveUtil::Coding::Base64, FileSaveUtil::Coding::Plain})) {
+    if (!FileSaveUtil::Save(
+            fileName, stored,
+            FileSaveUtil::Format{FileSaveUtil::Coding::Base64, FileSaveUtil::Coding::Plain})) {
         if (kept) DropNewestGeneration(fileName);
         return false;
     }
