@@ -61,7 +61,8 @@ CURLM* Multi() {
 
 struct UrlParts {
     bool valid = false;
-    std::string host;  // IPv6 literals keep their brackets
+    bool secure = false;  // https
+    std::string host;     // IPv6 literals keep their brackets
     std::string path;
 };
 
@@ -79,6 +80,7 @@ UrlParts ParseUrl(const std::string& url) {
         curl_url_get(handle, CURLUPART_PATH, &path, 0) == CURLUE_OK) {
         const std::string schemeText = scheme;
         parts.valid = schemeText == "http" || schemeText == "https";
+        parts.secure = schemeText == "https";
         parts.host = host;
         parts.path = path;
     }
@@ -305,6 +307,11 @@ void WebRequests::Reset() {
 bool IsLoopbackUrl(const std::string& url) {
     const UrlParts parts = ParseUrl(url);
     return parts.valid && IsLoopbackHost(parts.host);
+}
+
+bool IsSafeChannelUrl(const std::string& url) {
+    const UrlParts parts = ParseUrl(url);
+    return parts.valid && (parts.secure || IsLoopbackHost(parts.host));
 }
 
 }  // namespace Engine
