@@ -124,7 +124,9 @@ TEST(TableCheckerTest, EachCheckFindsItsFaultAndNothingElse) {
          {{"StageBosses", "id 2", "id", "comes again in row 3: the later row replaces the earlier"}}},
         {"table text the loader refuses",
          [](auto& t) { t.Write("GachaRateInfo", R"([{"id": "int"}, {"id": 1)"); },
-         {{"GachaRateInfo", "", "", "logged while loading: Static - GachaRateInfo이 비어있습니다."}}},
+         {{"GachaRateInfo", "", "",
+           "logged while loading: Static - GachaRateInfo cannot be read: the text ends inside an array, "
+           "object or string at byte 24"}}},
         {"table left out of the version list",
          [](auto& t) { t.RemoveRow("versions", R"("GachaRateInfo")"); },
          {{"versions", "GachaRateInfo", "", "is not listed"}}},
