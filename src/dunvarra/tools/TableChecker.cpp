@@ -227,6 +227,7 @@ void TableChecker::CheckLoad(const TableLoad& load) {
 
 void TableChecker::CheckTables() {
     CheckNamedKeys();
+    CheckSettingRanges();
     CheckCardReferences();
     CheckBulletChains();
     CheckPoolPaths();
@@ -326,6 +327,26 @@ void TableChecker::CheckNamedKeys() {
     for (const NamedKeys& named : AllNamedKeys())
         for (std::string_view key : named.keys)
             if (!named.present(key)) Add(named.table, key, "", "is missing: the code names this key");
+}
+
+void TableChecker::CheckSettingRanges() {
+    using Statics::RemoteConfig;
+    namespace Read = Kelvaro::Util::CollectionExtensions;
+    for (const RemoteConfig::IntRange& range : RemoteConfig::IntRanges()) {
+        const RemoteConfig* setting = DataBase::Get<RemoteConfig>(range.key);
+        if (setting == nullptr) continue;  // the named-key check lists it
+        // Two fallbacks tell a text that reads as an integer from one that does not.
+        const int value = Read::IntValue(setting->value, 0);
+        const bool integer = value == Read::IntValue(setting->value, 1);
+        const int held = std::clamp(value, range.minimum, range.maximum);
+        if (integer && held == value) continue;
+        const std::string read = integer
+                                     ? std::to_string(value)
+                                     : fmt::format("\"{}\" is no integer and reads 0, which", setting->value);
+        Add(RemoteConfig::TypeName, range.key, "value",
+            fmt::format("{} is outside {} to {} ({}): the game uses {}", read, range.minimum, range.maximum,
+                        range.use, held));
+    }
 }
 
 void TableChecker::CheckCardReferences() {

@@ -57,6 +57,8 @@ private:
     /// A problem for each data row of a table's text that no index of the store reaches.
     void CheckRowsReachable(std::string_view table, std::string_view text);
     void CheckNamedKeys();
+    /// Every bounded setting whose value lies outside its range (or is no integer).
+    void CheckSettingRanges();
     void CheckCardReferences();
     void CheckBulletChains();
     void CheckPoolPaths();

@@ -107,6 +107,19 @@ TEST(TableCheckerTest, EachCheckFindsItsFaultAndNothingElse) {
         {"missing named locale key",
          [](auto& t) { t.RemoveRow("Locale", R"("key": "MENU_SHOP")"); },
          {{"Locale", "MENU_SHOP", "", "is missing: the code names this key"}}},
+        {"setting past its range",
+         [](auto& t) {
+             t.SetField("RemoteConfig", R"("key": "SummonEquipMaxCount")", "value", R"("2147483647")");
+             t.SetField("RemoteConfig", R"("key": "WeaponEquipMaxCount")", "value", R"("-2")");
+             t.SetField("RemoteConfig", R"("key": "KillCountHuddlePerStage")", "value", R"("lots")");
+         },
+         {{"RemoteConfig", "KillCountHuddlePerStage", "value",
+           R"("lots" is no integer and reads 0, which is outside 1 to 10000)"},
+          {"RemoteConfig", "SummonEquipMaxCount", "value",
+           "2147483647 is outside 1 to 10 (summon equipment slots): the game uses 10"},
+          {"RemoteConfig", "WeaponEquipMaxCount", "value",
+           "-2 is outside 2 to 10 (weapon equipment slots): the "
+           "game uses 2"}}},
         {"missing named setting",
          [](auto& t) { t.RemoveRow("RemoteConfig", R"("key": "WeaponSwapCoolTime")"); },
          {{"RemoteConfig", "WeaponSwapCoolTime", "", "is missing"}}},
