@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dunvarra: %s\n", report.error.c_str());
         return 1;
     }
+    if (report.unplayable) return 1;  // the log said why on stderr
     std::printf("%s\n", App::ReportJson(report).c_str());
     return 0;
 }

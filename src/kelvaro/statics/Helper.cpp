@@ -38,7 +38,7 @@ std::unique_ptr<Loader>& singleton() {
 }
 
 Helper::LoadOutcome& Outcome() {
-    static Helper::LoadOutcome outcome = Helper::LoadOutcome::Failed;
+    static Helper::LoadOutcome outcome = Helper::LoadOutcome::NotLoaded;
     return outcome;
 }
 
@@ -323,7 +323,7 @@ std::string Helper::staticVersions() {
 void Helper::Reset() {
     singleton().reset();
     Options() = {};
-    Outcome() = LoadOutcome::Failed;
+    Outcome() = LoadOutcome::NotLoaded;
 }
 
 }  // namespace Kelvaro::Statics

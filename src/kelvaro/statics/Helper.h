@@ -19,9 +19,9 @@ public:
     /// game can run on it).
     using LoadingListener = std::function<void(bool)>;
 
-    /// How the last load ended: every listed table read as listed; some table read from an older
-    /// good copy or left empty (the game runs, on older numbers); or no table usable at all.
-    enum class LoadOutcome { Loaded, Degraded, Failed };
+    /// How the last load ended: none ran yet; every listed table read as listed; some table read
+    /// from an older good copy or left empty (the game runs, on older numbers); or no table usable.
+    enum class LoadOutcome { NotLoaded, Loaded, Degraded, Failed };
 
     static constexpr std::string_view POST_FIX = ".json";
     static constexpr std::string_view VERSION = "versions";
@@ -74,7 +74,7 @@ public:
     /// table kept, for a later download that fails.
     static void SaveToLocal(std::string_view fileName, int version, std::string_view loadedString);
 
-    /// How the last Load, LoadFromResources or Co_LoadFromServer ended (Failed before any).
+    /// How the last Load, LoadFromResources or Co_LoadFromServer ended.
     static LoadOutcome LastOutcome();
 
     /// The static-data root: the build settings' FIREBASE_URL, "/", CODE.
