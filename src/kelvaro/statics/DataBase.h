@@ -114,7 +114,7 @@ bool DataBase::Parse(std::optional<std::string_view> jsonString) {
     const Util::FieldTable<T>& fields = T::Fields();
     typename Util::FieldTable<T>::Layout layout;
     const bool ok = ReadTable(*jsonString, T::TypeName, header, [&](const Util::JsonRow& row) {
-        fields.Decode(row, table.records.emplace_back(), layout);
+        fields.DecodeFresh(row, table.records.emplace_back(), layout);
     });
     if (!ok) {
         table.records.Truncate(first);

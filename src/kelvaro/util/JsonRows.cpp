@@ -52,21 +52,16 @@ bool IsJsonNumber(std::string_view text) {
     return at == text.size();
 }
 
-// Tables are flat: a value nested deeper than this is a damaged or a hostile text.
+// Tables are flat: a text nested deeper than this is a damaged or a hostile one.
 constexpr std::size_t MaximumNesting = 32;
 
-// Where the last nested value that went too deep did so (main thread only, like every read).
-const char*& TooDeepAt() {
-    static const char* at = nullptr;
-    return at;
-}
-
-// The first bracket of `raw` (one whole JSON value) that opens a level past MaximumNesting.
-const char* TooDeep(std::string_view raw) {
+// The offset of the first bracket of `text` that opens a level past MaximumNesting; nullopt when
+// there is none.
+std::optional<std::size_t> TooDeep(std::string_view text) {
     std::size_t depth = 0;
     bool inString = false;
-    for (std::size_t at = 0; at < raw.size(); ++at) {
-        const char c = raw[at];
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         if (inString) {
             if (c == '\\')
                 ++at;
@@ -75,35 +70,17 @@ const char* TooDeep(std::string_view raw) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > MaximumNesting) return raw.data() + at;
-        } else if (c == ']' || c == '}') {
+            if (++depth > MaximumNesting) return at;
+        } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
     }
-    return nullptr;
-}
-
-// Skips a nested array or object, refusing one nested too deep.
-[[gnu::noinline]] simdjson::error_code SkipNested(od::value& value, od::json_type type) {
-    std::string_view raw;
-    if (type == od::json_type::array) {
-        od::array nested;
-        if (const auto error = value.get_array().get(nested)) return error;
-        if (const auto error = nested.raw_json().get(raw)) return error;
-    } else {
-        od::object nested;
-        if (const auto error = value.get_object().get(nested)) return error;
-        if (const auto error = nested.raw_json().get(raw)) return error;
-    }
-    if (const char* deep = TooDeep(raw)) {
-        TooDeepAt() = deep;
-        return simdjson::DEPTH_ERROR;
-    }
-    return simdjson::SUCCESS;
+    return std::nullopt;
 }
 
 // The value as text (see JsonMember); an error when it is not valid JSON. Inlined: it runs per member.
-[[gnu::always_inline]] inline simdjson::error_code ScalarText(od::value& value, std::string_view& text) {
+[[gnu::always_inline]] inline simdjson::error_code ScalarText(od::value& value, std::string_view& text,
+                                                              bool& nested) {
     od::json_type type;
     if (const auto error = value.type().get(type)) return error;
     switch (type) {
@@ -120,13 +97,16 @@ const char* TooDeep(std::string_view raw) {
             return text == "null" ? simdjson::SUCCESS : simdjson::N_ATOM_ERROR;
         case od::json_type::array:
         case od::json_type::object:
+            // Left unread: the iteration skips it. The caller checks the nesting once the walk is
+            // done, so that no call here takes the reader's state out of registers.
             text = {};
-            return SkipNested(value, type);
+            nested = true;
+            return simdjson::SUCCESS;
     }
     return simdjson::TAPE_ERROR;
 }
 
-simdjson::error_code ReadMembers(od::object& object, JsonRow& row) {
+simdjson::error_code ReadMembers(od::object& object, JsonRow& row, bool& nested) {
     row.clear();
     for (auto result : object) {
         od::field field;
@@ -135,7 +115,7 @@ simdjson::error_code ReadMembers(od::object& object, JsonRow& row) {
         if (const auto error = field.unescaped_key().get(name)) return error;
         od::value value = field.value();
         std::string_view text;
-        if (const auto error = ScalarText(value, text)) return error;
+        if (const auto error = ScalarText(value, text, nested)) return error;
         row.push_back({name, text});
     }
     return simdjson::SUCCESS;
@@ -207,12 +187,11 @@ std::optional<JsonFault> StructureFault(std::string_view text) {
 
 // The reason a read of `text` (copied to `padded`) failed with `error`; `at` is where the reader
 // stood, when it knows.
-JsonFault Diagnose(std::string_view text, const simdjson::padded_string& padded, simdjson::error_code error,
-                   std::optional<std::size_t> at) {
+JsonFault Diagnose(std::string_view text, simdjson::error_code error, std::optional<std::size_t> at) {
     if (error == simdjson::UTF8_ERROR) return {"the text is not valid UTF-8", FirstBadUtf8(text)};
-    if (error == simdjson::DEPTH_ERROR && TooDeepAt() != nullptr)
-        return {fmt::format("nested deeper than {} levels", MaximumNesting),
-                static_cast<std::size_t>(TooDeepAt() - padded.data())};
+    if (error == simdjson::DEPTH_ERROR)
+        if (const std::optional<std::size_t> deep = TooDeep(text))
+            return {fmt::format("nested deeper than {} levels", MaximumNesting), *deep};
     if (error == simdjson::EMPTY) return {"the text holds no JSON value", 0};
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (error == simdjson::INCORRECT_TYPE && at.value_or(0) <= first) {
@@ -271,26 +250,30 @@ std::string JsonFault::Text() const {
     return fmt::format("{} at byte {}", reason, offset);
 }
 
-std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit, JsonFault* fault) {
-    const std::size_t skipped = ByteOrderMarkLength(text);
-    text.remove_prefix(skipped);
-    ParserLease lease;
-    const simdjson::padded_string padded(text);
+namespace {
+
+// Walks the rows of `padded` to `visit` (when given). On a fault it notes the reader's error and,
+// when `Locate`, where the reader stood. Only the locating walk hands the document to a function
+// of ours: the fast one keeps the reader's state out of memory that a call could change.
+template <bool Locate>
+std::optional<std::size_t> WalkRows(od::parser& parser, const simdjson::padded_string& padded,
+                                    const JsonElementVisitor* visit, simdjson::error_code& failed,
+                                    std::optional<std::size_t>& at) {
     od::document document;
-    bool iterated = false;
     const auto fail = [&](simdjson::error_code error) -> std::optional<std::size_t> {
-        if (fault != nullptr) {
-            *fault = Diagnose(text, padded, error, iterated ? Location(document, padded) : std::nullopt);
-            fault->offset += skipped;
-        }
+        failed = error;
+        if constexpr (Locate) at = Location(document, padded);
         return std::nullopt;
     };
     od::array array;
-    if (const auto error = lease.Get().iterate(padded).get(document)) return fail(error);
-    iterated = true;
+    if (const auto error = parser.iterate(padded).get(document)) {
+        failed = error;
+        return std::nullopt;
+    }
     if (const auto error = document.get_array().get(array)) return fail(error);
     JsonRow row;
     std::size_t index = 0;
+    bool nested = false;
     for (auto result : array) {
         od::value element;
         od::json_type type;
@@ -299,17 +282,49 @@ std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisito
         if (type == od::json_type::object) {
             od::object object;
             if (const auto error = element.get_object().get(object)) return fail(error);
-            if (const auto error = ReadMembers(object, row)) return fail(error);
-            visit(index, &row);
+            if (const auto error = ReadMembers(object, row, nested)) return fail(error);
+            if (visit != nullptr) (*visit)(index, &row);
         } else {
             std::string_view ignored;
-            if (const auto error = ScalarText(element, ignored)) return fail(error);
-            visit(index, nullptr);
+            if (const auto error = ScalarText(element, ignored, nested)) return fail(error);
+            if (visit != nullptr) (*visit)(index, nullptr);
         }
         ++index;
     }
     if (!AtEnd(document)) return fail(simdjson::TRAILING_CONTENT);
+    if (nested && TooDeep(std::string_view(padded.data(), padded.size()))) return fail(simdjson::DEPTH_ERROR);
     return index;
+}
+
+// Why `text` (a failed read) is no table text: read once more, slowly, to learn where it stops.
+[[gnu::noinline]] JsonFault DiagnoseRows(std::string_view text, simdjson::error_code failed) {
+    od::parser parser;
+    const simdjson::padded_string padded(text);
+    simdjson::error_code error = simdjson::SUCCESS;
+    std::optional<std::size_t> at;
+    WalkRows<true>(parser, padded, nullptr, error, at);
+    if (error == simdjson::SUCCESS) error = failed;
+    return Diagnose(text, error, at);
+}
+
+}  // namespace
+
+std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit, JsonFault* fault) {
+    const std::size_t skipped = ByteOrderMarkLength(text);
+    text.remove_prefix(skipped);
+    std::optional<std::size_t> count;
+    simdjson::error_code failed = simdjson::SUCCESS;
+    {
+        ParserLease lease;
+        const simdjson::padded_string padded(text);
+        std::optional<std::size_t> unused;
+        count = WalkRows<false>(lease.Get(), padded, &visit, failed, unused);
+    }
+    if (!count && fault != nullptr) {
+        *fault = DiagnoseRows(text, failed);
+        fault->offset += skipped;
+    }
+    return count;
 }
 
 bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit, JsonFault* fault) {
@@ -323,11 +338,13 @@ bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> vis
     simdjson::error_code error = lease.Get().iterate(padded).get(document);
     const bool iterated = !error;
     if (!error) error = document.get_object().get(object);
-    if (!error) error = ReadMembers(object, members);
+    bool nested = false;
+    if (!error) error = ReadMembers(object, members, nested);
     if (!error && !AtEnd(document)) error = simdjson::TRAILING_CONTENT;
+    if (!error && nested && TooDeep(text)) error = simdjson::DEPTH_ERROR;
     if (error) {
         if (fault != nullptr) {
-            *fault = Diagnose(text, padded, error, iterated ? Location(document, padded) : std::nullopt);
+            *fault = Diagnose(text, error, iterated ? Location(document, padded) : std::nullopt);
             fault->offset += skipped;
         }
         return false;

@@ -100,9 +100,9 @@ TEST(DataBaseTest, EmptyOrDamagedTablesLogWhyAndKeepWhatTheStoreHad) {
         {R"([{"id": 0}, {"id": 3}] {"id": 4})",
          damaged + "more text after the end of the JSON value at byte 23"},
         {std::string(3000, '[') + std::string(3000, ']'),
-         damaged + "nested deeper than 32 levels at byte 33"},
+         damaged + "nested deeper than 32 levels at byte 32"},
         {R"([{"id": 0}, {"id": 3, "Stage": )" + std::string(40, '[') + std::string(40, ']') + "}]",
-         damaged + "nested deeper than 32 levels at byte 63"},
+         damaged + "nested deeper than 32 levels at byte 61"},
     };
     for (const Case& c : cases) {
         log.Clear();
