@@ -4,11 +4,9 @@
 
 namespace Engine {
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0 when the byte starts none.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return 1;
     std::size_t length = 0;
     if (lead >= 0xC2 && lead <= 0xDF)
         length = 2;
@@ -27,8 +25,6 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-}  // namespace
-
 std::string PrintableText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -43,7 +39,7 @@ std::string PrintableText(std::string_view text) {
             ++at;
             continue;
         }
-        const std::size_t length = SequenceLength(text, at);
+        const std::size_t length = Utf8SequenceLength(text, at);
         if (length == 0) {
             out += fmt::format("\\x{:02x}", byte);
             ++at;

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <simdjson.h>
 
+#include "engine/io/PrintableText.h"
+
 namespace Kelvaro::Util {
 
 namespace {
@@ -135,25 +137,13 @@ std::size_t ByteOrderMarkLength(std::string_view text) {
 
 // The offset of the first byte that does not belong to a well-formed UTF-8 sequence.
 std::size_t FirstBadUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = lead < 0x80           ? 1
-                             : (lead >> 5) == 0x6  ? 2
-                             : (lead >> 4) == 0xE  ? 3
-                             : (lead >> 3) == 0x1E ? 4
-                                                   : 0;
-        if (length == 0 || lead == 0xC0 || lead == 0xC1 || lead > 0xF4 || at + length > text.size())
-            return at;
-        for (std::size_t i = 1; i < length; ++i)
-            if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return at;
-        const auto second = static_cast<unsigned char>(text[at + 1 < text.size() ? at + 1 : at]);
-        // Overlong forms, surrogates and code points past U+10FFFF.
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
-            return at;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = Engine::Utf8SequenceLength(text, at);
+        if (length == 0) return at;
         at += length;
     }
-    return text.size();
+    return at;
 }
 
 // What the bracket structure says about a text the reader refused: ended inside a value, or more
