@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,10 +10,5 @@ namespace Engine {
 /// visible escapes ("\x1b", "\u009b"); every other character, letters of any script included,
 /// stays as it is. Text from tables, saves or a server goes through it before it reaches stdout.
 std::string PrintableText(std::string_view text);
-
-/// The length of the well-formed UTF-8 sequence that starts at byte `at` of `text` (1 for ASCII),
-/// or 0 when the byte starts none (a stray continuation, an overlong form, a surrogate, a code
-/// point past U+10FFFF, a cut-off sequence).
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <simdjson.h>
 
-#include "engine/io/PrintableText.h"
+#include "engine/io/Utf8.h"
 
 namespace Kelvaro::Util {
 
