@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dunvarra: %s\n", Engine::Log::Cleaned(report.error).c_str());
         return 1;
     }
+    if (report.unplayable) return 1;  // the log said why on stderr
     std::printf("%s\n", Engine::Log::Cleaned(App::ReportJson(report)).c_str());
     return 0;
 }

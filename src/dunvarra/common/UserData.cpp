@@ -175,7 +175,7 @@ Section& Fresh() {
 }
 
 void AddEmptySlots(std::vector<std::string>& equipList, std::string_view maxCountKey) {
-    const int slots = Kelvaro::Statics::RemoteConfig::GetInt(maxCountKey);
+    const int slots = Kelvaro::Statics::RemoteConfig::GetIntInRange(maxCountKey);
     while (static_cast<int>(equipList.size()) < slots)
         equipList.emplace_back();
 }

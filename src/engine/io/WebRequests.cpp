@@ -120,12 +120,15 @@ CURLM* Multi() {
 
 struct UrlParts {
     bool valid = false;
-    std::string host;  // IPv6 literals keep their brackets
+    bool secure = false;  // https
+    std::string host;     // IPv6 literals keep their brackets
     std::string path;
 };
 
 UrlParts ParseUrl(const std::string& url) {
     UrlParts parts;
+    // Checking an address is the first use of the network library for some callers.
+    if (!CurlAvailable()) return parts;
     CURLU* handle = Curl().url();
     if (handle == nullptr) return parts;
     char* scheme = nullptr;
@@ -138,6 +141,7 @@ UrlParts ParseUrl(const std::string& url) {
         Curl().url_get(handle, CURLUPART_PATH, &path, 0) == CURLUE_OK) {
         const std::string schemeText = scheme;
         parts.valid = schemeText == "http" || schemeText == "https";
+        parts.secure = schemeText == "https";
         parts.host = host;
         parts.path = path;
     }
@@ -372,6 +376,11 @@ bool IsLoopbackUrl(const std::string& url) {
     if (!CurlAvailable()) return false;
     const UrlParts parts = ParseUrl(url);
     return parts.valid && IsLoopbackHost(parts.host);
+}
+
+bool IsSafeChannelUrl(const std::string& url) {
+    const UrlParts parts = ParseUrl(url);
+    return parts.valid && (parts.secure || IsLoopbackHost(parts.host));
 }
 
 }  // namespace Engine

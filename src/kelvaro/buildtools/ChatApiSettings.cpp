@@ -1,6 +1,5 @@
 #include "kelvaro/buildtools/ChatApiSettings.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -84,19 +83,12 @@ Settings ReadFile() {
     return {};
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-}
-
 // Only https leaves this machine; the address is not logged, as it could carry credentials.
 std::string Accepted(std::string endpoint, bool& loopback) {
     while (!endpoint.empty() && endpoint.back() == '/')
         endpoint.pop_back();
     loopback = Engine::IsLoopbackUrl(endpoint);
-    if (StartsWith(endpoint, "https://") || (loopback && StartsWith(endpoint, "http://"))) return endpoint;
+    if (Engine::IsSafeChannelUrl(endpoint)) return endpoint;
     Engine::Log::Warning(
         "ChatApiSettings: the chat endpoint was refused: it must be an https address (plain http only for a "
         "loopback host)");
