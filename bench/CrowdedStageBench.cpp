@@ -51,11 +51,9 @@ public:
         Content::SpriteArt::RegisterAll();
         Content::RegisterScenes();
         Content::RegisterTemplates();
-        Engine::SceneManager::RegisterScene(CrowdedSceneIndex, "CrowdedStage",
-                                            Content::Scenarios::BuildCrowdedStage);
+        Engine::SceneManager::RegisterScene(CrowdedSceneIndex, "CrowdedStage", Content::BuildCrowdedStage);
         Engine::SceneManager::LoadSceneNow(CrowdedSceneIndex);
-        const auto* crowd =
-            Engine::GameObject::Find("CrowdedStage")->GetComponent<Content::Scenarios::CrowdedStage>();
+        const auto* crowd = Engine::GameObject::Find("CrowdedStage")->GetComponent<Content::CrowdedStage>();
         while (!crowd->Populated() && _loop.FramesRun() < 600)
             _loop.RunFrame();
         if (!crowd->Populated()) std::abort();

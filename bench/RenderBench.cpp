@@ -1,6 +1,6 @@
 // Cost of drawing one frame of 300 shapes (plus a ground) with the GL renderer under Mesa's
-// software rasteriser in an offscreen window, alone and with the 500-widget interface of
-// UiScenario.h drawn over it; glFinish makes the software rasteriser do its work inside the
+// software rasteriser in an offscreen window, alone and with the 500-widget interface scenario
+// drawn over it; glFinish makes the software rasteriser do its work inside the
 // measured time.
 #include <cstdlib>
 #include <memory>
@@ -9,12 +9,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include "UiScenario.h"
 #include "backend/sdl_gl/GlRenderer.h"
 #include "backend/sdl_gl/GlUiRenderer.h"
 #include "backend/sdl_gl/SdlWindow.h"
 #include "backend/sdl_gl/TtfTextMetrics.h"
-#include "content/SpriteArt.h"
+#include "content/scenarios/InterfaceListScenario.h"
+#include "content/scenarios/Scenarios.h"
 #include "engine/Camera.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
@@ -91,13 +91,8 @@ void BM_RenderFrameWithInterface(benchmark::State& state) {
     UI::Screen::SetSize(size.x, size.y);
     UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
     BuildField(static_cast<int>(state.range(0)));
-    Content::SpriteArt::RegisterAll();
-    const UiScenario::WidgetList list = UiScenario::BuildList(UI::Sprites::Load(Content::SpriteArt::Frame),
-                                                              UI::Sprites::Load(Content::SpriteArt::Gold));
     // The list is laid out for a 1080 x 1920 phone and scaled to the window.
-    list.canvas->SetUiScaleMode(UI::Canvas::ScaleMode::ScaleWithScreenSize);
-    list.canvas->SetReferenceResolution({1080.0f, 1920.0f});
-    UI::CanvasUpdate::PerformUpdate();
+    Content::Scenarios::Find(Content::InterfaceListScenario::Name)->build();
     for (auto _ : state) {
         renderer->Render(size);
         ui->Render(size);

@@ -18,6 +18,7 @@
 #include "kelvaro/statics/PowSample.h"
 #include "kelvaro/statics/StageInfo.h"
 #include "kelvaro/statics/VersionList.h"
+#include "kelvaro/util/JsonRows.h"
 
 namespace {
 
@@ -137,10 +138,13 @@ void SetShippedBytes(benchmark::State& state) {
 }
 
 // The parse of start-up's load, from texts already in memory, into a store emptied each round.
+// Start-up fills an empty store once and never empties it, so emptying is not timed.
 void BM_LoadShippedTables(benchmark::State& state) {
     Kelvaro::Statics::Parser parser;
     for (auto _ : state) {
+        state.PauseTiming();
         DataBase::Reset();
+        state.ResumeTiming();
         for (const ShippedTable& table : Shipped())
             parser.ParseStatic(table.name, table.text);
         benchmark::DoNotOptimize(DataBase::GetCount<Kelvaro::Statics::PowSample>());
@@ -157,6 +161,22 @@ void BM_BareOnDemandWalkShippedTables(benchmark::State& state) {
     SetShippedBytes(state);
 }
 BENCHMARK(BM_BareOnDemandWalkShippedTables)->Unit(benchmark::kMicrosecond);
+
+// The row reader alone, visiting every member of every table: the part of the load that the
+// bare walk stands for; the rest of BM_LoadShippedTables is decoding and indexing.
+void BM_ReadRowsOfShippedTables(benchmark::State& state) {
+    for (auto _ : state)
+        for (const ShippedTable& table : Shipped()) {
+            std::size_t members = 0;
+            Kelvaro::Util::ReadJsonRows(table.text,
+                                        [&members](std::size_t, const Kelvaro::Util::JsonRow* row) {
+                                            members += row != nullptr ? row->size() : 0;
+                                        });
+            benchmark::DoNotOptimize(members);
+        }
+    SetShippedBytes(state);
+}
+BENCHMARK(BM_ReadRowsOfShippedTables)->Unit(benchmark::kMicrosecond);
 
 // Start-up's whole load as the game runs it: version list and table files read, then parsed.
 void BM_HelperLoadShippedTables(benchmark::State& state) {

@@ -1,17 +1,19 @@
-// Lays out and builds the meshes of the 500-widget interface tree of UiScenario.h.
+// Lays out and builds the meshes of the 500-widget interface scenario, the same tree that its test
+// checks and `dunvarra --scene interface-list` shows.
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "UiScenario.h"
+#include "content/scenarios/InterfaceListScenario.h"
+#include "content/scenarios/Scenarios.h"
 #include "engine/FacadeReset.h"
+#include "engine/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Sprites.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -22,9 +24,8 @@ namespace {
 std::vector<Graphic*> BuildTree() {
     FacadeReset::ResetAll();
     Log::SetEchoToStandardError(false);
-    const auto frame =
-        Sprites::Register("Textures/UI/Frame", Sprite{"", {64.0f, 64.0f}, {16.0f, 16.0f, 16.0f, 16.0f}});
-    return UiScenario::BuildList(frame, nullptr).graphics;
+    const Content::Scenario* scenario = Content::Scenarios::Find(Content::InterfaceListScenario::Name);
+    return scenario->build().GetComponentsInChildren<Graphic>();
 }
 
 // A width change relayouts every row and cell and rebuilds every mesh.

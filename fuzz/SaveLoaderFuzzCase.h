@@ -76,7 +76,8 @@ public:
     }
 
     fs::path SectionPath(Type type) const {
-        return _saves / Kelvaro::Core::FileSaveUtil::DiskName(FileName(type), true);
+        return _saves /
+               Kelvaro::Core::FileSaveUtil::DiskName(FileName(type), Kelvaro::Core::FileSaveUtil::Encoded);
     }
 
 private:

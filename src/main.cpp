@@ -5,9 +5,12 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "app/ResourceLookup.h"
+#include "app/RunSetup.h"
 #include "app/SaveCheck.h"
 #include "app/TableTools.h"
 #include "app/WindowRun.h"
+#include "engine/io/Log.h"
 
 #ifndef DUNVARRA_VERSION
 #define DUNVARRA_VERSION "0.0.0"
@@ -20,7 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dunvarra: %s\n%s", parsed.error.c_str(), App::UsageText().c_str());
         return 2;
     }
-    const App::LaunchOptions& options = parsed.options;
+    App::LaunchOptions options = parsed.options;
     if (options.help) {
         std::fputs(App::UsageText().c_str(), stdout);
         return 0;
@@ -29,14 +32,23 @@ int main(int argc, char** argv) {
         std::printf("dunvarra %s\n", DUNVARRA_VERSION);
         return 0;
     }
+    const App::ResourceLookup lookup = App::ResourceLookup::ForThisProgram(argc > 0 ? argv[0] : "");
+    const auto resources = lookup.Resolve(options.resourcesDir);
+    if (!resources) {
+        std::fprintf(stderr, "dunvarra: %s\n", lookup.NotFoundText().c_str());
+        return 1;
+    }
+    options.resourcesDir = resources->string();
+    App::KeepSecretsOutOfTheLog();
     if (options.checkSave) return App::RunSaveCheck(options);
     if (options.checkTables) return App::RunTableCheck(options, std::cout);
     if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
     const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     if (!report.error.empty()) {
-        std::fprintf(stderr, "dunvarra: %s\n", report.error.c_str());
+        std::fprintf(stderr, "dunvarra: %s\n", Engine::Log::Cleaned(report.error).c_str());
         return 1;
     }
-    std::printf("%s\n", App::ReportJson(report).c_str());
+    if (report.unplayable) return 1;  // the log said why on stderr
+    std::printf("%s\n", Engine::Log::Cleaned(App::ReportJson(report)).c_str());
     return 0;
 }

@@ -31,7 +31,7 @@ for backend in BACKENDS:
 # Tests link their layer and the null backend. The window backend's tests draw the game's own
 # scenes and pictures, so they see the content too.
 TEST_SEES = {layer: seen | {"backend/null"} for layer, seen in SEES.items()}
-TEST_SEES["backend/sdl_gl"] |= {"content", "kelvaro", "dunvarra"}
+TEST_SEES["backend/sdl_gl"] |= {"content"}
 # The support library is linked into every test program, the engine's included.
 TEST_SEES["support"] = TEST_SEES["engine"]
 # The battle's tests and their fixture drive the real game scene, which the content builds.

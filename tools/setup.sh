@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri libegl-mesa0
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "backend/null/NullScreenCapture.h"
 #include "engine/FrameLoop.h"
 #include "engine/audio/Audio.h"
+#include "kelvaro/statics/Helper.h"
 
 namespace App {
 
@@ -22,7 +23,12 @@ RunReport RunHeadless(const LaunchOptions& options) {
     Engine::FrameLoop loop(clock);
     // Without a frame limit a headless run plays one simulated minute.
     const std::int64_t frames = options.frames.value_or(3600);
-    loop.RunFrames(frames);
+    for (std::int64_t frame = 0; frame < frames && !report.unplayable; ++frame) {
+        loop.RunFrame();
+        // Nothing can be played without tables: a script waiting on this run learns it at once.
+        report.unplayable =
+            Kelvaro::Statics::Helper::LastOutcome() == Kelvaro::Statics::Helper::LoadOutcome::Failed;
+    }
     FinishRun(loop, battle, report);
     Engine::Audio::SetBackend(nullptr);
     return report;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "content/scenarios/Scenarios.h"
+
 namespace App {
 
 namespace {
@@ -20,6 +22,14 @@ bool ParseStageRange(const std::string& text, std::pair<int, int>& range) {
     return dash != std::string::npos && ParseNumber(text.substr(0, dash), range.first) &&
            ParseNumber(text.substr(dash + 1), range.second) && range.first >= 1 &&
            range.second >= range.first;
+}
+
+// " name1 name2 ...", the names --scene takes besides build indexes.
+std::string ScenarioNames() {
+    std::string names;
+    for (const Content::Scenario* scenario : Content::Scenarios::All())
+        names += " " + scenario->name;
+    return names;
 }
 
 // Takes the value that follows a flag; false when there is none.
@@ -89,11 +99,16 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
             options.showFps = true;
         } else if (flag == "--scene") {
             int scene = 0;
-            if (!TakeValue(arguments, i, value) || !ParseNumber(value, scene) || scene < 0) {
-                result.error = "--scene needs a build index, 0 or more";
+            const bool given = TakeValue(arguments, i, value);
+            if (given && Content::Scenarios::Find(value) != nullptr) {
+                options.scenario = value;
+            } else if (given && ParseNumber(value, scene) && scene >= 0) {
+                options.scene = scene;
+            } else {
+                result.error =
+                    "--scene needs a build index, 0 or more, or the name of a scenario:" + ScenarioNames();
                 return result;
             }
-            options.scene = scene;
         } else if (flag == "--check-tables") {
             options.checkTables = true;
         } else if (flag == "--balance-sheet") {
@@ -139,6 +154,9 @@ std::string UsageText() {
            "  --screenshot-frame K  the frame to save, counted from 1 (default 1)\n"
            "  --fps               show the frame-rate readout in the window\n"
            "  --scene N           start in the scene with build index N (default 0)\n"
+           "  --scene NAME        show the scenario NAME alone:" +
+           ScenarioNames() +
+           "\n"
            "  --check-tables      check the static tables (under --resources, if given) and list\n"
            "                      every problem; exit status 1 when there is one\n"
            "  --balance-sheet     print the stage and growth-graph numbers of the tables as CSV\n"
@@ -146,7 +164,8 @@ std::string UsageText() {
            "  --levels N          the growth-graph levels of the balance sheet (default 1000)\n"
            "  --seed S            seed the random source with S\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
-           "  --resources DIR     read shipped resources from DIR\n"
+           "  --resources DIR     read shipped resources from DIR (default: ../share/dunvarra\n"
+           "                      beside the program, else the build tree's data folder)\n"
            "  --auto              let the game play itself\n"
            "  --check-save        inspect the save files (writing nothing), print a JSON report;\n"
            "                      exit status 1 when a section file is damaged\n"

@@ -19,12 +19,13 @@ struct LaunchOptions {
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::string dataDir;               // persistent data directory; empty: the platform's
-    std::string resourcesDir;          // shipped resources; empty: the built-in data folder
+    std::string resourcesDir;          // shipped resources; empty: the installed or the build tree's
     bool fixedStep = false;            // the window runs on the fixed-step clock
     std::string screenshotPath;        // empty: no screenshot
     std::int64_t screenshotFrame = 1;  // the frame the screenshot shows, counted from 1
     bool showFps = false;              // the window shows the frame-rate readout
     std::optional<int> scene;          // build index of the first scene; default: the loading scene
+    std::string scenario;              // a scenario shown alone instead of the game's scenes
     bool checkTables = false;          // check the static tables, print each problem and exit
     bool balanceSheet = false;         // print the balance sheet of the static tables as CSV and exit
     std::optional<std::pair<int, int>> sheetStages;  // first and last stage of the sheet

@@ -16,6 +16,8 @@ struct RunReport {
     BattleFigures battle;
     /// Why the run could not start (no display, unknown first scene); empty when it ran.
     std::string error;
+    /// No static table could be loaded: the run ended early, the log has said why.
+    bool unplayable = false;
 };
 
 /// The report as one line of JSON.

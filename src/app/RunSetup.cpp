@@ -5,6 +5,7 @@
 
 #include "content/Scenes.h"
 #include "content/SpriteArt.h"
+#include "content/scenarios/Scenarios.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -37,7 +38,17 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     Content::SpriteArt::RegisterAll();
     Content::RegisterScenes();
     Content::RegisterTemplates();
-    const int first = options.scene.value_or(Content::LoadingSceneIndex);
+    int first = options.scene.value_or(Content::LoadingSceneIndex);
+    if (!options.scenario.empty()) {
+        const Content::Scenario* scenario = Content::Scenarios::Find(options.scenario);
+        if (scenario == nullptr) {
+            report.error = "there is no scenario called '" + options.scenario + "'";
+            return false;
+        }
+        // A scene of its own after the game's, so that the game's build indexes stay as they are.
+        first = Engine::SceneManager::SceneCountInBuildSettings();
+        Engine::SceneManager::RegisterScene(first, scenario->name, [scenario] { scenario->build(); });
+    }
     // The loading scene loads the tables; a run that starts past it loads them here, so the
     // battle it starts in has its records.
     if (first != Content::LoadingSceneIndex) LoadTablesFromResources();
@@ -47,11 +58,13 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
 }
 
 std::unique_ptr<Engine::LogFile> OpenLogFile() {
-    auto logFile = std::make_unique<Engine::LogFile>(Engine::Application::StateDirectory());
-    // The error reporter keeps the token out of what it logs; this keeps it out of the file even
-    // if some other line should carry it.
-    logFile->Redact(Kelvaro::BuildTools::ChatApiSettings::Token());
-    return logFile;
+    return std::make_unique<Engine::LogFile>(Engine::Application::StateDirectory());
+}
+
+void KeepSecretsOutOfTheLog() {
+    // Reading the settings hands the token to the log, which then redacts it in every line; read
+    // late, say at the first error report, the lines before would carry it in clear.
+    Kelvaro::BuildTools::ChatApiSettings::Token();
 }
 
 ScreenCaptureScope::ScreenCaptureScope(std::shared_ptr<Engine::ScreenCaptureSource> screen) {

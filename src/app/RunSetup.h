@@ -12,13 +12,17 @@
 namespace App {
 
 /// Seeds the random source, points the folders where the options say, registers the scenes and
-/// loads the first one. Records the seed in `report`; false, with `report.error` set, when the
-/// first scene does not exist.
+/// loads the first one (or the scenario the options name). Records the seed in `report`; false,
+/// with `report.error` set, when the first scene or the scenario does not exist.
 bool PrepareRun(const LaunchOptions& options, RunReport& report);
 
-/// The run's log file in the state folder, with the chat token kept out of it. Open it first, so
-/// that the whole run is in it, and keep it until the run has ended.
+/// The run's log file in the state folder. Open it first, so that the whole run is in it, and keep
+/// it until the run has ended.
 std::unique_ptr<Engine::LogFile> OpenLogFile();
+
+/// Makes the log redact the chat token from its first line on; every mode of the program calls it
+/// before it logs anything.
+void KeepSecretsOutOfTheLog();
 
 /// Gives the error reports a screen to capture for as long as it lives.
 class ScreenCaptureScope {

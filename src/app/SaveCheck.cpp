@@ -6,6 +6,7 @@
 #include "dunvarra/common/SaveInspection.h"
 #include "engine/Application.h"
 #include "engine/io/JsonWriter.h"
+#include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Helper.h"
@@ -41,7 +42,8 @@ int RunSaveCheck(const LaunchOptions& options) {
         if (loaded) Kelvaro::Statics::DataBase::SetInitialized();
     });
     const SaveCheckReport report = CheckSave(Engine::Application::ResolvePersistentDataPath());
-    std::printf("%s\n", report.json.c_str());
+    // Cleaning keeps the JSON valid: a C1 control becomes its own \u escape.
+    std::printf("%s\n", Engine::Log::Cleaned(report.json).c_str());
     return report.sound ? 0 : 1;
 }
 

@@ -21,8 +21,9 @@ int RunTableCheck(const LaunchOptions& options, std::ostream& out) {
     Engine::Log::SetEchoToStandardError(true);
     for (const TableChecker::Count& count : TableChecker::Counts())
         out << count.table << ": " << count.rows << " rows\n";
+    // A problem quotes what the tables hold, which may carry the token or terminal controls.
     for (const TableChecker::Problem& problem : checker.Problems())
-        out << problem.Text() << '\n';
+        out << Engine::Log::Cleaned(problem.Text()) << '\n';
     out << checker.Problems().size() << (checker.Problems().size() == 1 ? " problem\n" : " problems\n");
     return checker.Clean() ? 0 : 1;
 }

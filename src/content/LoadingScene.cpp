@@ -42,7 +42,11 @@ LogoInfo Logo(std::string name, GameObject& parent, Vector2 offset, Vector2 size
     return logo;
 }
 
-GameObject& LogoSet(std::string name, GameObject& canvas, bool shown) {
+// The loader shows one logo set at start-up and switches to the other if a partner is set.
+enum class AtStart : unsigned char { Shown, Hidden };
+
+GameObject& LogoSet(std::string name, GameObject& canvas, AtStart atStart) {
+    const bool shown = atStart == AtStart::Shown;
     GameObject& set = StretchedRect(std::move(name), canvas);
     set.AddComponent<Engine::UI::CanvasGroup>().SetAlpha(shown ? 1.0f : 0.0f);
     set.SetActive(shown);
@@ -50,13 +54,13 @@ GameObject& LogoSet(std::string name, GameObject& canvas, bool shown) {
 }
 
 Kelvaro::Core::LogoKelvaroOnly KelvaroOnlySet(GameObject& canvas) {
-    GameObject& set = LogoSet("LogoKelvaroOnly", canvas, true);
+    GameObject& set = LogoSet("LogoKelvaroOnly", canvas, AtStart::Shown);
     return {set.GetComponent<Engine::UI::CanvasGroup>(),
             Logo("Kelvaro", set, {0.0f, 0.0f}, {640.0f, 240.0f}, KelvaroLogoSprite)};
 }
 
 Kelvaro::Core::LogoWithPartner WithPartnerSet(GameObject& canvas) {
-    GameObject& set = LogoSet("LogoWithPartner", canvas, false);
+    GameObject& set = LogoSet("LogoWithPartner", canvas, AtStart::Hidden);
     LogoInfo kelvaro = Logo("Kelvaro", set, {0.0f, 220.0f}, {520.0f, 195.0f}, KelvaroLogoSprite);
     LogoInfo partner = Logo("Partner", set, {0.0f, -180.0f}, {520.0f, 195.0f}, PartnerLogoSprite);
     // The partner's picture also shows as a faint reflection under the main one.

@@ -36,7 +36,8 @@ public:
     static constexpr std::string_view ArrowUp = "Sprites/Icons/ArrowUp";
     static constexpr std::string_view ArrowDown = "Sprites/Icons/ArrowDown";
 
-    /// Paints every picture, packs them and registers their sprites (again, when called again).
+    /// Packs every picture and registers their sprites (again, when called again). The pictures
+    /// are painted when a renderer first reads the texture's pixels, once per process.
     static std::shared_ptr<const Engine::UI::Texture> RegisterAll();
     /// Every path RegisterAll registers, in the order above.
     static std::vector<std::string_view> Paths();
@@ -57,6 +58,17 @@ public:
     static Engine::UI::Bitmap PaintSummonStar();
     /// `direction` is the unit vector the arrow points along.
     static Engine::UI::Bitmap PaintArrow(Engine::Vector2 direction);
+
+    // Sizes in pixels: packing needs them before anything is painted.
+    static constexpr int LogoSize = 256;
+    static constexpr int HintWidth = 512;
+    static constexpr int HintHeight = 256;
+    static constexpr int GaugeWidth = 64;
+    static constexpr int GaugeHeight = 32;
+    static constexpr int FrameSize = 64;
+    static constexpr int WhiteSize = 8;
+    static constexpr int CircleSize = 128;
+    static constexpr int IconSize = 64;
 
     // Nine-slice borders (left, bottom, right, top) of the sliceable pictures.
     static constexpr float FrameBorder = 20.0f;

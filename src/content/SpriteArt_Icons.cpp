@@ -9,7 +9,6 @@ using Engine::Vector2;
 using Engine::UI::Bitmap;
 
 namespace {
-constexpr int IconSize = 64;
 const Vector2 IconCenter(32.0f, 32.0f);
 }  // namespace
 

@@ -10,13 +10,8 @@ using Engine::UI::Bitmap;
 using Engine::UI::Rect;
 
 namespace {
-constexpr int HintWidth = 512;
-constexpr int HintHeight = 256;
-constexpr int GaugeWidth = 64;
-constexpr int GaugeHeight = 32;
-
 Shape HintTile() {
-    return Shapes::RoundedBox(Rect{0.0f, 0.0f, HintWidth, HintHeight}, 24.0f);
+    return Shapes::RoundedBox(Rect{0.0f, 0.0f, SpriteArt::HintWidth, SpriteArt::HintHeight}, 24.0f);
 }
 
 void PaintCoin(Painter& painter, Vector2 center, float radius) {

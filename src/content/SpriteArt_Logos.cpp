@@ -12,7 +12,6 @@ using Engine::UI::Bitmap;
 using Engine::UI::Rect;
 
 namespace {
-constexpr int LogoSize = 256;
 
 std::vector<Vector2> Hexagon(Vector2 center, float radius) {
     std::vector<Vector2> corners;

@@ -10,7 +10,7 @@ using Engine::UI::Rect;
 
 // A rounded button with a slightly darker rim, so a tinted button keeps an edge.
 Bitmap SpriteArt::PaintFrame() {
-    constexpr int size = 64;
+    constexpr int size = FrameSize;
     Bitmap picture(size, size);
     Painter painter(picture);
     const Shape button = Shapes::RoundedBox(Rect{0.5f, 0.5f, size - 1.0f, size - 1.0f}, 18.0f);
@@ -20,11 +20,11 @@ Bitmap SpriteArt::PaintFrame() {
 }
 
 Bitmap SpriteArt::PaintWhite() {
-    return Bitmap(8, 8, {255, 255, 255, 255});
+    return Bitmap(WhiteSize, WhiteSize, {255, 255, 255, 255});
 }
 
 Bitmap SpriteArt::PaintCircle() {
-    constexpr int size = 128;
+    constexpr int size = CircleSize;
     Bitmap picture(size, size);
     Painter(picture).Fill(Shapes::Circle({64.0f, 64.0f}, 63.0f), Color::White());
     return picture;

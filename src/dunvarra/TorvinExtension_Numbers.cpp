@@ -130,6 +130,13 @@ BigInt ToBigInt(std::string_view text) {
     if (text.empty()) return 0;
     // npos + 1 wraps to 0 when the text is nothing but letters.
     const std::size_t unitStart = text.find_last_not_of(UnitLetters) + 1;
+    if (text.size() - unitStart > MaximumUnitLetters) {
+        Engine::Log::Error(
+            fmt::format("Error! [ToBigInt] \"{}...\" carries {} unit letters; at most {} are read",
+                        text.substr(0, std::min<std::size_t>(unitStart + MaximumUnitLetters + 1, 40)),
+                        text.size() - unitStart, MaximumUnitLetters));
+        return 0;
+    }
     std::optional<BigInt> value = unitStart == text.size()
                                       ? BigInt::Parse(text)
                                       : ParseWithUnit(text.substr(0, unitStart), text.substr(unitStart));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,14 @@ const std::vector<std::string>& DigitUnits();
 /// The unit name of `index`; "??" past the list, the empty text below 0.
 std::string_view GetDigitUnit(int index);
 
+/// The longest unit ToBigInt reads. The unit names end at two letters ("ZZ"); a third keeps the
+/// old spelling of a few tables readable, and the bound keeps a hostile unit from costing a number
+/// of millions of digits.
+inline constexpr std::size_t MaximumUnitLetters = 3;
+
 /// Reads a table number: plain ("-1500") or with a unit ("2.5A" = 2500, "12BC"). The empty text is
-/// 0; any other text that is not a number logs an error and gives 0.
+/// 0; any other text that is not a number, or whose unit is longer than MaximumUnitLetters, logs
+/// an error and gives 0.
 Engine::BigInt ToBigInt(std::string_view text);
 
 /// value * mult with mult cut to four decimal places (saturating beyond the int32 range of

@@ -20,7 +20,7 @@ void Behaviour::SetEnabled(bool enabled) {
     if (enabled) {
         World::Activate(*this);
     } else {
-        World::Deactivate(*this, false);
+        World::Deactivate(*this, World::Routines::Keep);
     }
 }
 

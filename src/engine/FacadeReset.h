@@ -6,7 +6,8 @@
 namespace Engine {
 
 /// Every static facade registers how to return to its start-up state, so that tests (and a
-/// restarted simulation) begin from the same point. Lower `order` runs first.
+/// restarted simulation) begin from the same point. Lower `order` runs first; resets of equal order
+/// run in the order they were registered (registering a name again keeps its place).
 namespace FacadeReset {
 
 /// Suggested orders: the object world first (its teardown may still read other facades), then

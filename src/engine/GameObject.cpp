@@ -54,14 +54,14 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, Behaviour::F
     return attached;
 }
 
-void GameObjectForEachInSubtree(const GameObject& root, bool includeInactive,
+void GameObjectForEachInSubtree(const GameObject& root, InactiveObjects inactive,
                                 const std::function<bool(const GameObject&)>& visit) {
     // Depth-first, parent before children; `visit` returns false to stop.
     std::vector<const GameObject*> stack{&root};
     while (!stack.empty()) {
         const GameObject* object = stack.back();
         stack.pop_back();
-        if (!includeInactive && !object->ActiveInHierarchy()) continue;
+        if (inactive == InactiveObjects::Skip && !object->ActiveInHierarchy()) continue;
         if (!visit(*object)) return;
         const auto& children = object->GetTransform().Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -73,7 +73,7 @@ GameObject* GameObject::Find(std::string_view name) {
     for (Scene* scene : SceneManager::LoadedScenes()) {
         for (GameObject* root : scene->roots) {
             GameObject* found = nullptr;
-            GameObjectForEachInSubtree(*root, false, [&](const GameObject& object) {
+            GameObjectForEachInSubtree(*root, InactiveObjects::Skip, [&](const GameObject& object) {
                 if (object.Name() != name) return true;
                 found = const_cast<GameObject*>(&object);
                 return false;

@@ -113,13 +113,18 @@ std::vector<T*> GameObject::GetComponents() const {
     return found;
 }
 
-void GameObjectForEachInSubtree(const GameObject& root, bool includeInactive,
+/// Whether a walk over a subtree visits inactive objects (and what lies under them).
+enum class InactiveObjects : unsigned char { Skip, Include };
+void GameObjectForEachInSubtree(const GameObject& root, InactiveObjects inactive,
                                 const std::function<bool(const GameObject&)>& visit);
+inline InactiveObjects InactiveObjectsIf(bool includeInactive) {
+    return includeInactive ? InactiveObjects::Include : InactiveObjects::Skip;
+}
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* result = nullptr;
-    GameObjectForEachInSubtree(*this, includeInactive, [&](const GameObject& object) {
+    GameObjectForEachInSubtree(*this, InactiveObjectsIf(includeInactive), [&](const GameObject& object) {
         result = object.GetComponent<T>();
         return result == nullptr;
     });
@@ -129,7 +134,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
-    GameObjectForEachInSubtree(*this, includeInactive, [&](const GameObject& object) {
+    GameObjectForEachInSubtree(*this, InactiveObjectsIf(includeInactive), [&](const GameObject& object) {
         for (T* component : object.GetComponents<T>())
             result.push_back(component);
         return true;

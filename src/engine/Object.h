@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 namespace Engine {
 
@@ -9,6 +10,10 @@ namespace Detail {
 struct Liveness {
     bool alive = true;
 };
+
+/// Ends the process with a message naming the referenced type: a Ref to nothing was used through
+/// -> or *. `mangledType` is typeid(T).name(); `wasSet` tells a deleted object from a null Ref.
+[[noreturn]] void FailDeadRef(const char* mangledType, bool wasSet);
 }  // namespace Detail
 
 /// Base of everything that lives in the object world (game objects and components): a unique
@@ -49,8 +54,10 @@ public:
 
     /// The object, or null when there is none or it was deleted.
     T* Get() const { return _life && _life->alive ? _object : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    /// Debug builds stop at once, naming the type, when there is no object: the null pointer
+    /// would otherwise surface later, far from the stale reference.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
@@ -62,6 +69,14 @@ public:
     }
 
 private:
+    T* Checked() const {
+        T* object = Get();
+#ifndef NDEBUG
+        if (object == nullptr) Detail::FailDeadRef(typeid(T).name(), _object != nullptr);
+#endif
+        return object;
+    }
+
     T* _object = nullptr;
     std::shared_ptr<Detail::Liveness> _life;
 };

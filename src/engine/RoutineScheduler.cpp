@@ -226,12 +226,12 @@ Routine::~Routine() {
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
-    RoutineTask* task = promise.task;
-    if (task != nullptr && promise.continuation && !task->finished) {
-        task->leaf = promise.continuation;
+    RoutineTask* owner = promise.task;
+    if (owner != nullptr && promise.continuation && !owner->finished) {
+        owner->leaf = promise.continuation;
         return promise.continuation;
     }
-    if (task != nullptr) task->finished = true;
+    if (owner != nullptr) owner->finished = true;
     return std::noop_coroutine();
 }
 

@@ -156,8 +156,8 @@ void World::Activate(Behaviour& behaviour) {
     }
 }
 
-void World::Deactivate(Behaviour& behaviour, bool stopRoutines) {
-    if (stopRoutines) behaviour.StopAllCoroutines();
+void World::Deactivate(Behaviour& behaviour, Routines routines) {
+    if (routines == Routines::Stop) behaviour.StopAllCoroutines();
     if (!behaviour._enabledCalled) return;
     behaviour._enabledCalled = false;
     behaviour.OnDisable();
@@ -217,7 +217,7 @@ void World::PropagateActivation(GameObject& root) {
                 Activate(*behaviour);
             }
         } else {
-            Deactivate(*behaviour, true);
+            Deactivate(*behaviour, Routines::Stop);
         }
     }
     // Copy: callbacks may re-parent children.
@@ -262,7 +262,7 @@ void World::DestroyNow(GameObject& object) {
         if (!member) continue;
         member->_destroyPending = true;
         for (Behaviour* behaviour : BehavioursOf(*member))
-            Deactivate(*behaviour, true);
+            Deactivate(*behaviour, Routines::Stop);
     }
     for (const Ref<GameObject>& member : refs) {
         if (!member) continue;
@@ -288,7 +288,7 @@ void World::DestroyComponentNow(Component& component) {
     if (dynamic_cast<Transform*>(&component) != nullptr) return;  // the transform goes with its object
     GameObject& owner = component.GetGameObject();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-        Deactivate(*behaviour, true);
+        Deactivate(*behaviour, Routines::Stop);
         if (behaviour->_awoken && !behaviour->_destroyed) {
             behaviour->_destroyed = true;
             behaviour->OnDestroy();

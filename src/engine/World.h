@@ -56,7 +56,9 @@ private:
     static void NoteBehaviourGone();
     static void WakeOrQueue(Behaviour& behaviour);
     static void Activate(Behaviour& behaviour);
-    static void Deactivate(Behaviour& behaviour, bool stopRoutines);
+    /// Disabling a behaviour leaves its routines running; deactivating its object stops them.
+    enum class Routines : unsigned char { Keep, Stop };
+    static void Deactivate(Behaviour& behaviour, Routines routines);
     static void QueueStart(Behaviour& behaviour);
     /// Re-computes cached activity under `root` and runs enable/disable transitions.
     static void PropagateActivation(GameObject& root);

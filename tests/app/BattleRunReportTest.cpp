@@ -82,7 +82,9 @@ TEST_F(BattleRunReportTest, ReportsTheBattleAndLeavesTheSixSaveFilesOfAFreshInst
     Engine::Application::SetPersistentDataPath(data.Path().string());
     for (const auto type : UserData::AllTypes) {
         const std::string file = "ud_" + std::string(UserData::SectionName(type));
-        EXPECT_TRUE(fs::exists(Kelvaro::Core::FileSaveUtil::PathOf(file, true))) << file;
+        EXPECT_TRUE(
+            fs::exists(Kelvaro::Core::FileSaveUtil::PathOf(file, Kelvaro::Core::FileSaveUtil::Encoded)))
+            << file;
     }
     UserData::Init();
     EXPECT_TRUE(UserData::Battle().IsAutoBattle()) << "--auto went through the saved switch";

@@ -1,3 +1,6 @@
+#include <link.h>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -5,11 +8,26 @@
 
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
+#include "content/SpriteArt.h"
 #include "engine/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/LogFile.h"
+#include "engine/ui/Sprites.h"
 
 namespace {
+
+// The file names of the shared libraries loaded into this process.
+std::set<std::string> LoadedLibraries() {
+    std::set<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            const std::string path = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            static_cast<std::set<std::string>*>(data)->insert(path.substr(path.rfind('/') + 1));
+            return 0;
+        },
+        &names);
+    return names;
+}
 
 TEST(LaunchOptionsTest, ReadsEveryFlag) {
     const auto parsed = App::ParseLaunchOptions({"--headless", "--frames", "10", "--seed", "42", "--data-dir",
@@ -35,6 +53,9 @@ TEST(LaunchOptionsTest, ReadsTheWindowFlags) {
     EXPECT_EQ(parsed.options.scene, 1);
     EXPECT_TRUE(parsed.options.showFps);
     EXPECT_EQ(App::ParseLaunchOptions({"--screenshot", "a.png"}).options.screenshotFrame, 1);
+    const auto scenario = App::ParseLaunchOptions({"--scene", "interface-list"});
+    EXPECT_EQ(scenario.options.scenario, "interface-list");
+    EXPECT_EQ(scenario.options.scene, std::nullopt);
 }
 
 TEST(LaunchOptionsTest, RejectsWhatItCannotRead) {
@@ -51,6 +72,7 @@ TEST(LaunchOptionsTest, RejectsWhatItCannotRead) {
         {"--screenshot-frame", "0"},
         {"--scene", "-1"},
         {"--scene", "one"},
+        {"--scene"},
         {"--headless", "--screenshot", "a.png"},  // the null backend has no picture
         {"--headless", "--fps"},
     };
@@ -82,6 +104,23 @@ TEST(HeadlessRunTest, TheLoadingSceneStartsUpAndSwitchesToTheBattleWithALogFileO
     EXPECT_EQ(report.activeScene, "Battle");
     EXPECT_TRUE(Engine::Files::Exists(Engine::Application::StateDirectory() + "/" +
                                       std::string(Engine::LogFile::FileName)));
+    // Nothing headless reads pixels, so the pictures were laid out but never painted.
+    EXPECT_FALSE(Engine::UI::Sprites::Load(Content::SpriteArt::Frame)->texture->Painted());
+}
+
+TEST(HeadlessRunTest, LoadsNeitherTheWindowNorTheSoundNorTheNetworkLibraries) {
+    // Only what this run loads counts: ctest gives every test a process of its own, and a library
+    // an earlier test of the same process loaded is not this run's doing.
+    const std::set<std::string> before = LoadedLibraries();
+    App::LaunchOptions options;
+    options.headless = true;
+    options.frames = 130;  // through the loading scene into the battle
+    EXPECT_EQ(App::RunHeadless(options).activeScene, "Battle");
+    for (const std::string& name : LoadedLibraries()) {
+        if (before.count(name) != 0) continue;
+        for (const char* unwanted : {"libSDL2", "libfontconfig", "libopenal", "libcurl"})
+            EXPECT_EQ(name.find(unwanted), std::string::npos) << name << " was loaded by a headless run";
+    }
 }
 
 TEST(HeadlessRunTest, StartsInTheChosenSceneAndRefusesAnUnknownOne) {
@@ -94,6 +133,19 @@ TEST(HeadlessRunTest, StartsInTheChosenSceneAndRefusesAnUnknownOne) {
     const App::RunReport report = App::RunHeadless(options);
     EXPECT_EQ(report.error, "there is no scene with build index 99");
     EXPECT_EQ(report.frames, 0);
+}
+
+TEST(HeadlessRunTest, ShowsAScenarioAloneInASceneOfItsOwn) {
+    App::LaunchOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.scenario = "interface-list";
+    const App::RunReport report = App::RunHeadless(options);
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.activeScene, "interface-list");
+    EXPECT_EQ(report.frames, 2);
+    options.scenario = "no-such-scenario";
+    EXPECT_EQ(App::RunHeadless(options).error, "there is no scenario called 'no-such-scenario'");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(SaveCheckTest, ReportsEverySectionWithItsValuesAndWritesNothing) {
 TEST_F(SaveCheckTest, DamagedSectionsAreReportedWithTheBackupThatWouldBeLoaded) {
     Play();
     TestSupport::WriteFile(PathOf(Type::Battle), "not base64");
-    TestSupport::WriteFile(PathOf(Type::Option), Kelvaro::Core::ExtensionMethod::EncodeToBase64("[]"));
+    Store(Type::Option, "[]");
     Engine::Files::Delete(PathOf(Type::Upgrade));
     const auto before = Snapshot(_saves.Path());
     const App::SaveCheckReport report = App::CheckSave(_saves.Path());
@@ -96,6 +96,24 @@ TEST_F(SaveCheckTest, DamagedSectionsAreReportedWithTheBackupThatWouldBeLoaded) 
     EXPECT_EQ(Section(*json, Type::Upgrade).Find("state")->Text(), "missing");
     EXPECT_EQ(Section(*json, Type::Currency).Find("state")->Text(), "ok");
     EXPECT_FALSE(json->Find("sound")->BoolValue());
+}
+
+TEST_F(SaveCheckTest, AFileThatDecodesButNoLongerMatchesItsRecordIsReported) {
+    using Kelvaro::Core::ExtensionMethod::EncodeToBase64;
+    Play();
+    TestSupport::WriteFile(PathOf(Type::Battle), EncodeToBase64(R"({"Stage":9})"));
+    TestSupport::WriteFile(PathOf(Type::Currency), EncodeToBase64(R"({"Gex":1})"));
+    const App::SaveCheckReport report = App::CheckSave(_saves.Path());
+    EXPECT_FALSE(report.sound);
+    const auto json = JsonValue::Parse(report.json);
+    ASSERT_TRUE(json) << report.json;
+    const JsonValue battle = Section(*json, Type::Battle);
+    EXPECT_EQ(battle.Find("state")->Text(), "digest-mismatch");
+    EXPECT_EQ(battle.Find("backup")->Text(), "dQBkAF8AQgBhAHQAdABsAGUA.1");
+    EXPECT_EQ(battle.Find("values")->Find("Stage")->Text(), "4") << "what the recovery would load";
+    const JsonValue currency = Section(*json, Type::Currency);
+    EXPECT_EQ(currency.Find("state")->Text(), "digest-mismatch");
+    EXPECT_TRUE(currency.Find("values")->Is(JsonValue::Kind::Null)) << "no backup: a new section";
 }
 
 TEST(SaveCheckOptionTest, TheFlagIsReadWithTheDataFolder) {

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/LaunchOptions.h"
+#include "kelvaro/statics/Parser.h"
+#include "support/GameProcess.h"
 #include "support/LogCapture.h"
 #include "support/ShippedTablesCopy.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -91,6 +96,74 @@ TEST(TableToolsTest, TheSheetGoesToItsStreamAndRefusalsExitWithTwo) {
     std::ostringstream missing;
     EXPECT_EQ(App::RunBalanceSheet(options, missingOut, missing), 1);
     EXPECT_EQ(missingOut.str(), "");
+}
+
+// As a designer or a hostile server would break the tables, checked by the executable itself.
+TEST(TableToolsTest, TheExecutableListsEveryPlantedFaultWithItsPlaceAndPrintsNoControlByte) {
+    ShippedTablesCopy tables;
+    tables.RemoveRow("StageBosses", R"("id": "int")");
+    tables.SetField("UnitInfo", R"("key": "E_Melee")", "DeadGold", R"("five")");
+    tables.SetField("RemoteConfig", R"("key": "SummonEquipMaxCount")", "value", R"("2147483647")");
+    tables.SetField("PowSample", R"("id": 7,)", "Value", "\"1" + std::string(1000000, 'A') + "\"");
+    tables.SetField("WeaponInfo", R"("key": "W_N_RV")", "Name", R"("Rev\u001b[2Jolver\u009b")");
+    tables.SetField("WeaponInfo", R"("key": "W_S_RV")", "Sk1_Id", R"("SK_\u001b]0;x\u0007")");
+    tables.Write("LevelUpInfo_Summon", "[{\"id\": \"int\"}, {\"id\": 1, \"RequireCardAmount\": ");
+    std::ifstream shipped(ShippedTablesCopy::ShippedRoot() / "text" / "statics" / "StageInfo_1.json");
+    tables.Write("StageInfo", "\xEF\xBB\xBF" + std::string(std::istreambuf_iterator<char>(shipped), {}));
+
+    const TestSupport::GameRun run = TestSupport::RunGame({"--check-tables", "--resources", tables.Root()});
+    EXPECT_EQ(run.status, 1);
+    const std::string expected[] = {
+        "\nLevelUpInfo_Summon: logged while loading: Static - LevelUpInfo_Summon cannot be read: the text "
+        "ends "
+        "inside an array, object or string at byte 47\n",
+        "\nStageBosses[row 0]: is no header row",
+        "\nUnitInfo[E_Melee].DeadGold: \"five\" is no integer: the game reads 0\n",
+        "\nRemoteConfig[SummonEquipMaxCount].value: 2147483647 is outside 1 to 10 (summon equipment slots): "
+        "the "
+        "game uses 10\n",
+        "\nPowSample[id 7].Value: \"1AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA... (1000001 bytes)\" is no "
+        "table "
+        "number: the game reads 0\n",
+        "\nWeaponInfo[W_S_RV].Sk1_Id: names \"SK_\\x1b]0;x\\x07\", which is no SkillInfo row\n",
+    };
+    for (const std::string& line : expected)
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n---\n" << run.out;
+    // The byte-order mark is no fault: every stage row is there.
+    EXPECT_NE(run.out.find("\nStageInfo: 304 rows\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("StageInfo["), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run.out.find("\xc2\x9b"), std::string::npos);
+}
+
+TEST(TableToolsTest, AHeadlessRunWithoutAnyUsableTableSaysSoOnceAndExitsWithOne) {
+    struct Case {
+        const char* name;
+        bool keepList;
+    };
+    const Case cases[] = {{"no version list", false}, {"every table damaged", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShippedTablesCopy tables;
+        for (std::string_view table : Kelvaro::Statics::Parser::TableNames())
+            tables.Write(table, "[{\"key\": ");
+        if (!c.keepList) tables.RemoveFile("versions");
+        TestSupport::TempDirectory saves;
+        const TestSupport::GameRun run =
+            TestSupport::RunGame({"--headless", "--frames", "600", "--resources", tables.Root(), "--data-dir",
+                                  saves.Path().string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        const std::string line = "no static table could be loaded";
+        const std::size_t at = run.err.find(line);
+        EXPECT_NE(at, std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(line, at + 1), std::string::npos) << run.err;
+    }
+    // The shipped tables play on.
+    TestSupport::TempDirectory saves;
+    EXPECT_EQ(
+        TestSupport::RunGame({"--headless", "--frames", "30", "--data-dir", saves.Path().string()}).status,
+        0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/Painter.h"
 #include "content/SpriteArt.h"
 #include "engine/ui/Sprites.h"
+#include "support/LogCapture.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -22,6 +23,11 @@ Bitmap::Pixel SpritePixel(const Sprite& sprite, int x, int y) {
 
 TEST(SpriteArtTest, EveryPictureIsRegisteredWithPixelsInOneTexture) {
     const auto texture = SpriteArt::RegisterAll();
+    // Packing went by the announced sizes; a picture painted at another size is logged. Nothing
+    // else in this program reads the pixels, so the paint happens here.
+    TestSupport::LogCapture log;
+    texture->Pixels();
+    EXPECT_EQ(log.CountErrors(), 0) << "a picture is not the size it announces";
     ASSERT_EQ(SpriteArt::Paths().size(), 18u);
     for (const std::string_view path : SpriteArt::Paths()) {
         const auto sprite = Sprites::Load(path);

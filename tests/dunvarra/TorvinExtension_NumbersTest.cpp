@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "engine/Random.h"
 #include "support/LogCapture.h"
 
@@ -77,6 +79,21 @@ TEST(TorvinExtensionNumbersTest, ToBigIntOfAnInvalidTextLogsAndGivesZero) {
         EXPECT_EQ(ToBigInt(text), 0) << '"' << text << '"';
         ASSERT_EQ(log.Errors().size(), 1u) << '"' << text << '"';
         EXPECT_NE(log.Errors().front().find(std::string("\"") + text + "\""), std::string::npos)
+            << log.Errors().front();
+    }
+}
+
+TEST(TorvinExtensionNumbersTest, ToBigIntRefusesUnitsLongerThanItReads) {
+    TestSupport::LogCapture log;
+    EXPECT_EQ(ToBigInt("2ZZZ"), Scaled(2, 3 * 26 + 78 * 26 + 3 * 26));
+    for (const std::string& text : {std::string("2ABCD"), "1" + std::string(1000000, 'A')}) {
+        log.Clear();
+        EXPECT_EQ(ToBigInt(text), 0);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_LT(log.Errors().front().size(), 120u);
+        EXPECT_NE(
+            log.Errors().front().find(fmt::format("carries {} unit letters; at most 3", text.size() - 1)),
+            std::string::npos)
             << log.Errors().front();
     }
 }

@@ -127,6 +127,25 @@ TEST_F(LifecycleTest, RefReadsNullOnceTheObjectIsGone) {
     EXPECT_EQ(componentRef.Get(), nullptr);
 }
 
+#ifndef NDEBUG
+TEST(RefDeathTest, UsingADeadOrNullRefStopsNamingTheType) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto useDeleted = [] {
+        GameObject& object = GameObject::Create("a");
+        Ref<Recorder> ref(object.AddComponent<Recorder>("a"));
+        DestroyImmediate(&object);
+        ref->Update();
+    };
+    EXPECT_DEATH(useDeleted(),
+                 "Ref<\\(anonymous namespace\\)::Recorder> used .* after its object was deleted");
+    const auto useNull = [] {
+        Ref<GameObject> ref;
+        (*ref).SetActive(false);
+    };
+    EXPECT_DEATH(useNull(), "Ref<Engine::GameObject> used .* while it refers to nothing");
+}
+#endif
+
 TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
     GameObject& parent = GameObject::Create("p");
     GameObject& child = GameObject::Create("c", &parent.GetTransform());

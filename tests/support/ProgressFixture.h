@@ -8,6 +8,7 @@
 #include "dunvarra/common/UserData.h"
 #include "engine/Application.h"
 #include "kelvaro/core/FileSaveUtil.h"
+#include "kelvaro/core/SaveDigest.h"
 #include "kelvaro/core/SaveGenerations.h"
 #include "support/LogCapture.h"
 #include "support/ProgressTables.h"
@@ -40,14 +41,17 @@ protected:
     }
     /// The section file's JSON, decoded; empty when it is missing.
     static std::string Stored(Type type) {
-        return Kelvaro::Core::FileSaveUtil::Load(FileName(type), true, true);
+        return Kelvaro::Core::FileSaveUtil::Load(FileName(type), Kelvaro::Core::FileSaveUtil::Encoded);
     }
-    /// Writes `json` as the section's file, encoded as the game writes it.
+    /// Writes `json` as the section's file, encoded as the game writes it, as a player edits it on
+    /// purpose: without its digest record, so that it loads as it is.
     static void Store(Type type, const std::string& json) {
-        Kelvaro::Core::FileSaveUtil::Save(FileName(type), json, true, true);
+        Kelvaro::Core::FileSaveUtil::Save(FileName(type), json, Kelvaro::Core::FileSaveUtil::Encoded);
+        Kelvaro::Core::SaveDigest::Forget(PathOf(type));
     }
     static std::string PathOf(Type type) {
-        return Kelvaro::Core::FileSaveUtil::PathOf(FileName(type), true).string();
+        return Kelvaro::Core::FileSaveUtil::PathOf(FileName(type), Kelvaro::Core::FileSaveUtil::Encoded)
+            .string();
     }
 
     TempDirectory _tables;

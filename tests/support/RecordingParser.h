@@ -15,9 +15,9 @@ class RecordingParser final : public Kelvaro::Statics::IParser {
 public:
     explicit RecordingParser(std::vector<std::string>& calls) : _calls(calls) {}
 
-    void ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) override {
+    bool ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) override {
         _calls.emplace_back(key);
-        _parser.ParseStatic(key, jsonString);
+        return _parser.ParseStatic(key, jsonString);
     }
     bool IsStatic(std::string_view key) const override { return _parser.IsStatic(key); }
 

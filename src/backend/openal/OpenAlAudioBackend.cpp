@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include <AL/al.h>
-
 #include "backend/openal/OpenAlDevice.h"
+#include "backend/openal/OpenAlLibrary.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/io/Log.h"
 
@@ -47,15 +46,15 @@ OpenAlAudioBackend::OpenAlAudioBackend(std::unique_ptr<OpenAlDevice> device, int
     // Channels are handed out by address; the pool never moves them.
     _channels.reserve(static_cast<std::size_t>(_capacity));
     // The listener's volume may have been set before there was an output to tell.
-    alListenerf(AL_GAIN, Engine::AudioListener::Volume());
+    Al().alListenerf(AL_GAIN, Engine::AudioListener::Volume());
     Check("open");
 }
 
 OpenAlAudioBackend::~OpenAlAudioBackend() {
     for (Channel& channel : _channels) {
-        alSourceStop(channel.source);
-        alSourcei(channel.source, AL_BUFFER, 0);
-        alDeleteSources(1, &channel.source);
+        Al().alSourceStop(channel.source);
+        Al().alSourcei(channel.source, AL_BUFFER, 0);
+        Al().alDeleteSources(1, &channel.source);
     }
 }
 
@@ -71,20 +70,20 @@ void OpenAlAudioBackend::Play(const Engine::AudioVoice& voice) {
     if (channel == nullptr) return;
 
     ALint state = AL_INITIAL;
-    alGetSourcei(channel->source, AL_SOURCE_STATE, &state);
+    Al().alGetSourcei(channel->source, AL_SOURCE_STATE, &state);
     const bool sameClip = channel->clip == voice.clip;
     if (sameClip && state == AL_PAUSED) {
         // Resuming: the device holds the position already, unless the engine moved it.
         ApplySettings(*channel, voice);
         FollowPosition(*channel, voice);
     } else {
-        alSourceStop(channel->source);
-        if (!sameClip) alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffer));
+        Al().alSourceStop(channel->source);
+        if (!sameClip) Al().alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffer));
         ApplySettings(*channel, voice);
         // Set on a stopped source, the offset applies when it starts.
-        alSourcef(channel->source, AL_SEC_OFFSET, AlOffset(voice));
+        Al().alSourcef(channel->source, AL_SEC_OFFSET, AlOffset(voice));
     }
-    alSourcePlay(channel->source);
+    Al().alSourcePlay(channel->source);
     channel->owner = voice.sourceId;
     channel->priority = voice.priority;
     channel->started = ++_plays;
@@ -94,7 +93,7 @@ void OpenAlAudioBackend::Play(const Engine::AudioVoice& voice) {
 
 void OpenAlAudioBackend::Pause(int sourceId) {
     if (Channel* channel = ChannelOf(sourceId)) {
-        alSourcePause(channel->source);
+        Al().alSourcePause(channel->source);
         Check("pause");
     }
 }
@@ -117,7 +116,7 @@ void OpenAlAudioBackend::Change(const Engine::AudioVoice& voice) {
 }
 
 void OpenAlAudioBackend::SetListenerVolume(float volume) {
-    alListenerf(AL_GAIN, volume);
+    Al().alListenerf(AL_GAIN, volume);
     Check("listener volume");
 }
 
@@ -155,46 +154,46 @@ OpenAlAudioBackend::Channel* OpenAlAudioBackend::Acquire(int priority) {
 
 OpenAlAudioBackend::Channel* OpenAlAudioBackend::NewChannel() {
     if (static_cast<int>(_channels.size()) >= _capacity) return nullptr;
-    alGetError();
+    Al().alGetError();
     ALuint source = 0;
-    alGenSources(1, &source);
+    Al().alGenSources(1, &source);
     // The device may offer fewer voices than asked for; the pool then stops growing.
-    if (alGetError() != AL_NO_ERROR) {
+    if (Al().alGetError() != AL_NO_ERROR) {
         _capacity = static_cast<int>(_channels.size());
         return nullptr;
     }
     // Heard at the listener, whatever the listener's position: the game's sounds are not placed.
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+    Al().alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    Al().alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    Al().alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
     Channel& channel = _channels.emplace_back();
     channel.source = source;
     return &channel;
 }
 
 void OpenAlAudioBackend::Release(Channel& channel) {
-    alSourceStop(channel.source);
-    alSourcei(channel.source, AL_BUFFER, 0);
+    Al().alSourceStop(channel.source);
+    Al().alSourcei(channel.source, AL_BUFFER, 0);
     channel.owner = 0;
     channel.clip.reset();
 }
 
 void OpenAlAudioBackend::ApplySettings(const Channel& channel, const Engine::AudioVoice& voice) {
-    alSourcef(channel.source, AL_GAIN, voice.mute ? 0.0f : voice.volume);
-    alSourcef(channel.source, AL_PITCH, voice.pitch);
-    alSourcei(channel.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    Al().alSourcef(channel.source, AL_GAIN, voice.mute ? 0.0f : voice.volume);
+    Al().alSourcef(channel.source, AL_PITCH, voice.pitch);
+    Al().alSourcei(channel.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
 }
 
 void OpenAlAudioBackend::FollowPosition(const Channel& channel, const Engine::AudioVoice& voice) {
     ALfloat position = 0.0f;
-    alGetSourcef(channel.source, AL_SEC_OFFSET, &position);
+    Al().alGetSourcef(channel.source, AL_SEC_OFFSET, &position);
     if (PositionGap(position, voice.time, voice.clip->Length(), voice.loop) > seekTolerance)
-        alSourcef(channel.source, AL_SEC_OFFSET, AlOffset(voice));
+        Al().alSourcef(channel.source, AL_SEC_OFFSET, AlOffset(voice));
 }
 
 void OpenAlAudioBackend::Check(const char* operation) {
-    if (const ALenum error = alGetError(); error != AL_NO_ERROR)
-        Engine::Log::Error(std::string("OpenAL ") + operation + " failed: " + alGetString(error));
+    if (const ALenum error = Al().alGetError(); error != AL_NO_ERROR)
+        Engine::Log::Error(std::string("OpenAL ") + operation + " failed: " + Al().alGetString(error));
 }
 
 }  // namespace OpenAlBackend

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include <AL/al.h>
-
+#include "backend/openal/OpenAlLibrary.h"
 #include "engine/io/Log.h"
 
 namespace OpenAlBackend {
@@ -17,15 +16,16 @@ unsigned Upload(const Engine::AudioClip& clip) {
                            " channels; only mono and stereo clips are played");
         return 0;
     }
-    alGetError();
+    Al().alGetError();
     ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
+    Al().alGenBuffers(1, &buffer);
     const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
-                 clip.Frequency());
-    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
-        Engine::Log::Error("Audio clip '" + clip.Name() + "' could not be uploaded: " + alGetString(error));
-        if (alIsBuffer(buffer) == AL_TRUE) alDeleteBuffers(1, &buffer);
+    Al().alBufferData(buffer, format, samples.data(),
+                      static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip.Frequency());
+    if (const ALenum error = Al().alGetError(); error != AL_NO_ERROR) {
+        Engine::Log::Error("Audio clip '" + clip.Name() +
+                           "' could not be uploaded: " + Al().alGetString(error));
+        if (Al().alIsBuffer(buffer) == AL_TRUE) Al().alDeleteBuffers(1, &buffer);
         return 0;
     }
     return buffer;
@@ -34,7 +34,7 @@ unsigned Upload(const Engine::AudioClip& clip) {
 
 OpenAlBufferCache::~OpenAlBufferCache() {
     for (auto& [clip, entry] : _entries)
-        if (entry.buffer != 0) alDeleteBuffers(1, &entry.buffer);
+        if (entry.buffer != 0) Al().alDeleteBuffers(1, &entry.buffer);
 }
 
 unsigned OpenAlBufferCache::BufferFor(const Engine::AudioClipRef& clip) {
@@ -60,7 +60,7 @@ void OpenAlBufferCache::DropExpired() {
             ++entry;
             continue;
         }
-        if (entry->second.buffer != 0) alDeleteBuffers(1, &entry->second.buffer);
+        if (entry->second.buffer != 0) Al().alDeleteBuffers(1, &entry->second.buffer);
         entry = _entries.erase(entry);
     }
 }

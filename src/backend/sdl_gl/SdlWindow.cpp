@@ -1,11 +1,12 @@
 #include "backend/sdl_gl/SdlWindow.h"
 
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+
+#include "backend/sdl_gl/SdlLibraries.h"
 
 namespace SdlGlBackend {
 
@@ -19,29 +20,29 @@ bool NeedsNoDisplay(std::string_view driver) {
 
 bool StartVideo(std::string& error) {
     if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen != nullptr && *chosen != '\0') {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-        error = std::string("cannot start the video driver '") + chosen + "': " + SDL_GetError();
+        if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        error = std::string("cannot start the video driver '") + chosen + "': " + Sdl().SDL_GetError();
         return false;
     }
     std::string reasons;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-        const char* driver = SDL_GetVideoDriver(i);
+    for (int i = 0; i < Sdl().SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = Sdl().SDL_GetVideoDriver(i);
         if (NeedsNoDisplay(driver)) continue;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-        reasons += (reasons.empty() ? "" : "; ") + std::string(SDL_GetError());
+        Sdl().SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        reasons += (reasons.empty() ? "" : "; ") + std::string(Sdl().SDL_GetError());
     }
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    Sdl().SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     error = "no display found (" + reasons + ")";
     return false;
 }
 
 void RequestContext() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 std::string Text(const GLubyte* text) {
@@ -50,21 +51,21 @@ std::string Text(const GLubyte* text) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
-    if (!StartVideo(error)) return nullptr;
+    if (!SdlLibraries::Load(error) || !StartVideo(error)) return nullptr;
     RequestContext();
-    SDL_Window* window = SDL_CreateWindow(
+    SDL_Window* window = Sdl().SDL_CreateWindow(
         settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        SDL_Quit();
+        error = std::string("cannot open a window: ") + Sdl().SDL_GetError();
+        Sdl().SDL_Quit();
         return nullptr;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GLContext context = Sdl().SDL_GL_CreateContext(window);
     if (context == nullptr) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
-        SDL_Quit();
+        error = std::string("cannot create an OpenGL 3.3 core context: ") + Sdl().SDL_GetError();
+        Sdl().SDL_DestroyWindow(window);
+        Sdl().SDL_Quit();
         return nullptr;
     }
     std::unique_ptr<SdlWindow> opened(new SdlWindow(window, context));
@@ -73,21 +74,21 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
         return nullptr;
     }
     // Some drivers cannot wait for the display; the clock's frame pacing still applies then.
-    if (settings.vsync == VSync::On) SDL_GL_SetSwapInterval(1);
+    if (settings.vsync == VSync::On) Sdl().SDL_GL_SetSwapInterval(1);
     return opened;
 }
 
 SdlWindow::~SdlWindow() {
-    SDL_GL_DeleteContext(_context);
-    SDL_DestroyWindow(_window);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    SDL_Quit();
+    Sdl().SDL_GL_DeleteContext(_context);
+    Sdl().SDL_DestroyWindow(_window);
+    Sdl().SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    Sdl().SDL_Quit();
 }
 
 void SdlWindow::PumpEvents() {
     _inputEvents.clear();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0)
+    while (Sdl().SDL_PollEvent(&event) != 0)
         Translate(event);
 }
 
@@ -142,7 +143,7 @@ void SdlWindow::TranslateFinger(std::uint32_t type, const SDL_TouchFingerEvent& 
 Engine::Vector2 SdlWindow::FromWindowPoint(float x, float y) const {
     int windowWidth = 1;
     int windowHeight = 1;
-    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    Sdl().SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
     const Engine::Vector2 drawable = DrawableSize();
     const float scaleX = drawable.x / static_cast<float>(std::max(windowWidth, 1));
     const float scaleY = drawable.y / static_cast<float>(std::max(windowHeight, 1));
@@ -169,16 +170,16 @@ int SdlWindow::ReleaseFingerId(std::int64_t finger) {
 Engine::Vector2Int SdlWindow::DrawableSize() const {
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(_window, &width, &height);
+    Sdl().SDL_GL_GetDrawableSize(_window, &width, &height);
     return {width, height};
 }
 
 void SdlWindow::SwapBuffers() {
-    SDL_GL_SwapWindow(_window);
+    Sdl().SDL_GL_SwapWindow(_window);
 }
 
 std::string SdlWindow::VideoDriver() const {
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = Sdl().SDL_GetCurrentVideoDriver();
     return driver == nullptr ? std::string() : std::string(driver);
 }
 

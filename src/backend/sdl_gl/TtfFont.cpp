@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <SDL_ttf.h>
+#include "backend/sdl_gl/SdlLibraries.h"
 
 namespace SdlGlBackend {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t MaxOpenFonts = 32;
 
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Surface* surface) const { Sdl().SDL_FreeSurface(surface); }
 };
 
 // The ink's rows and columns in a surface of alpha values; false when there is none.
@@ -25,7 +25,7 @@ bool InkBounds(const SDL_Surface& surface, SDL_Rect& bounds) {
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
             Uint8 r = 0, g = 0, b = 0, a = 0;
-            SDL_GetRGBA(row[x], surface.format, &r, &g, &b, &a);
+            Sdl().SDL_GetRGBA(row[x], surface.format, &r, &g, &b, &a);
             if (a == 0) continue;
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
@@ -39,14 +39,15 @@ bool InkBounds(const SDL_Surface& surface, SDL_Rect& bounds) {
 }  // namespace
 
 std::shared_ptr<TtfFont> TtfFont::Open(const FontFile& file, std::string& error) {
+    if (!SdlLibraries::Load(error)) return nullptr;
     std::shared_ptr<TtfFont> font(new TtfFont(file));
-    if (TTF_Init() != 0) {
-        error = std::string("SDL2_ttf did not start: ") + TTF_GetError();
+    if (Sdl().TTF_Init() != 0) {
+        error = std::string("SDL2_ttf did not start: ") + Sdl().SDL_GetError();
         return nullptr;
     }
     font->_started = true;
     if (font->At(16, {}) == nullptr) {
-        error = "cannot open the font " + file.path + ": " + TTF_GetError();
+        error = "cannot open the font " + file.path + ": " + Sdl().SDL_GetError();
         return nullptr;
     }
     return font;
@@ -59,8 +60,8 @@ std::shared_ptr<TtfFont> TtfFont::OpenInterfaceFont(std::string& error) {
 
 TtfFont::~TtfFont() {
     for (auto& [key, font] : _fonts)
-        TTF_CloseFont(font);
-    if (_started) TTF_Quit();
+        Sdl().TTF_CloseFont(font);
+    if (_started) Sdl().TTF_Quit();
 }
 
 TTF_Font* TtfFont::At(int pixelSize, GlyphStyle style) {
@@ -68,12 +69,12 @@ TTF_Font* TtfFont::At(int pixelSize, GlyphStyle style) {
     if (const auto found = _fonts.find(key); found != _fonts.end()) return found->second;
     if (_fonts.size() >= MaxOpenFonts) {
         for (auto& [open, font] : _fonts)
-            TTF_CloseFont(font);
+            Sdl().TTF_CloseFont(font);
         _fonts.clear();
     }
-    TTF_Font* font = TTF_OpenFontIndex(_file.path.c_str(), pixelSize, _file.faceIndex);
+    TTF_Font* font = Sdl().TTF_OpenFontIndex(_file.path.c_str(), pixelSize, _file.faceIndex);
     if (font == nullptr) return nullptr;
-    TTF_SetFontStyle(font, (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+    Sdl().TTF_SetFontStyle(font, (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
     _fonts.emplace(key, font);
     return font;
 }
@@ -81,36 +82,37 @@ TTF_Font* TtfFont::At(int pixelSize, GlyphStyle style) {
 TtfFont::LineMetrics TtfFont::Lines(int pixelSize) {
     TTF_Font* font = At(pixelSize, {});
     if (font == nullptr) return {};
-    return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
+    return {Sdl().TTF_FontAscent(font), -Sdl().TTF_FontDescent(font), Sdl().TTF_FontLineSkip(font)};
 }
 
 int TtfFont::Advance(char32_t character, int pixelSize, GlyphStyle style) {
     TTF_Font* font = At(pixelSize, style);
     int advance = 0;
     if (font == nullptr ||
-        TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+        Sdl().TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
         return 0;
     return advance;
 }
 
 bool TtfFont::Provides(char32_t character) {
     TTF_Font* font = At(16, {});
-    return font != nullptr && TTF_GlyphIsProvided32(font, character) != 0;
+    return font != nullptr && Sdl().TTF_GlyphIsProvided32(font, character) != 0;
 }
 
 GlyphImage TtfFont::Render(char32_t character, int pixelSize, GlyphStyle style) {
     TTF_Font* font = At(pixelSize, style);
     int minX = 0;
     int maxY = 0;
-    if (font == nullptr || TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr) != 0)
+    if (font == nullptr ||
+        Sdl().TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr) != 0)
         return {};
     const std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
-        TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}));
-    if (!surface || SDL_LockSurface(surface.get()) != 0) return {};
+        Sdl().TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}));
+    if (!surface || Sdl().SDL_LockSurface(surface.get()) != 0) return {};
     // SDL2_ttf puts the pen where no ink falls left of the surface, and the baseline at the
     // ascent unless the glyph reaches higher.
     const int penX = std::max(0, -minX);
-    const int ascent = TTF_FontAscent(font);
+    const int ascent = Sdl().TTF_FontAscent(font);
     const int baselineRow = ascent + std::max(0, maxY - ascent);
     SDL_Rect ink{};
     GlyphImage image;
@@ -121,13 +123,13 @@ GlyphImage TtfFont::Render(char32_t character, int pixelSize, GlyphStyle style) 
                                                               (ink.y + y) * surface->pitch);
             for (int x = 0; x < ink.w; ++x) {
                 Uint8 r = 0, g = 0, b = 0, a = 0;
-                SDL_GetRGBA(row[ink.x + x], surface->format, &r, &g, &b, &a);
+                Sdl().SDL_GetRGBA(row[ink.x + x], surface->format, &r, &g, &b, &a);
                 image.ink.Set(x, ink.h - 1 - y, {255, 255, 255, a});
             }
         }
         image.origin = {ink.x - penX, baselineRow - (ink.y + ink.h)};
     }
-    SDL_UnlockSurface(surface.get());
+    Sdl().SDL_UnlockSurface(surface.get());
     return image;
 }
 

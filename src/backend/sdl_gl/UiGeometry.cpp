@@ -52,7 +52,8 @@ void UiGeometry::Add(const Engine::UI::CanvasDrawItem& item) {
 
 void UiGeometry::AddText(std::string_view text, const Color& color, const Engine::UI::Rect& area,
                          float fontSize) {
-    const Engine::UI::ParsedText parsed = Engine::UI::RichText::Parse(text, false, fontSize, false, false);
+    const Engine::UI::ParsedText parsed =
+        Engine::UI::RichText::Parse(text, Engine::UI::RichText::Markup::Literal, {.size = fontSize});
     Engine::UI::TextLayout::Options options;
     options.baseSize = fontSize;
     options.area = area;

@@ -16,7 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 
-namespace Content::Scenarios {
+namespace Content {
 
 namespace Game = Dunvarra::Battle;
 using Engine::Vector3;
@@ -105,4 +105,4 @@ void CrowdedStage::TopUpBullets() {
     }
 }
 
-}  // namespace Content::Scenarios
+}  // namespace Content

@@ -9,7 +9,7 @@ namespace Dunvarra::Battle {
 class Unit;
 }
 
-namespace Content::Scenarios {
+namespace Content {
 
 /// The crowd of the crowded stage.
 inline constexpr int CrowdedStageEnemies = 60;  // besides the boss
@@ -44,4 +44,4 @@ private:
     std::size_t _nextShooter = 0;
 };
 
-}  // namespace Content::Scenarios
+}  // namespace Content

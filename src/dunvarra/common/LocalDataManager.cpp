@@ -209,7 +209,7 @@ const Statics::Locale* LocalDataManager::GetLocaleText(std::string_view key) {
 }
 
 bool LocalDataManager::IsBossStage(int stage) {
-    const int cycle = RemoteConfig::GetInt(RemoteConfig::Battle_BossStageCycle);
+    const int cycle = RemoteConfig::GetIntInRange(RemoteConfig::Battle_BossStageCycle);
     return cycle != 0 && static_cast<std::int64_t>(stage) % cycle == 0;
 }
 
@@ -217,7 +217,7 @@ int LocalDataManager::GetStageHuddle(int stage) {
     if (IsBossStage(stage)) return 1;
     const std::int64_t ramp = static_cast<std::int64_t>(stage) * 50 - 48;
     return static_cast<int>(
-        std::min<std::int64_t>(ramp, RemoteConfig::GetInt(RemoteConfig::KillCountHuddlePerStage)));
+        std::min<std::int64_t>(ramp, RemoteConfig::GetIntInRange(RemoteConfig::KillCountHuddlePerStage)));
 }
 
 Battle::UnitStat LocalDataManager::GetEnemyStatOfStage(int stageNum) {
@@ -259,7 +259,7 @@ Battle::UnitStat LocalDataManager::GetEnemyStatOfStage(int stageNum) {
 }
 
 const Statics::UnitInfo* LocalDataManager::GetBossUnitInfo(int stageNum) {
-    const int cycle = RemoteConfig::GetInt(RemoteConfig::Battle_BossStageCycle);
+    const int cycle = RemoteConfig::GetIntInRange(RemoteConfig::Battle_BossStageCycle);
     const int slots = DataBase::GetCount<Statics::StageBosses>();
     int index = 0;
     const Statics::StageBosses* boss = nullptr;

@@ -60,9 +60,11 @@ public:
     /// The Locale row of `key`; a missing one logs "찾으려는 text locale 값이 없습니다!! :<key>".
     static const Kelvaro::Statics::Locale* GetLocaleText(std::string_view key);
 
-    /// True when the setting "Battle_BossStageCycle" is not 0 and `stage` is a multiple of it.
+    /// True when the setting "Battle_BossStageCycle" (held to its range) is not 0 and `stage` is a
+    /// multiple of it.
     static bool IsBossStage(int stage);
-    /// The kills that clear `stage`: 1 on a boss stage, else min(stage * 50 - 48, "KillCountHuddlePerStage").
+    /// The kills that clear `stage`: 1 on a boss stage, else min(stage * 50 - 48,
+    /// "KillCountHuddlePerStage" held to its range).
     static int GetStageHuddle(int stage);
     /// A normal enemy's base stats at `stageNum`: health, attack and the stage's gold and experience
     /// shared out over its kill target, interpolated between StageInfo anchors. A stage below the

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "dunvarra/common/UserDataJson.h"
-#include "engine/io/Files.h"
 #include "engine/io/JsonValue.h"
 #include "kelvaro/core/FileSaveUtil.h"
 #include "kelvaro/core/SaveGenerations.h"
@@ -12,6 +11,7 @@ namespace Dunvarra::Common {
 
 namespace {
 using Kelvaro::Core::FileSaveUtil;
+using Kelvaro::Core::SaveGenerations;
 using State = SectionInspection::State;
 using Type = UserData::E_UserDataType;
 
@@ -25,8 +25,8 @@ std::optional<Engine::JsonValue> ReadValues(const std::string& text) {
         UserDataJson::ToJson(section, UserDataJson::BigIntegerForm::DecimalString));
 }
 
-std::optional<Engine::JsonValue> ReadValues(Type type, const std::filesystem::path& file) {
-    const FileSaveUtil::ReadResult read = FileSaveUtil::ReadPath(file, true);
+// The values a file or generation holds, its digest record aside.
+std::optional<Engine::JsonValue> ReadValues(Type type, const FileSaveUtil::ReadResult& read) {
     if (read.state != FileSaveUtil::ReadState::Read) return std::nullopt;
     switch (type) {
         case Type::Currency:
@@ -50,27 +50,32 @@ SectionInspection Inspect(const std::filesystem::path& directory, Type type) {
         std::string(UserData::FILE_NAME_PREFIX) + std::string(UserData::SectionName(type));
     SectionInspection inspection;
     inspection.type = type;
-    inspection.file = FileSaveUtil::DiskName(fileName, true);
-    const std::filesystem::path file = directory / inspection.file;
-    const bool present = Engine::Files::Exists(file);
-    if (present) {
-        if (std::optional<Engine::JsonValue> values = ReadValues(type, file)) {
-            inspection.state = State::Ok;
-            inspection.values = std::move(values);
-            return inspection;
-        }
+    inspection.file = FileSaveUtil::DiskName(fileName, FileSaveUtil::Encoded);
+    const SaveGenerations::Checked checked = SaveGenerations::Read(directory / inspection.file);
+    std::optional<Engine::JsonValue> values = ReadValues(type, checked.read);
+    // Only a file that would load but for its record is told apart; any other damage says more.
+    const bool mismatch = values && checked.digest == Kelvaro::Core::SaveDigest::Check::Mismatch;
+    if (values && !mismatch) {
+        inspection.state = State::Ok;
+        inspection.values = std::move(values);
+        return inspection;
     }
-    const auto backups = Kelvaro::Core::SaveGenerations::Generations(
-        directory / Kelvaro::Core::SaveGenerations::BackupFolderName, fileName);
+    const bool present = checked.read.state != FileSaveUtil::ReadState::Missing;
+    const auto backups =
+        SaveGenerations::Generations(directory / SaveGenerations::BackupFolderName, fileName);
     for (const auto& backup : backups) {
-        if (std::optional<Engine::JsonValue> values = ReadValues(type, backup)) {
-            inspection.state = State::RestoredFromBackup;
+        const SaveGenerations::Checked generation = SaveGenerations::Read(backup);
+        if (!generation.Usable()) continue;
+        if (std::optional<Engine::JsonValue> backupValues = ReadValues(type, generation.read)) {
+            inspection.state = mismatch ? State::DigestMismatch : State::RestoredFromBackup;
             inspection.backup = backup.filename().string();
-            inspection.values = std::move(values);
+            inspection.values = std::move(backupValues);
             return inspection;
         }
     }
-    inspection.state = present || !backups.empty() ? State::Damaged : State::Missing;
+    inspection.state = mismatch                      ? State::DigestMismatch
+                       : present || !backups.empty() ? State::Damaged
+                                                     : State::Missing;
     return inspection;
 }
 }  // namespace
@@ -85,6 +90,8 @@ const char* ToString(SectionInspection::State state) {
             return "damaged";
         case State::RestoredFromBackup:
             return "restored-from-backup";
+        case State::DigestMismatch:
+            return "digest-mismatch";
     }
     return "damaged";
 }

@@ -17,12 +17,14 @@ struct SectionInspection {
         Missing,             // no file and no backup: a new section would start
         Damaged,             // the file (or a lost file's backups) cannot be read: a new section would start
         RestoredFromBackup,  // the file is damaged or lost; a backup generation would be loaded
+        DigestMismatch,      // the file reads but does not match its digest record: it is damaged, and
+                             // the backup named (if any) would be loaded, else a new section
     };
 
     UserData::E_UserDataType type{};
     State state = State::Missing;
     std::string file;    // the section's file name on disk
-    std::string backup;  // the backup file that would be loaded, for RestoredFromBackup
+    std::string backup;  // the backup file that would be loaded (RestoredFromBackup, DigestMismatch)
     /// The values that would be loaded, as a JSON object (big integers as decimal strings, "Level"
     /// computed from "Exp_Acc", the card lists); none when a new section would start.
     std::optional<Engine::JsonValue> values;
@@ -31,7 +33,8 @@ struct SectionInspection {
     bool Sound() const { return state == State::Ok || state == State::Missing; }
 };
 
-/// The state name written in reports: "ok", "missing", "damaged", "restored-from-backup".
+/// The state name written in reports: "ok", "missing", "damaged", "restored-from-backup",
+/// "digest-mismatch".
 const char* ToString(SectionInspection::State state);
 
 /// Inspects the six sections in `dataDirectory` (and its backup folder) in load order. Reads only:

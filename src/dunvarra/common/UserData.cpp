@@ -9,7 +9,9 @@
 
 #include "dunvarra/Config.h"
 #include "dunvarra/common/UserDataJson.h"
+#include "engine/Application.h"
 #include "engine/FacadeReset.h"
+#include "engine/io/Files.h"
 #include "engine/io/JsonValue.h"
 #include "engine/io/Log.h"
 #include "kelvaro/core/FileSaveUtil.h"
@@ -128,8 +130,12 @@ enum class Restored { Yes, NoGoodBackup, NoBackup };
 Restored RestoreFromBackup(Type type, const std::string& fileName, bool damaged) {
     const auto backups = SaveGenerations::Generations(SaveGenerations::BackupFolder(), fileName);
     for (const auto& backup : backups) {
-        const FileSaveUtil::ReadResult read = FileSaveUtil::ReadPath(backup, true);
-        if (read.state != FileSaveUtil::ReadState::Read || !Install(type, read.text)) continue;
+        const SaveGenerations::Checked checked = SaveGenerations::Read(backup);
+        if (checked.digest == Kelvaro::Core::SaveDigest::Check::Mismatch)
+            Engine::Log::Warning(fmt::format(
+                "Saves: the backup '{}' does not match its digest record; skipped", backup.string()));
+        const FileSaveUtil::ReadResult& read = checked.read;
+        if (!checked.Usable() || !Install(type, read.text)) continue;
         const std::string message = fmt::format("Saves: the {} section was restored from the backup '{}'",
                                                 UserData::SectionName(type), backup.string());
         damaged ? Engine::Log::Error(message) : Engine::Log::Warning(message);
@@ -141,13 +147,17 @@ Restored RestoreFromBackup(Type type, const std::string& fileName, bool damaged)
 
 // A missing file with no backup is a new install's, and starts anew silently; anything else is
 // logged.
-void Recover(Type type, const std::string& fileName, bool damaged) {
+enum class Found { Missing, Unreadable, DigestMismatch };
+
+void Recover(Type type, const std::string& fileName, Found found) {
+    const bool damaged = found != Found::Missing;
     if (damaged) {
         const auto aside = SaveGenerations::SetAside(fileName);
-        Engine::Log::Error(fmt::format("Saves: the {} file '{}' cannot be read{}",
-                                       UserData::SectionName(type),
-                                       FileSaveUtil::PathOf(fileName, true).string(),
-                                       aside ? fmt::format("; moved it to '{}'", aside->string()) : ""));
+        Engine::Log::Error(fmt::format(
+            "Saves: the {} file '{}' {}{}", UserData::SectionName(type),
+            FileSaveUtil::PathOf(fileName, FileSaveUtil::Encoded).string(),
+            found == Found::DigestMismatch ? "does not match its digest record" : "cannot be read",
+            aside ? fmt::format("; moved it to '{}'", aside->string()) : ""));
     }
     const Restored restored = RestoreFromBackup(type, fileName, damaged);
     if (restored == Restored::Yes) return;
@@ -165,7 +175,7 @@ Section& Fresh() {
 }
 
 void AddEmptySlots(std::vector<std::string>& equipList, std::string_view maxCountKey) {
-    const int slots = Kelvaro::Statics::RemoteConfig::GetInt(maxCountKey);
+    const int slots = Kelvaro::Statics::RemoteConfig::GetIntInRange(maxCountKey);
     while (static_cast<int>(equipList.size()) < slots)
         equipList.emplace_back();
 }
@@ -236,6 +246,9 @@ UserData_Option& UserData::Option() {
 
 void UserData::Init() {
     if (State()._currency) return;
+    // Writes of a run that was killed between creating a temporary and renaming it leave it behind.
+    Engine::Files::RemoveStaleTemporaries(Engine::Application::PersistentDataPath());
+    Engine::Files::RemoveStaleTemporaries(SaveGenerations::BackupFolder());
     LoadAll();
     State().Initialized = true;
 }
@@ -247,15 +260,21 @@ void UserData::LoadAll() {
 
 void UserData::Load(E_UserDataType type) {
     const std::string fileName = FileName(type);
-    const FileSaveUtil::ReadResult read = FileSaveUtil::Read(fileName, true, true);
+    const SaveGenerations::Checked checked =
+        SaveGenerations::Read(FileSaveUtil::PathOf(fileName, FileSaveUtil::Encoded));
+    const FileSaveUtil::ReadResult& read = checked.read;
     if (LOG())
         Engine::Log::Message(fmt::format("<color=#{0}>[Loaded]</color> {1} :{2}", Config::Color_Rare,
                                          SectionName(type), read.text));
-    if (read.state == FileSaveUtil::ReadState::Read && Install(type, read.text)) {
-        SaveGenerations::MarkGood(fileName, read.text);
+    if (checked.Usable() && Install(type, read.text)) {
+        SaveGenerations::MarkGood(fileName, read.text, checked.digest);
         return;
     }
-    Recover(type, fileName, read.state != FileSaveUtil::ReadState::Missing);
+    const bool mismatch = checked.digest == Kelvaro::Core::SaveDigest::Check::Mismatch;
+    Recover(type, fileName,
+            mismatch                                         ? Found::DigestMismatch
+            : read.state == FileSaveUtil::ReadState::Missing ? Found::Missing
+                                                             : Found::Unreadable);
 }
 
 void UserData::Save(E_UserDataType type) {

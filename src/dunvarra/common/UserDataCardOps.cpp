@@ -213,7 +213,7 @@ std::vector<std::optional<OwnInfoOf<Section>>> EquipListOf(const CardKind<Sectio
         const auto* card = id.empty() ? nullptr : Find(kind, id);
         list.push_back(card ? std::optional(*card) : std::nullopt);
     }
-    const int slots = RemoteConfig::GetInt(kind.maxCountKey);
+    const int slots = RemoteConfig::GetIntInRange(kind.maxCountKey);
     while (static_cast<int>(list.size()) < slots)
         list.emplace_back();
     return list;
@@ -221,7 +221,7 @@ std::vector<std::optional<OwnInfoOf<Section>>> EquipListOf(const CardKind<Sectio
 
 template <typename Section>
 void EquipAt(const CardKind<Section>& kind, int index, std::string_view id) {
-    const int max = RemoteConfig::GetInt(kind.maxCountKey);
+    const int max = RemoteConfig::GetIntInRange(kind.maxCountKey);
     if (index < 0 || index >= max) {
         Engine::Log::Message(fmt::format(fmt::runtime(kind.indexOutOfRange), max - 1, index));
         return;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dunvarra/common/LocalDataManager.h"
+#include "engine/io/PrintableText.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/PowGraphInfo.h"
 #include "kelvaro/statics/RemoteConfig.h"
@@ -15,9 +16,11 @@ using Common::LocalDataManager;
 using Engine::BigInt;
 namespace Statics = Kelvaro::Statics;
 
-// Keys are designers' text: a comma or a quote must not shift the columns.
-std::string Cell(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+// Keys are designers' text: a comma or a quote must not shift the columns, and a control byte must
+// not reach the terminal.
+std::string Cell(std::string_view key) {
+    const std::string text = Engine::PrintableText(key);
+    if (text.find_first_of(",\"") == std::string_view::npos) return text;
     std::string quoted = "\"";
     for (char c : text)
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);

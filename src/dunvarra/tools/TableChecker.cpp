@@ -15,6 +15,7 @@
 #include "dunvarra/tools/NamedKeys.h"
 #include "dunvarra/tools/TableLoad.h"
 #include "engine/io/Log.h"
+#include "engine/io/PrintableText.h"
 #include "kelvaro/statics/BulletInfo.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/EffectInfo.h"
@@ -64,17 +65,123 @@ int RowCount() {
     return static_cast<int>(std::max(ById<T>().size(), ByKey<T>().size()));
 }
 
-template <typename... T>
-std::vector<TableChecker::Count> CountsOf() {
-    return {TableChecker::Count{T::TypeName, RowCount<T>()}...};
+using Kelvaro::Util::FieldKind;
+
+struct Column {
+    std::string_view name;
+    FieldKind kind;
+};
+
+struct RecordColumns {
+    std::string_view table;
+    std::vector<Column> columns;
+};
+
+template <typename T>
+RecordColumns ColumnsOf() {
+    RecordColumns record{T::TypeName, {}};
+    for (const auto& field : T::Fields().Fields())
+        record.columns.push_back({field.name, field.Kind()});
+    return record;
 }
 
-// What is wrong with a reference from a column to a row of Target; nullopt when it resolves. An
-// empty reference is fine where the column is optional.
+template <typename... T>
+struct RecordList {
+    static std::vector<TableChecker::Count> Counts() {
+        return {TableChecker::Count{T::TypeName, RowCount<T>()}...};
+    }
+    static std::vector<RecordColumns> Columns() { return {ColumnsOf<T>()...}; }
+};
+
+using AllRecords =
+    RecordList<Statics::BulletInfo, Statics::EffectInfo, Statics::GachaRateInfo, Statics::LevelUpInfo_Summon,
+               Statics::Locale, Statics::PowGraphInfo, Statics::PowSample, Statics::RemoteConfig,
+               Statics::SkillInfo, Statics::StageBosses, Statics::StageHuddleInfo, Statics::StageInfo,
+               Statics::SummonInfo, Statics::UnitInfo, Statics::WeaponInfo>;
+
+const Column* FindColumn(const RecordColumns& record, std::string_view name) {
+    const auto found = std::ranges::find(record.columns, name, &Column::name);
+    return found == record.columns.end() ? nullptr : &*found;
+}
+
+// The word a header row gives for a column of `kind`.
+std::string_view KindWord(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+        case FieldKind::Long:
+            return "int";
+        case FieldKind::Float:
+            return "float";
+        case FieldKind::Text:
+        case FieldKind::Enum:
+            return "text";
+    }
+    return "text";
+}
+
+bool IsKindWord(std::string_view word) {
+    return word == "int" || word == "float" || word == "bool" || word == "text";
+}
+
+// Long texts (a hostile number, a pasted paragraph) are cut so that a problem stays one short line.
+std::string Shown(std::string_view text) {
+    constexpr std::size_t Longest = 40;
+    if (text.size() <= Longest) return std::string(text);
+    std::size_t cut = Longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a UTF-8 sequence
+    return fmt::format("{}... ({} bytes)", text.substr(0, cut), text.size());
+}
+
+// What is wrong with `text` as a value of a column of `kind` that the game reads; nullopt when fine.
+std::optional<std::string> BrokenValue(FieldKind kind, std::string_view text) {
+    namespace Read = Kelvaro::Util::CollectionExtensions;
+    // Two fallbacks tell a text of the kind from one that falls back.
+    switch (kind) {
+        case FieldKind::Int:
+            if (Read::IntValue(text, 0) == Read::IntValue(text, 1)) return std::nullopt;
+            return fmt::format("\"{}\" is no integer: the game reads 0", Shown(text));
+        case FieldKind::Long:
+            if (Read::LongValue(text, 0) == Read::LongValue(text, 1)) return std::nullopt;
+            return fmt::format("\"{}\" is no integer: the game reads 0", Shown(text));
+        case FieldKind::Float:
+            if (Read::FloatValue(text, 0.0f) == Read::FloatValue(text, 1.0f)) return std::nullopt;
+            return fmt::format("\"{}\" is no number: the game reads 0", Shown(text));
+        case FieldKind::Bool:
+            if (Read::BoolValue(text, false) == Read::BoolValue(text, true)) return std::nullopt;
+            return fmt::format("\"{}\" is neither true nor false: the game reads {}", Shown(text),
+                               text.empty() ? "false" : "true");
+        case FieldKind::Text:
+        case FieldKind::Enum:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// How a problem names data row `index`: its key, else its id, else its place in the file.
+std::string RowName(const Kelvaro::Util::JsonRow& row, std::size_t index) {
+    std::string_view key;
+    std::optional<std::string_view> id;
+    for (const Kelvaro::Util::JsonMember& member : row) {
+        if (member.name == "key") key = member.text;
+        if (member.name == "id") id = member.text;
+    }
+    if (!key.empty()) return Shown(key);
+    if (id && Kelvaro::Util::CollectionExtensions::IntValue(*id, 0) >= 1)
+        return IdRow(Kelvaro::Util::CollectionExtensions::IntValue(*id, 0));
+    return fmt::format("row {}", index);
+}
+
+// Whether a column must name a row, or may be left empty.
+enum class Reference : unsigned char { Required, Optional };
+
+// What is wrong with a reference from a column to a row of Target; nullopt when it resolves.
 template <typename Target>
-std::optional<std::string> BrokenReference(const std::string& key, bool required) {
+std::optional<std::string> BrokenReference(const std::string& key, Reference reference) {
     if (key.empty()) {
-        if (!required) return std::nullopt;
+        if (reference == Reference::Optional) return std::nullopt;
         return fmt::format("is empty: it must name a {} row", Target::TypeName);
     }
     if (DataBase::Get<Target>(key) != nullptr) return std::nullopt;
@@ -95,7 +202,7 @@ bool ReadsAsNumber(std::string_view text) {
 
 std::optional<std::string> BrokenNumber(const std::string& text) {
     if (text.empty()) return "is empty: the game reads 0";
-    if (!ReadsAsNumber(text)) return fmt::format("\"{}\" is no table number: the game reads 0", text);
+    if (!ReadsAsNumber(text)) return fmt::format("\"{}\" is no table number: the game reads 0", Shown(text));
     return std::nullopt;
 }
 
@@ -203,7 +310,8 @@ std::string TableChecker::Problem::Text() const {
     std::string text = table;
     if (!row.empty()) text += "[" + row + "]";
     if (!field.empty()) text += "." + field;
-    return text + ": " + message;
+    // Names and values come from the tables: an escape sequence in one must not reach a terminal.
+    return Engine::PrintableText(text + ": " + message);
 }
 
 TableChecker TableChecker::LoadAndCheck(std::string_view resourceRoot) {
@@ -227,6 +335,7 @@ void TableChecker::CheckLoad(const TableLoad& load) {
 
 void TableChecker::CheckTables() {
     CheckNamedKeys();
+    CheckSettingRanges();
     CheckCardReferences();
     CheckBulletChains();
     CheckPoolPaths();
@@ -238,10 +347,7 @@ void TableChecker::CheckTables() {
 }
 
 std::vector<TableChecker::Count> TableChecker::Counts() {
-    return CountsOf<Statics::BulletInfo, Statics::EffectInfo, Statics::GachaRateInfo,
-                    Statics::LevelUpInfo_Summon, Statics::Locale, Statics::PowGraphInfo, Statics::PowSample,
-                    Statics::RemoteConfig, Statics::SkillInfo, Statics::StageBosses, Statics::StageHuddleInfo,
-                    Statics::StageInfo, Statics::SummonInfo, Statics::UnitInfo, Statics::WeaponInfo>();
+    return AllRecords::Counts();
 }
 
 void TableChecker::Add(std::string_view table, std::string_view row, std::string_view field,
@@ -267,9 +373,70 @@ void TableChecker::CheckVersionList() {
             Add(entry.name, "", "",
                 fmt::format("has no file for its listed version {0} (text/statics/{1}_{0})", entry.version,
                             entry.name));
-        else
+        else {
+            CheckColumns(entry.name, text);
             CheckRowsReachable(entry.name, text);
+        }
     }
+}
+
+void TableChecker::CheckColumns(std::string_view table, std::string_view text) {
+    static const std::vector<RecordColumns> records = AllRecords::Columns();
+    const auto record = std::ranges::find(records, table, &RecordColumns::table);
+    if (record == records.end()) return;
+    std::set<std::string, std::less<>> header;
+    bool hasHeader = false;
+    std::vector<Problem> found;
+    const auto add = [&](std::string row, std::string_view field, std::string message) {
+        found.push_back({std::string(table), std::move(row), std::string(field), std::move(message)});
+    };
+    const auto checkHeader = [&](const Kelvaro::Util::JsonRow& row) {
+        hasHeader = std::ranges::any_of(row, [](const auto& member) { return IsKindWord(member.text); });
+        if (!hasHeader) {
+            add("row 0", "",
+                "is no header row (a header gives each column's kind: int, float, bool or text): the loader "
+                "takes it for the header and loses the row");
+            return;
+        }
+        for (const Kelvaro::Util::JsonMember& member : row) {
+            header.emplace(member.name);
+            const Column* column = FindColumn(*record, member.name);
+            if (column == nullptr)
+                add("header", Shown(member.name),
+                    fmt::format("is no field of {}: the loader ignores the column", table));
+            else if (!IsKindWord(member.text))
+                add("header", member.name,
+                    fmt::format("\"{}\" is no column kind (int, float, bool or text)", Shown(member.text)));
+            else if (member.text != KindWord(column->kind))
+                add("header", member.name,
+                    fmt::format("is marked {}, but the game reads it as {}", member.text,
+                                KindWord(column->kind)));
+        }
+    };
+    const auto read =
+        Kelvaro::Util::ReadJsonRows(text, [&](std::size_t index, const Kelvaro::Util::JsonRow* row) {
+            if (row == nullptr) return;  // the reachability check names it
+            if (index == 0) {
+                checkHeader(*row);
+                return;
+            }
+            const std::string name = RowName(*row, index);
+            for (const Kelvaro::Util::JsonMember& member : *row) {
+                // The reachability check already says what an id that is no integer costs.
+                if (member.name == "id" && header.contains("id")) continue;
+                const Column* column = FindColumn(*record, member.name);
+                if (column == nullptr) {
+                    // A column the header names is reported there, once.
+                    if (!header.contains(member.name))
+                        add(name, Shown(member.name),
+                            fmt::format("is no field of {}: the loader ignores it", table));
+                } else if (auto broken = BrokenValue(column->kind, member.text)) {
+                    add(name, member.name, std::move(*broken));
+                }
+            }
+        });
+    if (!read) return;  // the load already logged the text as broken
+    _problems.insert(_problems.end(), found.begin(), found.end());
 }
 
 void TableChecker::CheckRowsReachable(std::string_view table, std::string_view text) {
@@ -328,6 +495,26 @@ void TableChecker::CheckNamedKeys() {
             if (!named.present(key)) Add(named.table, key, "", "is missing: the code names this key");
 }
 
+void TableChecker::CheckSettingRanges() {
+    using Statics::RemoteConfig;
+    namespace Read = Kelvaro::Util::CollectionExtensions;
+    for (const RemoteConfig::IntRange& range : RemoteConfig::IntRanges()) {
+        const RemoteConfig* setting = DataBase::Get<RemoteConfig>(range.key);
+        if (setting == nullptr) continue;  // the named-key check lists it
+        // Two fallbacks tell a text that reads as an integer from one that does not.
+        const int value = Read::IntValue(setting->value, 0);
+        const bool integer = value == Read::IntValue(setting->value, 1);
+        const int held = std::clamp(value, range.minimum, range.maximum);
+        if (integer && held == value) continue;
+        const std::string read = integer
+                                     ? std::to_string(value)
+                                     : fmt::format("\"{}\" is no integer and reads 0, which", setting->value);
+        Add(RemoteConfig::TypeName, range.key, "value",
+            fmt::format("{} is outside {} to {} ({}): the game uses {}", read, range.minimum, range.maximum,
+                        range.use, held));
+    }
+}
+
 void TableChecker::CheckCardReferences() {
     using Statics::WeaponInfo;
     const std::pair<std::string_view, std::string WeaponInfo::*> skillColumns[] = {
@@ -338,12 +525,12 @@ void TableChecker::CheckCardReferences() {
     };
     for (const WeaponInfo* weapon : ByKey<WeaponInfo>())
         for (const auto& [field, member] : skillColumns)
-            if (auto broken = BrokenReference<Statics::SkillInfo>(weapon->*member, false))
+            if (auto broken = BrokenReference<Statics::SkillInfo>(weapon->*member, Reference::Optional))
                 Add(WeaponInfo::TypeName, weapon->key, field, std::move(*broken));
     for (const Statics::SummonInfo* summon : ByKey<Statics::SummonInfo>()) {
-        if (auto broken = BrokenReference<Statics::UnitInfo>(summon->UnitId, true))
+        if (auto broken = BrokenReference<Statics::UnitInfo>(summon->UnitId, Reference::Required))
             Add(Statics::SummonInfo::TypeName, summon->key, "UnitId", std::move(*broken));
-        if (auto broken = BrokenReference<Statics::SkillInfo>(summon->SkillId, false))
+        if (auto broken = BrokenReference<Statics::SkillInfo>(summon->SkillId, Reference::Optional))
             Add(Statics::SummonInfo::TypeName, summon->key, "SkillId", std::move(*broken));
         if (auto broken = BrokenNumber(summon->DPS))
             Add(Statics::SummonInfo::TypeName, summon->key, "DPS", std::move(*broken));
@@ -352,7 +539,7 @@ void TableChecker::CheckCardReferences() {
     std::vector<int> slots;
     for (const Statics::StageBosses* boss : bosses) {
         slots.push_back(boss->id);
-        if (auto broken = BrokenReference<Statics::UnitInfo>(boss->UnitId, true))
+        if (auto broken = BrokenReference<Statics::UnitInfo>(boss->UnitId, Reference::Required))
             Add(Statics::StageBosses::TypeName, IdRow(boss->id), "UnitId", std::move(*broken));
     }
     // The boss of a stage is slot (ordinal mod count) + 1: a gap leaves a boss stage without a boss.
@@ -364,10 +551,11 @@ void TableChecker::CheckBulletChains() {
     const std::vector<const BulletInfo*> bullets = ByKey<BulletInfo>();
     for (const BulletInfo* bullet : bullets) {
         const std::pair<std::string_view, std::optional<std::string>> broken[] = {
-            {"HitBullet", BrokenReference<BulletInfo>(bullet->HitBullet, false)},
-            {"HitFx", BrokenReference<Statics::EffectInfo>(bullet->HitFx, false)},
-            {"LifeTimeDeadBullet", BrokenReference<BulletInfo>(bullet->LifeTimeDeadBullet, false)},
-            {"StartFx", BrokenReference<Statics::EffectInfo>(bullet->StartFx, false)},
+            {"HitBullet", BrokenReference<BulletInfo>(bullet->HitBullet, Reference::Optional)},
+            {"HitFx", BrokenReference<Statics::EffectInfo>(bullet->HitFx, Reference::Optional)},
+            {"LifeTimeDeadBullet",
+             BrokenReference<BulletInfo>(bullet->LifeTimeDeadBullet, Reference::Optional)},
+            {"StartFx", BrokenReference<Statics::EffectInfo>(bullet->StartFx, Reference::Optional)},
         };
         for (const auto& [field, message] : broken)
             if (message) Add(BulletInfo::TypeName, bullet->key, field, *message);

@@ -23,7 +23,8 @@ public:
         std::string field;
         std::string message;
 
-        /// "Table[row].field: message", leaving out the parts that are empty.
+        /// "Table[row].field: message", leaving out the parts that are empty, with control bytes
+        /// escaped for a terminal.
         std::string Text() const;
     };
 
@@ -56,7 +57,12 @@ private:
     void CheckVersionList();
     /// A problem for each data row of a table's text that no index of the store reaches.
     void CheckRowsReachable(std::string_view table, std::string_view text);
+    /// The header row against the record's fields (missing, unknown columns, wrong kinds), then
+    /// each data row's members against the record's fields and their kinds.
+    void CheckColumns(std::string_view table, std::string_view text);
     void CheckNamedKeys();
+    /// Every bounded setting whose value lies outside its range (or is no integer).
+    void CheckSettingRanges();
     void CheckCardReferences();
     void CheckBulletChains();
     void CheckPoolPaths();

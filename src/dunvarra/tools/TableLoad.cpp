@@ -22,10 +22,11 @@ public:
     // The loader keeps its parser for the run, so the name lives as long as the parser does.
     explicit NamingParser(std::shared_ptr<std::string> current) : _current(std::move(current)) {}
 
-    void ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) override {
+    bool ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) override {
         *_current = key;
-        _parser.ParseStatic(key, jsonString);
+        const bool parsed = _parser.ParseStatic(key, jsonString);
         _current->clear();
+        return parsed;
     }
     bool IsStatic(std::string_view key) const override { return _parser.IsStatic(key); }
 

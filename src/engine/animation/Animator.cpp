@@ -16,6 +16,9 @@
 namespace Engine {
 
 namespace {
+constexpr auto Float = AnimatorControllerParameterType::Float;
+constexpr auto Bool = AnimatorControllerParameterType::Bool;
+
 // Start times that are not a time (NaN, or below the clip's start) play from the start.
 double StartTime(float normalizedTime) {
     return normalizedTime >= 0.0f ? static_cast<double>(normalizedTime) : 0.0;
@@ -68,7 +71,7 @@ void Animator::Rebind() {
     }
     for (const AnimatorControllerParameter& parameter : definition->Parameters()) {
         const bool isBool = parameter.type == AnimatorControllerParameterType::Bool;
-        _parameters.push_back({parameter.nameHash, isBool,
+        _parameters.push_back({parameter.nameHash, parameter.type,
                                isBool ? (parameter.defaultBool ? 1.0f : 0.0f) : parameter.defaultFloat});
     }
 }
@@ -88,7 +91,7 @@ double Animator::ClipLength(const Playback& playback) {
 float Animator::SpeedMultiplier(const AnimatorState& state) const {
     if (state.speedParameterHash == 0) return 1.0f;
     for (const ParameterValue& parameter : _parameters) {
-        if (parameter.nameHash == state.speedParameterHash && !parameter.isBool) return parameter.value;
+        if (parameter.nameHash == state.speedParameterHash && parameter.type == Float) return parameter.value;
     }
     return 1.0f;  // a speed parameter the controller lacks changes nothing
 }
@@ -180,51 +183,51 @@ void Animator::StartCrossFade(int stateHash, std::string_view stateName, double 
     }
 }
 
-int Animator::FindParameter(int nameHash, std::string_view name, bool isBool, std::string_view caller) const {
+int Animator::FindParameter(int nameHash, std::string_view name, AnimatorControllerParameterType type,
+                            std::string_view caller) const {
     for (std::size_t i = 0; i < _parameters.size(); ++i) {
-        if (_parameters[i].nameHash == nameHash && _parameters[i].isBool == isBool)
-            return static_cast<int>(i);
+        if (_parameters[i].nameHash == nameHash && _parameters[i].type == type) return static_cast<int>(i);
     }
     Log::Warning("Animator." + std::string(caller) + ": '" + Name() + "' has no " +
-                 (isBool ? "bool" : "float") + " parameter " + Label(nameHash, name));
+                 (type == Bool ? "bool" : "float") + " parameter " + Label(nameHash, name));
     return -1;
 }
 
-float Animator::ReadParameter(int nameHash, std::string_view name, bool isBool,
+float Animator::ReadParameter(int nameHash, std::string_view name, AnimatorControllerParameterType type,
                               std::string_view caller) const {
-    const int index = FindParameter(nameHash, name, isBool, caller);
+    const int index = FindParameter(nameHash, name, type, caller);
     return index >= 0 ? _parameters[static_cast<std::size_t>(index)].value : 0.0f;
 }
 
-void Animator::WriteParameter(int nameHash, std::string_view name, bool isBool, float value,
-                              std::string_view caller) {
-    const int index = FindParameter(nameHash, name, isBool, caller);
+void Animator::WriteParameter(int nameHash, std::string_view name, AnimatorControllerParameterType type,
+                              float value, std::string_view caller) {
+    const int index = FindParameter(nameHash, name, type, caller);
     if (index >= 0) _parameters[static_cast<std::size_t>(index)].value = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    return ReadParameter(StringToHash(name), name, false, "GetFloat");
+    return ReadParameter(StringToHash(name), name, Float, "GetFloat");
 }
 float Animator::GetFloat(int nameHash) const {
-    return ReadParameter(nameHash, {}, false, "GetFloat");
+    return ReadParameter(nameHash, {}, Float, "GetFloat");
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    WriteParameter(StringToHash(name), name, false, value, "SetFloat");
+    WriteParameter(StringToHash(name), name, Float, value, "SetFloat");
 }
 void Animator::SetFloat(int nameHash, float value) {
-    WriteParameter(nameHash, {}, false, value, "SetFloat");
+    WriteParameter(nameHash, {}, Float, value, "SetFloat");
 }
 bool Animator::GetBool(std::string_view name) const {
-    return ReadParameter(StringToHash(name), name, true, "GetBool") != 0.0f;
+    return ReadParameter(StringToHash(name), name, Bool, "GetBool") != 0.0f;
 }
 bool Animator::GetBool(int nameHash) const {
-    return ReadParameter(nameHash, {}, true, "GetBool") != 0.0f;
+    return ReadParameter(nameHash, {}, Bool, "GetBool") != 0.0f;
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    WriteParameter(StringToHash(name), name, true, value ? 1.0f : 0.0f, "SetBool");
+    WriteParameter(StringToHash(name), name, Bool, value ? 1.0f : 0.0f, "SetBool");
 }
 void Animator::SetBool(int nameHash, bool value) {
-    WriteParameter(nameHash, {}, true, value ? 1.0f : 0.0f, "SetBool");
+    WriteParameter(nameHash, {}, Bool, value ? 1.0f : 0.0f, "SetBool");
 }
 
 AnimatorStateInfo Animator::InfoOf(const Playback& playback) const {

@@ -16,6 +16,7 @@ class RuntimeAnimatorController;
 struct AnimationClip;
 struct AnimationEvent;
 struct AnimatorState;
+enum class AnimatorControllerParameterType : std::uint8_t;
 
 /// Plays a controller on its object: one playing state per layer, float and bool parameters, a
 /// playback speed, cross-fades, and animation events.
@@ -113,7 +114,7 @@ private:
     };
     struct ParameterValue {
         int nameHash = 0;
-        bool isBool = false;
+        AnimatorControllerParameterType type{};
         float value = 0.0f;  // bools as 0 / 1
     };
 
@@ -130,10 +131,12 @@ private:
     void StartCrossFade(int stateHash, std::string_view stateName, double duration, DurationUnit unit,
                         int layer, float normalizedTime);
     /// Index into _parameters; -1, with a warning, when there is no such parameter of that type.
-    int FindParameter(int nameHash, std::string_view name, bool isBool, std::string_view caller) const;
-    float ReadParameter(int nameHash, std::string_view name, bool isBool, std::string_view caller) const;
-    void WriteParameter(int nameHash, std::string_view name, bool isBool, float value,
-                        std::string_view caller);
+    int FindParameter(int nameHash, std::string_view name, AnimatorControllerParameterType type,
+                      std::string_view caller) const;
+    float ReadParameter(int nameHash, std::string_view name, AnimatorControllerParameterType type,
+                        std::string_view caller) const;
+    void WriteParameter(int nameHash, std::string_view name, AnimatorControllerParameterType type,
+                        float value, std::string_view caller);
     AnimatorStateInfo InfoOf(const Playback& playback) const;
     /// False when an event handler swapped the controller or disabled this animator.
     bool AdvanceLayer(std::size_t layerIndex, double seconds);

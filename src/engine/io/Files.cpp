@@ -1,12 +1,15 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <functional>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -21,6 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 struct FilesState {
     AtomicWriteStep fault = AtomicWriteStep::None;
+    std::function<int(int)> sync;  // empty: the system's fsync
     unsigned temporaryCounter = 0;
 };
 
@@ -43,16 +47,24 @@ bool Injected(AtomicWriteStep step) {
     return true;
 }
 
+// Every flush to the disk of the atomic write goes through here, so that a test can watch them.
+int Sync(int fd) {
+    return State().sync ? State().sync(fd) : ::fsync(fd);
+}
+
 bool IsMissing(int error) {
     return error == ENOENT || error == ENOTDIR;
 }
 
-// The temporary sits next to the target so that the rename never crosses file systems.
+constexpr std::string_view temporaryMark = ".tmp-";
+
+// The temporary sits next to the target so that the rename never crosses file systems; its name,
+// ".<target>.tmp-<pid>-<n>", tells which process made it.
 int OpenTemporary(const fs::path& target, fs::path& temporary) {
     constexpr int attempts = 100;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        temporary = target.parent_path() / fmt::format(".{}.tmp-{}-{}", target.filename().string(),
-                                                       ::getpid(), ++State().temporaryCounter);
+        temporary = target.parent_path() / fmt::format(".{}{}{}-{}", target.filename().string(),
+                                                       temporaryMark, ::getpid(), ++State().temporaryCounter);
         if (Injected(AtomicWriteStep::Create)) return -1;
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -73,11 +85,11 @@ bool WriteFully(int fd, std::string_view text) {
 }
 
 // Fills the temporary and closes it; on failure returns what failed and keeps errno.
-const char* FillTemporary(int fd, std::string_view text) {
+const char* FillTemporary(int fd, std::string_view text, WriteDurability durability) {
     const char* failure = nullptr;
     if (!WriteFully(fd, text))
         failure = "cannot write the new content of";
-    else if (Injected(AtomicWriteStep::Flush) || ::fsync(fd) != 0)
+    else if (durability == WriteDurability::Flushed && (Injected(AtomicWriteStep::Flush) || Sync(fd) != 0))
         failure = "cannot flush the new content of";
     const int error = errno;
     if (::close(fd) != 0 && failure == nullptr) return "cannot close the new content of";
@@ -85,10 +97,35 @@ const char* FillTemporary(int fd, std::string_view text) {
     return failure;
 }
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process id in a temporary's name; nullopt for any other name.
+std::optional<pid_t> TemporaryOwner(std::string_view name) {
+    const std::size_t mark = name.rfind(temporaryMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const std::string_view rest = name.substr(mark + temporaryMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) ||
+        !AllDigits(rest.substr(dash + 1)))
+        return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (error != std::errc() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+// A process of another user answers EPERM and still runs.
+bool Running(pid_t pid) {
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 bool FlushDirectory(const fs::path& target) {
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool flushed = fd >= 0 && !Injected(AtomicWriteStep::DirectoryFlush) && ::fsync(fd) == 0;
+    const bool flushed = fd >= 0 && !Injected(AtomicWriteStep::DirectoryFlush) && Sync(fd) == 0;
     const int error = errno;
     if (fd >= 0) ::close(fd);
     if (!flushed) LogFailure("replaced, but cannot flush the directory of", target, error);
@@ -121,7 +158,7 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path) {
     return text;
 }
 
-bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
+bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text, WriteDurability durability) {
     if (!path.has_filename()) {
         LogFailure("cannot write a file at a folder path", path, EISDIR);
         return false;
@@ -132,7 +169,7 @@ bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
         LogFailure("cannot create a temporary file for", path, errno);
         return false;
     }
-    const char* failure = FillTemporary(fd, text);
+    const char* failure = FillTemporary(fd, text, durability);
     if (failure == nullptr &&
         (Injected(AtomicWriteStep::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0))
         failure = "cannot rename the temporary file over";
@@ -142,7 +179,7 @@ bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
         LogFailure(failure, path, error);
         return false;
     }
-    return FlushDirectory(path);
+    return durability == WriteDurability::LeftToSystem || FlushDirectory(path);
 }
 
 bool Files::Exists(const fs::path& path) {
@@ -196,12 +233,32 @@ std::vector<std::string> Files::ListDirectory(const fs::path& path) {
     return names;
 }
 
+int Files::RemoveStaleTemporaries(const fs::path& directory) {
+    int removed = 0;
+    for (const std::string& name : ListDirectory(directory)) {
+        const std::optional<pid_t> owner = TemporaryOwner(name);
+        std::error_code error;
+        if (!owner || Running(*owner) || !fs::is_regular_file(fs::symlink_status(directory / name, error)))
+            continue;
+        if (Delete(directory / name)) ++removed;
+    }
+    if (removed > 0)
+        Log::Message(fmt::format("Files: removed {} temporary files of ended processes in '{}'", removed,
+                                 directory.string()));
+    return removed;
+}
+
 void Files::SetWriteFaultForTesting(AtomicWriteStep step) {
     State().fault = step;
 }
 
+void Files::SetSyncForTesting(std::function<int(int)> sync) {
+    State().sync = std::move(sync);
+}
+
 void Files::Reset() {
     State().fault = AtomicWriteStep::None;
+    State().sync = nullptr;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,13 @@ enum class AtomicWriteStep {
     DirectoryFlush,  // flushing the directory so that the rename itself is durable
 };
 
+/// How long an atomic write waits for the disk.
+enum class WriteDurability {
+    Flushed,       // the text and the rename are on the disk when the write returns
+    LeftToSystem,  // no flushes: never half a file to see, but a crash soon after may leave the
+                   // file missing or empty
+};
+
 /// Whole-file access on the local file system. Failures are logged with the path and the system's
 /// reason; a missing file is an answer, not a failure, and is not logged.
 class Files {
@@ -29,7 +37,8 @@ public:
     /// full: temporary file, flush, rename, directory flush. The parent folder must exist.
     /// False when any step failed: before the rename the old file is untouched and the temporary is
     /// gone; a failed directory flush leaves the new content in place but not known to be durable.
-    static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
+    static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                                   WriteDurability durability = WriteDurability::Flushed);
 
     /// True when a regular file (or a link to one) is at `path`.
     static bool Exists(const std::filesystem::path& path);
@@ -50,10 +59,20 @@ public:
     /// is missing or unreadable.
     static std::vector<std::string> ListDirectory(const std::filesystem::path& path);
 
+    /// Removes the temporaries of atomic writes left in `directory` by processes that no longer run
+    /// (killed between creating and renaming one); those of a running process stay. Returns how
+    /// many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& directory);
+
     /// Makes every later atomic write fail at `step` until reset (AtomicWriteStep::None clears it).
     static void SetWriteFaultForTesting(AtomicWriteStep step);
 
-    /// Back to the start-up state: no injected fault.
+    /// Routes the atomic write's flushes to the disk (of the temporary file, then of the folder)
+    /// through `sync`, which gets the open descriptor and answers as fsync does; empty restores
+    /// the system's fsync.
+    static void SetSyncForTesting(std::function<int(int)> sync);
+
+    /// Back to the start-up state: no injected fault, the system's fsync.
     static void Reset();
 };
 

@@ -1,6 +1,8 @@
 #include "engine/io/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -11,6 +13,7 @@ struct LogState {
     Log::MessageEvent messageReceived;
     LogType filter = LogType::Log;
     bool echo = true;
+    std::vector<std::string> secrets;
 };
 
 LogState& State() {
@@ -21,6 +24,33 @@ LogState& State() {
 bool PassesFilter(LogType type, LogType filter) {
     if (type == LogType::Exception) return true;
     return static_cast<int>(type) <= static_cast<int>(filter);
+}
+
+void Redact(std::string& text, const std::vector<std::string>& secrets) {
+    for (const std::string& secret : secrets)
+        for (auto at = text.find(secret); at != std::string::npos;
+             at = text.find(secret, at + Log::Redacted.size()))
+            text.replace(at, secret.size(), Log::Redacted);
+}
+
+// Line breaks and tabs keep their meaning in every sink; any other control byte could move a
+// terminal's cursor, recolour it or rewrite what it shows. The C1 controls arrive as UTF-8.
+std::string EscapedControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7f) {
+            out += fmt::format("\\x{:02x}", byte);
+        } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            out += fmt::format("\\u{:04x}", next);
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 std::string StackTraceText(const std::source_location& where) {
@@ -60,8 +90,8 @@ void Log::Exception(std::string_view text, std::source_location where) {
 void Log::Write(LogType type, std::string_view text, std::source_location where) {
     LogState& state = State();
     if (!PassesFilter(type, state.filter)) return;
-    const std::string condition(text);
-    const std::string stackTrace = StackTraceText(where);
+    const std::string condition = Cleaned(text);
+    const std::string stackTrace = Cleaned(StackTraceText(where));
     if (state.echo) {
         std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), condition.c_str());
     }
@@ -81,8 +111,22 @@ void Log::SetEchoToStandardError(bool echo) {
     State().echo = echo;
 }
 
+void Log::AddSecret(std::string secret) {
+    std::vector<std::string>& secrets = State().secrets;
+    if (secret.empty() || std::find(secrets.begin(), secrets.end(), secret) != secrets.end()) return;
+    secrets.push_back(std::move(secret));
+}
+
+// Redacted first: an escape could split a secret that holds a control byte.
+std::string Log::Cleaned(std::string_view text) {
+    std::string redacted(text);
+    Redact(redacted, State().secrets);
+    return EscapedControls(redacted);
+}
+
 void Log::Reset() {
     LogState& state = State();
+    state.secrets.clear();
     state.messageReceived.RemoveAllListeners();
     state.filter = LogType::Log;
     state.echo = true;

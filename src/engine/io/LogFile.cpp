@@ -48,29 +48,15 @@ LogFile::~LogFile() {
     if (_file != nullptr) std::fclose(_file);
 }
 
-void LogFile::Redact(std::string secret) {
-    if (!secret.empty()) _secrets.push_back(std::move(secret));
-}
-
-std::string LogFile::Clean(std::string text) const {
-    for (const std::string& secret : _secrets) {
-        for (auto at = text.find(secret); at != std::string::npos;
-             at = text.find(secret, at + Redacted.size()))
-            text.replace(at, secret.size(), Redacted);
-    }
-    return text;
-}
-
 void LogFile::Write(const std::string& condition, const std::string& stackTrace, LogType type) {
     if (_file == nullptr) return;
-    std::string line = fmt::format("{:>6} [{}] {}\n", Time::FrameCount(), LogTypeName(type),
-                                   Indented(Clean(condition), "       "));
+    std::string line =
+        fmt::format("{:>6} [{}] {}\n", Time::FrameCount(), LogTypeName(type), Indented(condition, "       "));
     if (type == LogType::Error || type == LogType::Exception) {
         std::string_view trace = stackTrace;
         while (!trace.empty() && trace.back() == '\n')
             trace.remove_suffix(1);
-        if (!trace.empty())
-            line += "         at " + Indented(Clean(std::string(trace)), "         at ") + "\n";
+        if (!trace.empty()) line += "         at " + Indented(trace, "         at ") + "\n";
     }
     // A line at a time, flushed, so a crash right after a message still leaves it in the file; a
     // failing disk stops the file rather than the game.

@@ -99,6 +99,11 @@ private:
 /// True when `url` is an http or https address of a loopback host (localhost, 127.0.0.0/8, [::1]).
 bool IsLoopbackUrl(const std::string& url);
 
+/// The one rule for addresses the game trusts with its data or its secrets: https (whose
+/// certificates are checked unless a loopback host asks otherwise), or plain http only to a
+/// loopback host (a test server on this machine).
+bool IsSafeChannelUrl(const std::string& url);
+
 /// Suspends a timed routine until the request is done (at once when it already is).
 Wait WaitForRequest(std::shared_ptr<const WebRequest> request);
 

@@ -29,4 +29,10 @@ void Bitmap::Blit(const Bitmap& source, int x, int y) {
         std::memcpy(&_bytes[Offset(x + fromX, y + row)], &source._bytes[source.Offset(fromX, row)], rowBytes);
 }
 
+Bitmap Bitmap::Resized(int width, int height) const {
+    Bitmap resized(width, height);
+    resized.Blit(*this, 0, 0);
+    return resized;
+}
+
 }  // namespace Engine::UI

@@ -25,6 +25,8 @@ public:
     void Set(int x, int y, const Pixel& pixel);
     /// Copies `source` with its lower-left corner at (x, y); what falls outside is dropped.
     void Blit(const Bitmap& source, int x, int y);
+    /// This picture cut, or filled out with transparent pixels, to `width` x `height`.
+    Bitmap Resized(int width, int height) const;
 
     /// Four bytes per pixel, row after row from the bottom.
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }

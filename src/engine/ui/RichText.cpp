@@ -205,15 +205,14 @@ bool RichText::ParseColor(std::string_view value, Color& color) {
     return false;
 }
 
-ParsedText RichText::Parse(std::string_view text, bool richText, float baseSize, bool baseBold,
-                           bool baseItalic) {
+ParsedText RichText::Parse(std::string_view text, Markup markup, const BaseStyle& base) {
     ParsedText parsed;
     TagState state;
     std::size_t at = 0;
     while (at < text.size()) {
-        if (richText) {
+        if (markup == Markup::Tags) {
             const std::size_t length = TagLength(text, at);
-            if (length > 0 && ApplyTag(text.substr(at + 1, length - 2), state, baseSize)) {
+            if (length > 0 && ApplyTag(text.substr(at + 1, length - 2), state, base.size)) {
                 at += length;
                 continue;
             }
@@ -223,9 +222,9 @@ ParsedText RichText::Parse(std::string_view text, bool richText, float baseSize,
         styled.character = DecodeUtf8(text, at);
         styled.hasColor = !state.colors.empty();
         if (styled.hasColor) styled.color = state.colors.back();
-        styled.size = state.sizes.empty() ? baseSize : state.sizes.back();
-        styled.bold = baseBold || state.bold > 0;
-        styled.italic = baseItalic || state.italic > 0;
+        styled.size = state.sizes.empty() ? base.size : state.sizes.back();
+        styled.bold = base.bold || state.bold > 0;
+        styled.italic = base.italic || state.italic > 0;
         parsed.characters.push_back(styled);
         parsed.plainText.append(text.substr(start, at - start));
     }
@@ -233,7 +232,7 @@ ParsedText RichText::Parse(std::string_view text, bool richText, float baseSize,
 }
 
 std::string RichText::Strip(std::string_view text) {
-    return Parse(text, true, 1.0f, false, false).plainText;
+    return Parse(text, Markup::Tags, {.size = 1.0f}).plainText;
 }
 
 }  // namespace Engine::UI

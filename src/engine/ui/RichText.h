@@ -29,10 +29,17 @@ struct ParsedText {
 /// closed by its </tag>. Tags nest. Anything that is not a well-formed known tag stays as text.
 class RichText {
 public:
-    /// Splits UTF-8 `text`; with `richText` false every character is literal. Invalid UTF-8
-    /// bytes become U+FFFD.
-    static ParsedText Parse(std::string_view text, bool richText, float baseSize, bool baseBold,
-                            bool baseItalic);
+    /// Whether tags are read, or every character shows as it is.
+    enum class Markup : unsigned char { Literal, Tags };
+    /// The style where no tag says otherwise.
+    struct BaseStyle {
+        float size = 0.0f;  // font size in canvas units
+        bool bold = false;
+        bool italic = false;
+    };
+
+    /// Splits UTF-8 `text`. Invalid UTF-8 bytes become U+FFFD.
+    static ParsedText Parse(std::string_view text, Markup markup, const BaseStyle& base);
 
     /// The text without its tags.
     static std::string Strip(std::string_view text);

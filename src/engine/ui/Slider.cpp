@@ -29,19 +29,19 @@ void Slider::SetDirection(Direction direction) {
 
 void Slider::SetMinValue(float value) {
     _minValue = value;
-    Set(_value, true);
+    Set(_value, ValueChange::Notify);
     UpdateVisuals();
 }
 
 void Slider::SetMaxValue(float value) {
     _maxValue = value;
-    Set(_value, true);
+    Set(_value, ValueChange::Notify);
     UpdateVisuals();
 }
 
 void Slider::SetWholeNumbers(bool whole) {
     _wholeNumbers = whole;
-    Set(_value, true);
+    Set(_value, ValueChange::Notify);
     UpdateVisuals();
 }
 
@@ -50,12 +50,12 @@ float Slider::ClampValue(float value) const {
     return _wholeNumbers ? std::nearbyint(clamped) : clamped;
 }
 
-void Slider::Set(float value, bool notify) {
+void Slider::Set(float value, ValueChange change) {
     const float clamped = ClampValue(value);
     if (clamped == _value) return;
     _value = clamped;
     UpdateVisuals();
-    if (notify) _onValueChanged.Invoke(clamped);
+    if (change == ValueChange::Notify) _onValueChanged.Invoke(clamped);
 }
 
 float Slider::NormalizedValue() const {
@@ -141,7 +141,7 @@ void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
-    Set(_value, false);
+    Set(_value, ValueChange::Silent);
     UpdateVisuals();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/MathTypes.h"
 #include "engine/Object.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ValueChange.h"
 
 namespace Engine::UI {
 
@@ -34,8 +35,8 @@ public:
 
     float Value() const { return _value; }
     /// Clamps (and rounds), then raises OnValueChanged if the value changed.
-    void SetValue(float value) { Set(value, true); }
-    void SetValueWithoutNotify(float value) { Set(value, false); }
+    void SetValue(float value) { Set(value, ValueChange::Notify); }
+    void SetValueWithoutNotify(float value) { Set(value, ValueChange::Silent); }
     /// The value as a fraction of the range; 0 when the range is empty.
     float NormalizedValue() const;
     void SetNormalizedValue(float value);
@@ -50,7 +51,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void Set(float value, bool notify);
+    void Set(float value, ValueChange change);
     float ClampValue(float value) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include <fmt/format.h>
+
+#include "engine/io/Log.h"
 #include "engine/ui/Sprites.h"
 
 namespace Engine::UI {
@@ -25,7 +28,14 @@ void PaintPadded(Bitmap& atlas, const Bitmap& picture, const Vector2Int& at, int
 }  // namespace
 
 void SpriteAtlas::Add(std::string path, Bitmap picture, const Vector4& border) {
-    _entries.push_back(Entry{std::move(path), std::move(picture), border});
+    const Vector2Int size(picture.Width(), picture.Height());
+    auto shared = std::make_shared<const Bitmap>(std::move(picture));
+    Add(
+        std::move(path), size, [shared] { return *shared; }, border);
+}
+
+void SpriteAtlas::Add(std::string path, Vector2Int size, Texture::Paint paint, const Vector4& border) {
+    _entries.push_back(Entry{std::move(path), glm::max(size, Vector2Int(0)), std::move(paint), border});
 }
 
 // Shelf packing: the tallest pictures first, left to right, a new shelf when a row is full.
@@ -33,17 +43,17 @@ Vector2Int SpriteAtlas::Place(int maxWidth) {
     std::vector<std::size_t> order(_entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        return _entries[a].picture.Height() > _entries[b].picture.Height();
+        return _entries[a].size.y > _entries[b].size.y;
     });
     for (const Entry& entry : _entries)
-        maxWidth = std::max(maxWidth, entry.picture.Width() + 2 * Padding);
+        maxWidth = std::max(maxWidth, entry.size.x + 2 * Padding);
     Vector2Int pen{0, 0};
     int shelfHeight = 0;
     int usedWidth = 1;
     for (std::size_t index : order) {
         Entry& entry = _entries[index];
-        const int w = entry.picture.Width() + 2 * Padding;
-        const int h = entry.picture.Height() + 2 * Padding;
+        const int w = entry.size.x + 2 * Padding;
+        const int h = entry.size.y + 2 * Padding;
         if (pen.x + w > maxWidth) {
             pen = {0, pen.y + shelfHeight};
             shelfHeight = 0;
@@ -58,15 +68,33 @@ Vector2Int SpriteAtlas::Place(int maxWidth) {
 
 std::shared_ptr<const Texture> SpriteAtlas::Build(std::string name, int maxWidth) {
     const Vector2Int size = Place(maxWidth);
-    Bitmap pixels(size.x, size.y);
-    for (const Entry& entry : _entries) {
-        if (!entry.picture.Empty()) PaintPadded(pixels, entry.picture, entry.at, Padding);
-    }
-    auto texture = std::make_shared<const Texture>(std::move(name), std::move(pixels));
+    // The placed pictures move into the texture, which paints them on its first read.
+    struct Placed {
+        std::string path;  // for the log line of a picture that is not the size it announced
+        Vector2Int size;
+        Vector2Int at;
+        Texture::Paint paint;
+    };
+    std::vector<Placed> placed;
+    for (Entry& entry : _entries)
+        placed.push_back(Placed{entry.path, entry.size, entry.at, std::move(entry.paint)});
+    auto texture = std::make_shared<const Texture>(name, size, [size, placed = std::move(placed)] {
+        Bitmap pixels(size.x, size.y);
+        for (const Placed& picture : placed) {
+            Bitmap painted = picture.paint ? picture.paint() : Bitmap();
+            if (painted.Width() != picture.size.x || painted.Height() != picture.size.y) {
+                Log::Error(fmt::format("SpriteAtlas: '{}' painted {} x {}, announced {} x {}; fitted",
+                                       picture.path, painted.Width(), painted.Height(), picture.size.x,
+                                       picture.size.y));
+                painted = painted.Resized(picture.size.x, picture.size.y);
+            }
+            if (!painted.Empty()) PaintPadded(pixels, painted, picture.at, Padding);
+        }
+        return pixels;
+    });
     const Vector2 scale(1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
     for (Entry& entry : _entries) {
-        const Vector2 picture(static_cast<float>(entry.picture.Width()),
-                              static_cast<float>(entry.picture.Height()));
+        const Vector2 picture(entry.size);
         const Vector2 min = Vector2(entry.at) * scale;
         const Vector2 max = (Vector2(entry.at) + picture) * scale;
         Sprites::Register(std::move(entry.path),

@@ -48,7 +48,8 @@ const ParsedText& Text::Parsed() const {
     if (!_parsed) {
         const bool bold = _fontStyle == FontStyle::Bold || _fontStyle == FontStyle::BoldAndItalic;
         const bool italic = _fontStyle == FontStyle::Italic || _fontStyle == FontStyle::BoldAndItalic;
-        _parsed = RichText::Parse(_text, _richText, _fontSize, bold, italic);
+        _parsed = RichText::Parse(_text, _richText ? RichText::Markup::Tags : RichText::Markup::Literal,
+                                  {.size = _fontSize, .bold = bold, .italic = italic});
     }
     return *_parsed;
 }

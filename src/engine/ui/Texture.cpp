@@ -2,6 +2,10 @@
 
 #include <atomic>
 
+#include <fmt/format.h>
+
+#include "engine/io/Log.h"
+
 namespace Engine::UI {
 
 namespace {
@@ -13,6 +17,34 @@ std::uint64_t NextId() {
 }  // namespace
 
 Texture::Texture(std::string name, Bitmap pixels)
-    : _name(std::move(name)), _pixels(std::move(pixels)), _id(NextId()) {}
+    : _name(std::move(name)),
+      _size(pixels.Width(), pixels.Height()),
+      _id(NextId()),
+      _pixels(std::move(pixels)) {
+    std::call_once(_painted, [] {});
+}
+
+Texture::Texture(std::string name, Vector2Int size, Paint paint)
+    : _name(std::move(name)), _size(glm::max(size, Vector2Int(0))), _id(NextId()), _paint(std::move(paint)) {}
+
+const Bitmap& Texture::Pixels() const {
+    std::call_once(_painted, [this] {
+        Bitmap painted = _paint ? _paint() : Bitmap();
+        _paint = nullptr;
+        if (painted.Width() != _size.x || painted.Height() != _size.y) {
+            // The sprites' uv were worked out from the announced size, so the pixels must keep it.
+            Log::Error(
+                fmt::format("Texture '{}': painted {} x {}, announced {} x {}; fitted to the announced size",
+                            _name, painted.Width(), painted.Height(), _size.x, _size.y));
+            painted = painted.Resized(_size.x, _size.y);
+        }
+        _pixels = std::move(painted);
+    });
+    return _pixels;
+}
+
+bool Texture::Painted() const {
+    return _paint == nullptr;
+}
 
 }  // namespace Engine::UI

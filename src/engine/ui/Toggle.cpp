@@ -15,27 +15,27 @@ void Toggle::SetGroup(ToggleGroup* group) {
     _group = group;
     if (group != nullptr && IsActive()) {
         group->RegisterToggle(*this);
-        if (_isOn) group->NotifyToggleOn(*this, true);
+        if (_isOn) group->NotifyToggleOn(*this, ValueChange::Notify);
     }
 }
 
-void Toggle::Set(bool on, bool notify) {
+void Toggle::Set(bool on, ValueChange change) {
     if (on == _isOn) return;
     ToggleGroup* group = _group.Get();
     const bool grouped = group != nullptr && group->IsActive() && IsActive();
     // A group that may not be empty keeps its only checked toggle on.
     if (grouped && !on && !group->AllowSwitchOff() && !group->AnyOtherToggleOn(*this)) return;
     _isOn = on;
-    if (grouped && on) group->NotifyToggleOn(*this, notify);
+    if (grouped && on) group->NotifyToggleOn(*this, change);
     ShowMark();
-    if (notify) _onValueChanged.Invoke(_isOn);
+    if (change == ValueChange::Notify) _onValueChanged.Invoke(_isOn);
 }
 
-void Toggle::SwitchOff(bool notify) {
+void Toggle::SwitchOff(ValueChange change) {
     if (!_isOn) return;
     _isOn = false;
     ShowMark();
-    if (notify) _onValueChanged.Invoke(false);
+    if (change == ValueChange::Notify) _onValueChanged.Invoke(false);
 }
 
 void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {

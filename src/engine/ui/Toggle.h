@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ValueChange.h"
 
 namespace Engine::UI {
 
@@ -15,8 +16,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
 public:
     bool IsOn() const { return _isOn; }
     /// Raises OnValueChanged when the state changes (a group may refuse to turn the last one off).
-    void SetIsOn(bool on) { Set(on, true); }
-    void SetIsOnWithoutNotify(bool on) { Set(on, false); }
+    void SetIsOn(bool on) { Set(on, ValueChange::Notify); }
+    void SetIsOnWithoutNotify(bool on) { Set(on, ValueChange::Silent); }
 
     /// The mark shown while on.
     Graphic* GetGraphic() const { return _graphic.Get(); }
@@ -35,9 +36,9 @@ protected:
 
 private:
     friend class ToggleGroup;
-    void Set(bool on, bool notify);
+    void Set(bool on, ValueChange change);
     /// Off without asking the group (the group's own changes).
-    void SwitchOff(bool notify);
+    void SwitchOff(ValueChange change);
     void ShowMark();
 
     bool _isOn = false;

@@ -15,9 +15,9 @@ void ToggleGroup::UnregisterToggle(Toggle& toggle) {
     std::erase_if(_toggles, [&](const Ref<Toggle>& t) { return !t || t.Get() == &toggle; });
 }
 
-void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
+void ToggleGroup::NotifyToggleOn(Toggle& toggle, ValueChange change) {
     for (const Ref<Toggle>& other : std::vector<Ref<Toggle>>(_toggles)) {
-        if (other && other.Get() != &toggle) other->SwitchOff(notify);
+        if (other && other.Get() != &toggle) other->SwitchOff(change);
     }
 }
 
@@ -40,7 +40,7 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
     for (const Ref<Toggle>& toggle : std::vector<Ref<Toggle>>(_toggles)) {
-        if (toggle) toggle->SwitchOff(notify);
+        if (toggle) toggle->SwitchOff(notify ? ValueChange::Notify : ValueChange::Silent);
     }
 }
 

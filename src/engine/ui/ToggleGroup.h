@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/ValueChange.h"
 
 namespace Engine::UI {
 
@@ -25,7 +26,7 @@ private:
     friend class Toggle;
     void RegisterToggle(Toggle& toggle);
     void UnregisterToggle(Toggle& toggle);
-    void NotifyToggleOn(Toggle& toggle, bool notify);
+    void NotifyToggleOn(Toggle& toggle, ValueChange change);
     bool AnyOtherToggleOn(const Toggle& toggle) const;
 
     bool _allowSwitchOff = false;

@@ -1,9 +1,9 @@
 #include "kelvaro/buildtools/ChatApiSettings.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 #include <simdjson.h>
@@ -21,6 +21,7 @@ struct Settings {
     std::string token;
     std::string endpoint;
     bool loopback = false;
+    bool endpointChecked = false;  // the check parses the address with the network library
 };
 
 std::optional<Settings>& Stored() {
@@ -82,19 +83,12 @@ Settings ReadFile() {
     return {};
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-}
-
 // Only https leaves this machine; the address is not logged, as it could carry credentials.
 std::string Accepted(std::string endpoint, bool& loopback) {
     while (!endpoint.empty() && endpoint.back() == '/')
         endpoint.pop_back();
     loopback = Engine::IsLoopbackUrl(endpoint);
-    if (StartsWith(endpoint, "https://") || (loopback && StartsWith(endpoint, "http://"))) return endpoint;
+    if (Engine::IsSafeChannelUrl(endpoint)) return endpoint;
     Engine::Log::Warning(
         "ChatApiSettings: the chat endpoint was refused: it must be an https address (plain http only for a "
         "loopback host)");
@@ -107,8 +101,8 @@ Settings Load() {
     Settings settings;
     settings.token = Environment(ChatApiSettings::TokenVariable).value_or(file.token);
     std::string endpoint = Environment(ChatApiSettings::EndpointVariable).value_or(file.endpoint);
-    if (endpoint.empty()) endpoint = std::string(ChatApiSettings::DefaultEndpoint);
-    settings.endpoint = Accepted(std::move(endpoint), settings.loopback);
+    settings.endpoint =
+        endpoint.empty() ? std::string(ChatApiSettings::DefaultEndpoint) : std::move(endpoint);
     return settings;
 }
 
@@ -118,8 +112,27 @@ const Settings& Current() {
         // Empty settings stand while loading, so a log listener reading them meanwhile sees no token.
         settings.emplace();
         *settings = Load();
+        // From here on no log line, whatever sink it reaches, can carry the token.
+        Engine::Log::AddSecret(settings->token);
     }
     return *settings;
+}
+
+// The token is wanted at start (the log file keeps it out); the endpoint only when a report is
+// sent, so it is checked then, and the network library is not loaded for a run that sends none.
+const Settings& CheckedEndpoint() {
+    Current();
+    Settings& settings = *Stored();
+    if (!settings.endpointChecked) {
+        // A log listener reading the endpoint while it is checked sees none, not the unchecked one.
+        settings.endpointChecked = true;
+        std::string unchecked = std::exchange(settings.endpoint, std::string());
+        bool loopback = false;
+        std::string accepted = Accepted(std::move(unchecked), loopback);
+        settings.endpoint = std::move(accepted);
+        settings.loopback = loopback;
+    }
+    return settings;
 }
 }  // namespace
 
@@ -128,11 +141,11 @@ const std::string& ChatApiSettings::Token() {
 }
 
 const std::string& ChatApiSettings::Endpoint() {
-    return Current().endpoint;
+    return CheckedEndpoint().endpoint;
 }
 
 bool ChatApiSettings::IsLoopbackEndpoint() {
-    return Current().loopback;
+    return CheckedEndpoint().loopback;
 }
 
 void ChatApiSettings::Reset() {

@@ -9,7 +9,8 @@ namespace Kelvaro::BuildTools {
 /// use. Each comes from its environment variable when set, else from the untracked file
 /// FileName in the state folder ({"token": "...", "endpoint": "..."}), else the endpoint defaults
 /// to the public service and the token stays empty. The token is a secret: it is never in the
-/// repository, the code or the build asset, and nothing here logs it.
+/// repository, the code or the build asset; reading it hands it to the log (Engine::Log::AddSecret),
+/// which redacts it from every line.
 class ChatApiSettings {
 public:
     static constexpr const char* TokenVariable = "DUNVARRA_CHAT_TOKEN";

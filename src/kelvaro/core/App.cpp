@@ -192,7 +192,15 @@ void App::LoadStatics(const std::shared_ptr<bool>& waiting) {
     Statics::Helper::Init(std::move(parser));
     Statics::Helper::Load([waiting](bool succeeded) {
         *waiting = false;
-        if (succeeded) Statics::DataBase::SetInitialized();
+        if (succeeded) {
+            Statics::DataBase::SetInitialized();
+            return;
+        }
+        // Without a single table there is no number to play with; going on in silence would
+        // leave a loading screen that never ends.
+        Engine::Log::Error(
+            "Kelvaro.Statics: no static table could be loaded (the version list is missing or "
+            "damaged, or every table is): nothing can be played");
     });
 }
 

@@ -125,6 +125,9 @@ Engine::Routine CO_Report(Report report) {
     // Another report may have replaced or removed the shared file meanwhile.
     std::optional<std::string> png = Engine::Files::ReadAllText(path);
     if (!png) co_return;
+    // The picture is in memory now and nothing else reads the file: it goes before the upload
+    // starts, so neither a failed upload nor another report's screenshot can keep it around.
+    Engine::Files::Delete(path);
     const auto upload = Engine::WebRequest::PostMultipart(
         report.endpoint + "/api/files.upload",
         {{"token", report.token},

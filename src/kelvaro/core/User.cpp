@@ -162,7 +162,7 @@ void CreateNew() {
 void User::Init() {
     UserState& state = State();
     if (state._data) return;
-    const FileSaveUtil::ReadResult read = FileSaveUtil::Read(FileName, true, true);
+    const FileSaveUtil::ReadResult read = FileSaveUtil::Read(FileName, FileSaveUtil::Encoded);
     if (read.state == FileSaveUtil::ReadState::Read && !read.text.empty()) state._data = FromJson(read.text);
     if (state._data) return;
     if (read.state != FileSaveUtil::ReadState::Missing) SaveGenerations::SetAside(FileName);

@@ -27,8 +27,10 @@ const Engine::FacadeReset::Registrar dataBaseReset{"DataBase", Engine::FacadeRes
 
 bool DataBase::ReadTable(std::string_view text, std::string_view typeName, Header& header, RowReader read) {
     Header found;
-    const std::optional<std::size_t> count =
-        Util::ReadJsonRows(text, [&](std::size_t index, const Util::JsonRow* row) {
+    Util::JsonFault fault;
+    const std::optional<std::size_t> count = Util::ReadJsonRows(
+        text,
+        [&](std::size_t index, const Util::JsonRow* row) {
             if (row == nullptr) return;
             if (index > 0) {
                 read(*row);
@@ -38,8 +40,14 @@ bool DataBase::ReadTable(std::string_view text, std::string_view typeName, Heade
                 found.hasId = found.hasId || member.name == "id";
                 found.hasKey = found.hasKey || member.name == "key";
             }
-        });
-    if (!count || *count < 2) {
+        },
+        &fault);
+    if (!count) {
+        // A damaged text is not an empty one: the reason and the place let someone mend it.
+        Engine::Log::Error("Static - " + std::string(typeName) + " cannot be read: " + fault.Text());
+        return false;
+    }
+    if (*count < 2) {
         Engine::Log::Error("Static - " + std::string(typeName) + "이 비어있습니다.");
         return false;
     }

@@ -25,9 +25,9 @@ public:
 
     /// Reads one table text into T's indexes (merging into what an earlier parse stored). A null
     /// text is ignored; a text that is not a JSON array with at least one data row logs
-    /// "Static - <T>이 비어있습니다." and leaves T's tables as they were.
+    /// "Static - <T>이 비어있습니다." and leaves T's tables as they were. True when the text was read.
     template <typename T>
-    static void Parse(std::optional<std::string_view> jsonString);
+    static bool Parse(std::optional<std::string_view> jsonString);
 
     /// The record stored under `id`; nullptr when T has no id index or no such id.
     template <typename T>
@@ -103,9 +103,9 @@ private:
 };
 
 template <typename T>
-void DataBase::Parse(std::optional<std::string_view> jsonString) {
+bool DataBase::Parse(std::optional<std::string_view> jsonString) {
     static_assert(std::is_base_of_v<Data, T>, "static records derive from Data");
-    if (!jsonString) return;
+    if (!jsonString) return false;
     Table<T>& table = TableOf<T>();
     // Rows are decoded straight into the store and indexed only once the whole text has been read,
     // so that a text found broken half-way leaves the store as it was.
@@ -114,11 +114,11 @@ void DataBase::Parse(std::optional<std::string_view> jsonString) {
     const Util::FieldTable<T>& fields = T::Fields();
     typename Util::FieldTable<T>::Layout layout;
     const bool ok = ReadTable(*jsonString, T::TypeName, header, [&](const Util::JsonRow& row) {
-        fields.Decode(row, table.records.emplace_back(), layout);
+        fields.DecodeFresh(row, table.records.emplace_back(), layout);
     });
     if (!ok) {
         table.records.Truncate(first);
-        return;
+        return false;
     }
     if (header.hasId && !table.byId) table.byId.emplace();
     if (header.hasKey && !table.byKey) table.byKey.emplace();
@@ -131,6 +131,7 @@ void DataBase::Parse(std::optional<std::string_view> jsonString) {
         if (header.hasKey && !record.key.empty()) table.byKey->Set(record.key, &record);
         record.ParseJson();
     }
+    return true;
 }
 
 template <typename T>

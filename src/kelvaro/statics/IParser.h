@@ -10,8 +10,9 @@ class IParser {
 public:
     virtual ~IParser() = default;
 
-    /// Parses the text of the table named `key` into the store; unknown names are ignored.
-    virtual void ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) = 0;
+    /// Parses the text of the table named `key` into the store; unknown names are ignored. True
+    /// when the text was read into the store.
+    virtual bool ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) = 0;
 
     /// True when `key` names a table this parser reads. Names from outside (the server's version
     /// list) are checked with it before they become part of a resource name or an address.

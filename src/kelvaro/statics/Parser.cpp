@@ -24,7 +24,7 @@ namespace Kelvaro::Statics {
 
 namespace {
 
-using ParseFunction = void (*)(std::optional<std::string_view>);
+using ParseFunction = bool (*)(std::optional<std::string_view>);
 
 struct TableEntry {
     std::string_view name;
@@ -58,8 +58,9 @@ const TableEntry* Find(std::string_view key) {
 
 }  // namespace
 
-void Parser::ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) {
-    if (const TableEntry* entry = Find(key)) entry->parse(jsonString);
+bool Parser::ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) {
+    const TableEntry* entry = Find(key);
+    return entry != nullptr && entry->parse(jsonString);
 }
 
 bool Parser::IsStatic(std::string_view key) const {

@@ -13,7 +13,7 @@ class Parser final : public IParser {
 public:
     /// Hands the text to DataBase::Parse of the record type named `key`; an empty or unknown name
     /// is ignored without a message.
-    void ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) override;
+    bool ParseStatic(std::string_view key, std::optional<std::string_view> jsonString) override;
     bool IsStatic(std::string_view key) const override;
 
     /// The table names, in the order of the name table.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,22 @@ public:
     static int GetInt(std::string_view key);
     /// The setting `key` read as a decimal number; 0 when it does not parse or is missing (logged).
     static float GetFloat(std::string_view key);
+
+    /// The values a setting that sizes a list, a loop or a count may take. The settings come from a
+    /// server: an unbounded one could make a new save allocate without end.
+    struct IntRange {
+        std::string_view key;
+        int minimum;
+        int maximum;
+        std::string_view use;  // what the setting counts, for people
+    };
+    /// Every bounded setting, in a fixed order.
+    static std::span<const IntRange> IntRanges();
+    /// The range of `key`; nullptr for a setting without one.
+    static const IntRange* RangeOf(std::string_view key);
+    /// GetInt held to the range of `key` (plain GetInt for a setting without one): a value outside
+    /// logs a warning, once per setting and value, and gives the nearest end of the range.
+    static int GetIntInRange(std::string_view key);
 
     /// id, key, then the fields above in this order.
     static const Util::FieldTable<RemoteConfig>& Fields();

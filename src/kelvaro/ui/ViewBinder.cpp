@@ -6,11 +6,12 @@ namespace Kelvaro::UI {
 
 Engine::GameObject* ViewBinder::FindObject(std::string_view name) const {
     Engine::GameObject* found = nullptr;
-    Engine::GameObjectForEachInSubtree(_view.GetGameObject(), true, [&](const Engine::GameObject& object) {
-        if (object.Name() != name) return true;
-        found = const_cast<Engine::GameObject*>(&object);
-        return false;
-    });
+    Engine::GameObjectForEachInSubtree(_view.GetGameObject(), Engine::InactiveObjects::Include,
+                                       [&](const Engine::GameObject& object) {
+                                           if (object.Name() != name) return true;
+                                           found = const_cast<Engine::GameObject*>(&object);
+                                           return false;
+                                       });
     return found;
 }
 

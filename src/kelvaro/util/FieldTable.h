@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -88,17 +90,27 @@ public:
 
     /// The same, matching the row's names through `layout` (relearnt when they differ from it).
     void Decode(const JsonRow& row, T& object, Layout& layout) const {
-        if (!Matches(row, layout)) Learn(row, layout);
-        for (std::size_t at = 0; at < row.size(); ++at)
-            if (const std::uint8_t index = layout._fieldOf[at]; index != Layout::NoField)
-                Assign(_fields[index], row[at].text, object);
+        DecodeMembers(row, object, layout);
         for (const std::uint8_t index : layout._missing)
             Assign(_fields[index], {}, object);
+    }
+
+    /// Decode into an object just value-initialized, whose fields already hold the empty value of
+    /// their kind: only the row's members are written.
+    void DecodeFresh(const JsonRow& row, T& object, Layout& layout) const {
+        DecodeMembers(row, object, layout);
     }
 
     static constexpr std::size_t MaximumFields = 64;
 
 private:
+    void DecodeMembers(const JsonRow& row, T& object, Layout& layout) const {
+        if (!Matches(row, layout)) Learn(row, layout);
+        for (std::size_t at = 0; at < row.size(); ++at)
+            if (const std::uint8_t index = layout._fieldOf[at]; index != Layout::NoField)
+                Assign(_fields[index], row[at].text, object);
+    }
+
     static bool Matches(const JsonRow& row, const Layout& layout) {
         if (row.size() != layout._names.size()) return false;
         for (std::size_t at = 0; at < row.size(); ++at)
@@ -164,13 +176,29 @@ private:
     }
     static void Assign(bool T::*member, std::string_view text, T& object) {
         // "true"/"false" in any letter case; any other text that is not empty counts as true.
-        object.*member = !text.empty() && CollectionExtensions::BoolValue(text, true);
+        // The reader gives JSON's own words exactly as written, so those skip the full reader.
+        if (text == "false") {
+            object.*member = false;
+            return;
+        }
+        object.*member = !text.empty() && (text == "true" || CollectionExtensions::BoolValue(text, true));
     }
     static void Assign(int T::*member, std::string_view text, T& object) { object.*member = ReadInt(text); }
     static void Assign(std::int64_t T::*member, std::string_view text, T& object) {
         object.*member = CollectionExtensions::LongValue(text, 0);
     }
     static void Assign(float T::*member, std::string_view text, T& object) {
+        // A plain decimal number (what a JSON number is) reads the same through the bare
+        // conversion; signs, spaces and the rest take the full reader.
+        const std::size_t digit = !text.empty() && text.front() == '-' ? 1 : 0;
+        if (text.size() > digit && text[digit] >= '0' && text[digit] <= '9') {
+            float value = 0.0f;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc{} && end == text.data() + text.size()) {
+                object.*member = value;
+                return;
+            }
+        }
         object.*member = CollectionExtensions::FloatValue(text, 0.0f);
     }
     static void Assign(std::string T::*member, std::string_view text, T& object) {

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <fmt/format.h>
 #include <simdjson.h>
+
+#include "engine/io/Utf8.h"
 
 namespace Kelvaro::Util {
 
@@ -51,49 +54,151 @@ bool IsJsonNumber(std::string_view text) {
     return at == text.size();
 }
 
-// The value as text (see JsonMember); false when it is not valid JSON. Inlined: it runs per member.
-[[gnu::always_inline]] inline bool ScalarText(od::value& value, std::string_view& text) {
-    od::json_type type;
-    if (value.type().get(type)) return false;
-    switch (type) {
-        case od::json_type::string:
-            return !value.get_string().get(text);
-        case od::json_type::number:
-            text = TrimRight(value.raw_json_token());
-            return IsJsonNumber(text);
-        case od::json_type::boolean:
-            text = TrimRight(value.raw_json_token());
-            return text == "true" || text == "false";
-        case od::json_type::null:
-            text = TrimRight(value.raw_json_token());
-            return text == "null";
-        case od::json_type::array:
-        case od::json_type::object:
-            // Left unread: the iteration skips it.
-            text = {};
-            return true;
+// Tables are flat: a text nested deeper than this is a damaged or a hostile one.
+constexpr std::size_t MaximumNesting = 32;
+
+// The offset of the first bracket of `text` that opens a level past MaximumNesting; nullopt when
+// there is none.
+std::optional<std::size_t> TooDeep(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaximumNesting) return at;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
-bool ReadMembers(od::object& object, JsonRow& row) {
+// The value as text (see JsonMember); an error when it is not valid JSON. Inlined: it runs per member.
+[[gnu::always_inline]] inline simdjson::error_code ScalarText(od::value& value, std::string_view& text,
+                                                              bool& nested) {
+    od::json_type type;
+    if (const auto error = value.type().get(type)) return error;
+    switch (type) {
+        case od::json_type::string:
+            return value.get_string().get(text);
+        case od::json_type::number:
+            text = TrimRight(value.raw_json_token());
+            return IsJsonNumber(text) ? simdjson::SUCCESS : simdjson::NUMBER_ERROR;
+        case od::json_type::boolean:
+            text = TrimRight(value.raw_json_token());
+            return text == "true" || text == "false" ? simdjson::SUCCESS : simdjson::T_ATOM_ERROR;
+        case od::json_type::null:
+            text = TrimRight(value.raw_json_token());
+            return text == "null" ? simdjson::SUCCESS : simdjson::N_ATOM_ERROR;
+        case od::json_type::array:
+        case od::json_type::object:
+            // Left unread: the iteration skips it. The caller checks the nesting once the walk is
+            // done, so that no call here takes the reader's state out of registers.
+            text = {};
+            nested = true;
+            return simdjson::SUCCESS;
+    }
+    return simdjson::TAPE_ERROR;
+}
+
+simdjson::error_code ReadMembers(od::object& object, JsonRow& row, bool& nested) {
     row.clear();
     for (auto result : object) {
         od::field field;
         std::string_view name;
-        if (std::move(result).get(field) || field.unescaped_key().get(name)) return false;
+        if (const auto error = std::move(result).get(field)) return error;
+        if (const auto error = field.unescaped_key().get(name)) return error;
         od::value value = field.value();
         std::string_view text;
-        if (!ScalarText(value, text)) return false;
+        if (const auto error = ScalarText(value, text, nested)) return error;
         row.push_back({name, text});
     }
-    return true;
+    return simdjson::SUCCESS;
 }
 
 // Only white space may follow the root value.
 bool AtEnd(od::document& document) {
     const char* location = nullptr;
     return document.current_location().get(location) == simdjson::OUT_OF_BOUNDS;
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::size_t ByteOrderMarkLength(std::string_view text) {
+    return text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+}
+
+// The offset of the first byte that does not belong to a well-formed UTF-8 sequence.
+std::size_t FirstBadUtf8(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = Engine::Utf8SequenceLength(text, at);
+        if (length == 0) return at;
+        at += length;
+    }
+    return at;
+}
+
+// What the bracket structure says about a text the reader refused: ended inside a value, or more
+// after the root value. Nothing when the structure is sound.
+std::optional<JsonFault> StructureFault(std::string_view text) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && depth > 0 && --depth == 0) {
+            const std::size_t next = text.find_first_not_of(" \t\r\n", at + 1);
+            if (next != std::string_view::npos)
+                return JsonFault{"more text after the end of the JSON value", next};
+            return std::nullopt;
+        }
+    }
+    if (depth > 0 || inString)
+        return JsonFault{"the text ends inside an array, object or string", text.size()};
+    return std::nullopt;
+}
+
+// The reason a read of `text` (copied to `padded`) failed with `error`; `at` is where the reader
+// stood, when it knows.
+JsonFault Diagnose(std::string_view text, simdjson::error_code error, std::optional<std::size_t> at) {
+    if (error == simdjson::UTF8_ERROR) return {"the text is not valid UTF-8", FirstBadUtf8(text)};
+    if (error == simdjson::DEPTH_ERROR)
+        if (const std::optional<std::size_t> deep = TooDeep(text))
+            return {fmt::format("nested deeper than {} levels", MaximumNesting), *deep};
+    if (error == simdjson::EMPTY) return {"the text holds no JSON value", 0};
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (error == simdjson::INCORRECT_TYPE && at.value_or(0) <= first) {
+        const bool value = first != std::string_view::npos &&
+                           std::string_view("[{\"-0123456789tfn").find(text[first]) != std::string_view::npos;
+        if (value) return {"the JSON value is of another kind", first};
+        return {"the text is no JSON", first == std::string_view::npos ? 0 : first};
+    }
+    if (std::optional<JsonFault> structure = StructureFault(text)) return *structure;
+    return {simdjson::error_message(error), at.value_or(0)};
+}
+
+// Where the reader of `document` stands in `padded`, when it can tell.
+std::optional<std::size_t> Location(od::document& document, const simdjson::padded_string& padded) {
+    const char* location = nullptr;
+    if (document.current_location().get(location) || location == nullptr) return std::nullopt;
+    return static_cast<std::size_t>(location - padded.data());
 }
 
 // One parser serves every read so that its buffers are reused; a read started from inside a
@@ -131,42 +236,109 @@ private:
 
 }  // namespace
 
-std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit) {
-    ParserLease lease;
-    const simdjson::padded_string padded(text);
+std::string JsonFault::Text() const {
+    return fmt::format("{} at byte {}", reason, offset);
+}
+
+namespace {
+
+// Walks the rows of `padded` to `visit` (when given). On a fault it notes the reader's error and,
+// when `Locate`, where the reader stood. Only the locating walk hands the document to a function
+// of ours: the fast one keeps the reader's state out of memory that a call could change.
+template <bool Locate>
+std::optional<std::size_t> WalkRows(od::parser& parser, const simdjson::padded_string& padded,
+                                    const JsonElementVisitor* visit, simdjson::error_code& failed,
+                                    std::optional<std::size_t>& at) {
     od::document document;
+    const auto fail = [&](simdjson::error_code error) -> std::optional<std::size_t> {
+        failed = error;
+        if constexpr (Locate) at = Location(document, padded);
+        return std::nullopt;
+    };
     od::array array;
-    if (lease.Get().iterate(padded).get(document) || document.get_array().get(array)) return std::nullopt;
+    if (const auto error = parser.iterate(padded).get(document)) {
+        failed = error;
+        return std::nullopt;
+    }
+    if (const auto error = document.get_array().get(array)) return fail(error);
     JsonRow row;
     std::size_t index = 0;
+    bool nested = false;
     for (auto result : array) {
         od::value element;
         od::json_type type;
-        if (std::move(result).get(element) || element.type().get(type)) return std::nullopt;
+        if (const auto error = std::move(result).get(element)) return fail(error);
+        if (const auto error = element.type().get(type)) return fail(error);
         if (type == od::json_type::object) {
             od::object object;
-            if (element.get_object().get(object) || !ReadMembers(object, row)) return std::nullopt;
-            visit(index, &row);
+            if (const auto error = element.get_object().get(object)) return fail(error);
+            if (const auto error = ReadMembers(object, row, nested)) return fail(error);
+            if (visit != nullptr) (*visit)(index, &row);
         } else {
             std::string_view ignored;
-            if (!ScalarText(element, ignored)) return std::nullopt;
-            visit(index, nullptr);
+            if (const auto error = ScalarText(element, ignored, nested)) return fail(error);
+            if (visit != nullptr) (*visit)(index, nullptr);
         }
         ++index;
     }
-    if (!AtEnd(document)) return std::nullopt;
+    if (!AtEnd(document)) return fail(simdjson::TRAILING_CONTENT);
+    if (nested && TooDeep(std::string_view(padded.data(), padded.size()))) return fail(simdjson::DEPTH_ERROR);
     return index;
 }
 
-bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit) {
+// Why `text` (a failed read) is no table text: read once more, slowly, to learn where it stops.
+[[gnu::noinline]] JsonFault DiagnoseRows(std::string_view text, simdjson::error_code failed) {
+    od::parser parser;
+    const simdjson::padded_string padded(text);
+    simdjson::error_code error = simdjson::SUCCESS;
+    std::optional<std::size_t> at;
+    WalkRows<true>(parser, padded, nullptr, error, at);
+    if (error == simdjson::SUCCESS) error = failed;
+    return Diagnose(text, error, at);
+}
+
+}  // namespace
+
+std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit, JsonFault* fault) {
+    const std::size_t skipped = ByteOrderMarkLength(text);
+    text.remove_prefix(skipped);
+    std::optional<std::size_t> count;
+    simdjson::error_code failed = simdjson::SUCCESS;
+    {
+        ParserLease lease;
+        const simdjson::padded_string padded(text);
+        std::optional<std::size_t> unused;
+        count = WalkRows<false>(lease.Get(), padded, &visit, failed, unused);
+    }
+    if (!count && fault != nullptr) {
+        *fault = DiagnoseRows(text, failed);
+        fault->offset += skipped;
+    }
+    return count;
+}
+
+bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit, JsonFault* fault) {
+    const std::size_t skipped = ByteOrderMarkLength(text);
+    text.remove_prefix(skipped);
     ParserLease lease;
     const simdjson::padded_string padded(text);
     od::document document;
     od::object object;
     JsonRow members;
-    if (lease.Get().iterate(padded).get(document) || document.get_object().get(object) ||
-        !ReadMembers(object, members) || !AtEnd(document))
+    simdjson::error_code error = lease.Get().iterate(padded).get(document);
+    const bool iterated = !error;
+    if (!error) error = document.get_object().get(object);
+    bool nested = false;
+    if (!error) error = ReadMembers(object, members, nested);
+    if (!error && !AtEnd(document)) error = simdjson::TRAILING_CONTENT;
+    if (!error && nested && TooDeep(text)) error = simdjson::DEPTH_ERROR;
+    if (error) {
+        if (fault != nullptr) {
+            *fault = Diagnose(text, error, iterated ? Location(document, padded) : std::nullopt);
+            fault->offset += skipped;
+        }
         return false;
+    }
     visit(members);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +26,25 @@ using JsonRow = std::vector<JsonMember>;
 /// (nullptr for any other element).
 using JsonElementVisitor = FunctionRef<void(std::size_t index, const JsonRow* row)>;
 
+/// Why a text is not the JSON that was asked for, and the byte of the text where that shows.
+struct JsonFault {
+    std::string reason;
+    std::size_t offset = 0;
+
+    /// "<reason> at byte <offset>".
+    std::string Text() const;
+};
+
 /// Walks `text` as one JSON array; returns the number of elements, or nullopt when the text is not
-/// a well-formed JSON array (nothing after it but white space). The visitor may already have seen
-/// elements when a fault further on makes the result nullopt. Main thread only.
-std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit);
+/// a well-formed JSON array (nothing after it but white space), with the reason in `fault` when
+/// given. A leading UTF-8 byte-order mark is skipped, as editors write one. The visitor may already
+/// have seen elements when a fault further on makes the result nullopt. Main thread only.
+std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit,
+                                        JsonFault* fault = nullptr);
 
 /// Reads `text` as one JSON object and gives its members to `visit`; false (and no visit) when it is
-/// not a well-formed JSON object.
-bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit);
+/// not a well-formed JSON object, with the reason in `fault` when given.
+bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit,
+                    JsonFault* fault = nullptr);
 
 }  // namespace Kelvaro::Util

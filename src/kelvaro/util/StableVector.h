@@ -1,22 +1,26 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
 namespace Kelvaro::Util {
 
-/// A growing sequence whose elements never move: they live in chunks of a fixed capacity, so a
-/// pointer to an element stays valid until that element is removed. Cheaper to fill than a deque
-/// for large elements (one allocation per chunk rather than per few elements).
-template <typename T, std::size_t ChunkSize = 256>
+/// A growing sequence whose elements never move: they live in chunks that are never reallocated,
+/// so a pointer to an element stays valid until that element is removed. Chunk k holds
+/// FirstChunk << k elements: a table of ten rows costs one small block, a large one a few large
+/// blocks (cheaper to fill than a deque for large elements).
+template <typename T, std::size_t FirstChunk = 16>
 class StableVector {
+    static_assert(std::has_single_bit(FirstChunk), "chunk sizes are powers of two");
+
 public:
     /// Appends a value-initialized element and returns it.
     T& emplace_back() {
-        if (_chunks.empty() || _chunks.back().size() == ChunkSize) {
+        if (_chunks.empty() || _chunks.back().size() == _chunks.back().capacity()) {
             _chunks.emplace_back();
-            _chunks.back().reserve(ChunkSize);
+            _chunks.back().reserve(FirstChunk << (_chunks.size() - 1));
         }
         ++_size;
         return _chunks.back().emplace_back();
@@ -31,7 +35,11 @@ public:
         }
     }
 
-    T& operator[](std::size_t index) { return _chunks[index / ChunkSize][index % ChunkSize]; }
+    T& operator[](std::size_t index) {
+        // Chunks 0 .. k-1 hold FirstChunk * (2^k - 1) elements.
+        const auto chunk = static_cast<std::size_t>(std::bit_width(index / FirstChunk + 1)) - 1;
+        return _chunks[chunk][index - FirstChunk * ((std::size_t{1} << chunk) - 1)];
+    }
     std::size_t size() const { return _size; }
     void clear() {
         _chunks.clear();

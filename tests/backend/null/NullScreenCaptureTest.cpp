@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/null/NullScreenCapture.h"
+#include "backend/null/NullBackend.h"
 
 namespace {
 

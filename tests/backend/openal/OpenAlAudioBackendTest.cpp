@@ -8,7 +8,7 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
-#include "backend/openal/OpenAlAudioBackend.h"
+#include "backend/openal/OpenAlBackend.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClips.h"

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/null/FixedStepClock.h"
-#include "backend/sdl_gl/GlRenderer.h"
-#include "backend/sdl_gl/ScreenCapture.h"
-#include "backend/sdl_gl/SdlWindow.h"
+#include "backend/sdl_gl/SdlGlBackend.h"
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
 #include "engine/ui/Screen.h"

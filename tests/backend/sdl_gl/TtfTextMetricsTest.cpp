@@ -16,7 +16,8 @@ namespace {
 Engine::Vector2 Measure(const ITextMetrics& metrics, const std::string& text, float size) {
     TextLayout::Options options;
     options.baseSize = size;
-    return TextLayout::Build(RichText::Parse(text, false, size, false, false).characters, metrics, options)
+    return TextLayout::Build(RichText::Parse(text, RichText::Markup::Literal, {.size = size}).characters,
+                             metrics, options)
         .Size();
 }
 

@@ -97,7 +97,8 @@ TEST_F(BattleManagerTest, StartsUpInItsFixedOrderAndWritesAFreshSave) {
     // auto switch), every section when the application quits.
     const auto saved = [](UserData::E_UserDataType type) {
         const std::string file = "ud_" + std::string(UserData::SectionName(type));
-        return std::filesystem::exists(Kelvaro::Core::FileSaveUtil::PathOf(file, true));
+        return std::filesystem::exists(
+            Kelvaro::Core::FileSaveUtil::PathOf(file, Kelvaro::Core::FileSaveUtil::Encoded));
     };
     EXPECT_TRUE(saved(UserData::E_UserDataType::Battle));
     EXPECT_FALSE(saved(UserData::E_UserDataType::Option));

@@ -13,26 +13,25 @@
 namespace {
 
 using Dunvarra::Battle::E_GamePhase;
-namespace Scenarios = Content::Scenarios;
 
 class CrowdedStageTest : public TestSupport::BattleFixture {
 protected:
-    SceneBuilder Scene() const override { return Scenarios::BuildCrowdedStage; }
+    SceneBuilder Scene() const override { return Content::BuildCrowdedStage; }
 
-    const Scenarios::CrowdedStage& Crowd() const {
-        return *Engine::GameObject::Find("CrowdedStage")->GetComponent<Scenarios::CrowdedStage>();
+    const Content::CrowdedStage& Crowd() const {
+        return *Engine::GameObject::Find("CrowdedStage")->GetComponent<Content::CrowdedStage>();
     }
 
     void ExpectTheFullCrowd() {
         EXPECT_EQ(BattleManager().Phase(), E_GamePhase::BATTLE);
-        EXPECT_EQ(BattleManager().EnemyCount(), Scenarios::CrowdedStageEnemies + 1);
-        EXPECT_EQ(BattleManager().AllyCount(), Scenarios::CrowdedStageSummons);
+        EXPECT_EQ(BattleManager().EnemyCount(), Content::CrowdedStageEnemies + 1);
+        EXPECT_EQ(BattleManager().AllyCount(), Content::CrowdedStageSummons);
         int bosses = 0;
         for (const auto* enemy : BattleManager().Enemies())
             bosses += enemy->IsBoss() ? 1 : 0;
         EXPECT_EQ(bosses, 1);
         EXPECT_TRUE(ThePlayer().IsAlive());
-        EXPECT_GE(Dunvarra::Battle::BulletPool::Counts().active, Scenarios::CrowdedStageBullets);
+        EXPECT_GE(Dunvarra::Battle::BulletPool::Counts().active, Content::CrowdedStageBullets);
     }
 };
 
@@ -41,10 +40,10 @@ TEST_F(CrowdedStageTest, HoldsItsCrowdWhileTheFightGoesOn) {
     ASSERT_TRUE(RunUntil([this] { return Crowd().Populated(); }, 5.0));
     RunFrame();
     ExpectTheFullCrowd();
-    EXPECT_EQ(Manager::CurStage(), Scenarios::CrowdedStageNumber);
+    EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber);
     RunSeconds(5.0);
     ExpectTheFullCrowd();
-    EXPECT_EQ(Manager::CurStage(), Scenarios::CrowdedStageNumber) << "no kill, no clear";
+    EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber) << "no kill, no clear";
     EXPECT_EQ(_log.CountErrors(), 0) << _log.Errors().front();
 }
 

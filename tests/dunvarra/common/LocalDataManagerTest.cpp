@@ -41,12 +41,28 @@ TEST(LocalDataManagerTest, BossStagesAndKillTargetsFollowTheCycleAndTheBound) {
         int target;
     };
     const Case cases[] = {
-        {"5", "40", 1, false, 2},     {"5", "40", 2, false, 40},     {"5", "40", 3, false, 40},
-        {"5", "40", 5, true, 1},      {"5", "40", 10, true, 1},      {"5", "1000", 2, false, 52},
-        {"5", "1000", 3, false, 102}, {"5", "1000", 19, false, 902}, {"5", "1000", 21, false, 1000},
-        {"0", "40", 5, false, 40},    {"0", "40", 1, false, 2},      {"1", "40", 1, true, 1},
-        {"1", "40", 7, true, 1},      {"-1", "40", 3, true, 1},      {"2.5", "40", 5, false, 40},
-        {"3", "x", 2, false, 0},
+        {"5", "40", 1, false, 2},
+        {"5", "40", 2, false, 40},
+        {"5", "40", 3, false, 40},
+        {"5", "40", 5, true, 1},
+        {"5", "40", 10, true, 1},
+        {"5", "1000", 2, false, 52},
+        {"5", "1000", 3, false, 102},
+        {"5", "1000", 19, false, 902},
+        {"5", "1000", 21, false, 1000},
+        {"0", "40", 5, false, 40},
+        {"0", "40", 1, false, 2},
+        {"1", "40", 1, true, 1},
+        {"1", "40", 7, true, 1},
+        {"-1", "40", 3, true, 1},
+        {"2.5", "40", 5, false, 40},
+        // Out of range: the nearest sound value.
+        {"3", "x", 2, false, 1},
+        {"3", "0", 2, false, 1},
+        {"3", "-7", 2, false, 1},
+        {"-9", "40", 5, true, 1},
+        {"2147483647", "40", 1000, true, 1},
+        {"2147483647", "40", 1001, false, 40},
     };
     for (const Case& c : cases) {
         DataBase::Reset();

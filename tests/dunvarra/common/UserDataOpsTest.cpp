@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "dunvarra/common/UserData.h"
 #include "support/ProgressFixture.h"
 
@@ -320,6 +324,45 @@ TEST_F(DrawWithoutCardsTest, ADrawThatFindsNoCardAddsNothing) {
     EXPECT_EQ(Stored(Type::Weapon), weapons);
     EXPECT_EQ(UserData::GetAllWeaponOwnInfo().size(), 1u);
     EXPECT_EQ(UserData::GetAllSummonOwnInfo().size(), 6u);
+}
+
+// The slot counts come from a server: a hostile or careless value must not size the new save.
+TEST(UserDataSlotSettingsTest, ANewSaveStaysSmallWhateverTheSlotSettingsSay) {
+    struct Case {
+        const char* summonSlots;
+        const char* weaponSlots;
+        std::size_t summonList;
+        std::size_t weaponList;
+    };
+    const Case cases[] = {
+        {"2147483647", "-2", 10, 2},
+        {"50000000", "0", 10, 2},
+        {"abc", "3", 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.summonSlots);
+        TestSupport::TempDirectory tables;
+        TestSupport::TempDirectory saves;
+        auto texts = TestSupport::ProgressTableTexts();
+        texts["RemoteConfig"] = fmt::format(R"([{{"key":""}},{{"key":"SummonEquipMaxCount","value":"{}"}},
+            {{"key":"WeaponEquipMaxCount","value":"{}"}}])",
+                                            c.summonSlots, c.weaponSlots);
+        TestSupport::LoadProgressTables(tables.Path(), texts);
+        Engine::Application::SetPersistentDataPath(saves.Path().string());
+        TestSupport::LogCapture log;
+        UserData::Init();
+        EXPECT_EQ(UserData::Summon().EquipList().size(), c.summonList);
+        EXPECT_EQ(UserData::GetSummonEquipList().size(), c.summonList);
+        EXPECT_EQ(UserData::GetWeaponEquipList().size(), c.weaponList);
+        EXPECT_EQ(UserData::Weapon().EquipList().front(), "W_N_RV");
+        EXPECT_TRUE(log.Contains("is outside")) << c.summonSlots;
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(saves.Path()))
+            if (file.is_regular_file()) bytes += file.file_size();
+        EXPECT_LT(bytes, 64u * 1024u);
+        UserData::Reset();
+        Kelvaro::Core::SaveGenerations::Reset();
+    }
 }
 
 }  // namespace

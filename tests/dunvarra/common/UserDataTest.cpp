@@ -1,6 +1,12 @@
 #include "dunvarra/common/UserData.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include <fmt/format.h>
@@ -8,14 +14,17 @@
 
 #include "engine/io/Files.h"
 #include "kelvaro/core/ExtensionMethod.h"
+#include "kelvaro/core/SaveDigest.h"
 #include "support/ProgressFixture.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Dunvarra::Common::E_UpgradeCategory;
 using Dunvarra::Common::UserData;
 using Engine::BigInt;
 using Engine::Files;
+using Kelvaro::Core::SaveDigest;
 using Kelvaro::Core::SaveGenerations;
 
 const std::string FreshSummons =
@@ -59,7 +68,8 @@ TEST_F(UserDataTest, AFreshInstallWritesTheSixFilesWithTheDefaults) {
     UserData::SaveAll();
     std::vector<std::string> files;
     for (const std::string& name : Files::ListDirectory(_saves.Path()))
-        if (Files::Exists(_saves.Path() / name)) files.push_back(name);
+        if (Files::Exists(_saves.Path() / name) && !name.ends_with(SaveDigest::Extension))
+            files.push_back(name);
     EXPECT_EQ(files, (std::vector<std::string>{"dQBkAF8AQgBhAHQAdABsAGUA", "dQBkAF8AQwB1AHIAcgBlAG4AYwB5AA==",
                                                "dQBkAF8ATwBwAHQAaQBvAG4A", "dQBkAF8AUwB1AG0AbQBvAG4A",
                                                "dQBkAF8AVQBwAGcAcgBhAGQAZQA=", "dQBkAF8AVwBlAGEAcABvAG4A"}));
@@ -78,6 +88,9 @@ TEST_F(UserDataTest, TheFilesDecodeWithTheSystemsOwnTools) {
         const std::string decoded =
             RunShell(fmt::format("base64 -d '{}' | iconv -f UTF-16LE -t UTF-8", PathOf(type)));
         EXPECT_EQ(decoded, json) << UserData::SectionName(type);
+        // The digest record is what the system's tool computes for the file.
+        const std::string digest = RunShell(fmt::format("sha256sum '{}'", PathOf(type))).substr(0, 64);
+        EXPECT_EQ(Files::ReadAllText(SaveDigest::PathOf(PathOf(type))), digest + "\n");
     }
 }
 
@@ -307,6 +320,160 @@ TEST_F(UserDataTest, AHalfWrittenTemporaryLeftByARealCrashIsIgnored) {
                            full.substr(0, full.size() / 2));
     Restart();
     EXPECT_EQ(UserData::Battle().Stage(), 5);
+}
+
+// A changed Base64 character can still decode, to JSON with a renamed key: only the digest record
+// tells such a file from the one that was saved.
+TEST_F(UserDataTest, DamageThatStillDecodesIsCaughtByTheDigestRecord) {
+    using Kelvaro::Core::ExtensionMethod::EncodeToBase64;
+    const std::string renamedKey = EncodeToBase64(R"({"Gex":7,"Gold":0,"Exp_Acc":0})");
+    struct Case {
+        const char* what;
+        bool keepRecord;          // false: the player removed the record to edit the file on purpose
+        bool damageNewestBackup;  // the newest generation does not match its own record either
+        int gem;                  // what the next start loads
+        int errors;
+    };
+    const Case cases[] = {
+        {"the record no longer matches", true, false, 2, 2},
+        {"the newest backup is damaged too", true, true, 1, 2},
+        {"no record: the file loads as it is", false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempDirectory saves;
+        Engine::Application::SetPersistentDataPath(saves.Path().string());
+        Restart();
+        for (int gem : {1, 2, 3}) {
+            UserData::Currency().SetGem(gem);
+            UserData::Save(Type::Currency);
+        }
+        TestSupport::WriteFile(PathOf(Type::Currency), renamedKey);
+        if (!c.keepRecord) Files::Delete(SaveDigest::PathOf(PathOf(Type::Currency)));
+        const auto backups =
+            SaveGenerations::Generations(SaveGenerations::BackupFolder(), FileName(Type::Currency));
+        ASSERT_EQ(backups.size(), 2u);
+        if (c.damageNewestBackup) TestSupport::WriteFile(backups[0], EncodeToBase64(R"({"Gem":9})"));
+        Restart();
+        _log.Clear();
+
+        EXPECT_EQ(UserData::Currency().Gem(), BigInt(c.gem));
+        EXPECT_EQ(_log.CountErrors(), c.errors);
+        if (!c.keepRecord) continue;
+        EXPECT_TRUE(_log.Contains("does not match its digest record"));
+        EXPECT_EQ(Files::ReadAllText(PathOf(Type::Currency) + ".damaged-1"), renamedKey);
+        EXPECT_TRUE(
+            Files::Exists(PathOf(Type::Currency) + ".damaged-1" + std::string(SaveDigest::Extension)));
+        const auto loaded = Files::ReadAllText(PathOf(Type::Currency));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(SaveDigest::Verify(PathOf(Type::Currency), *loaded), SaveDigest::Check::Matches)
+            << "the restored file has its record";
+    }
+}
+
+// The fault injector refuses every write and logs each refusal, which counts the save files tried.
+TEST_F(UserDataTest, SavingWhatDidNotChangeWritesNothing) {
+    UserData::Init();
+    UserData::SaveAll();
+    const auto refusedWrites = [this] {
+        _log.Clear();
+        Files::SetWriteFaultForTesting(Engine::AtomicWriteStep::Create);
+        UserData::SaveAll();
+        Files::SetWriteFaultForTesting(Engine::AtomicWriteStep::None);
+        int files = 0;
+        for (const std::string& error : _log.Errors())
+            if (error.find("cannot create a temporary file") != std::string::npos &&
+                error.find(SaveDigest::Extension) == std::string::npos)
+                ++files;
+        return files;
+    };
+    EXPECT_EQ(refusedWrites(), 0);
+    UserData::Battle().SetStage(8);
+    EXPECT_EQ(refusedWrites(), 1);
+
+    // A changed section is still written in full: the file, its record and a new generation.
+    UserData::SaveAll();
+    const auto file = Files::ReadAllText(PathOf(Type::Battle));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(SaveDigest::Verify(PathOf(Type::Battle), *file), SaveDigest::Check::Matches);
+    EXPECT_EQ(SaveGenerations::Generations(SaveGenerations::BackupFolder(), FileName(Type::Battle)).size(),
+              1u);
+    EXPECT_EQ(refusedWrites(), 0);
+
+    // A new run that read each file with its record writes nothing either; a file without one is
+    // written once, so that it gets its record.
+    Files::Delete(SaveDigest::PathOf(PathOf(Type::Option)));
+    Restart();
+    UserData::Init();
+    EXPECT_EQ(refusedWrites(), 1);
+    UserData::SaveAll();
+    EXPECT_EQ(refusedWrites(), 0);
+    EXPECT_EQ(UserData::Battle().Stage(), 8);
+}
+
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(UserDataTest, TemporariesOfEndedProcessesAreClearedAtStart) {
+    UserData::Battle().SetStage(2);
+    UserData::Save(Type::Battle);
+    UserData::Battle().SetStage(3);
+    UserData::Save(Type::Battle);
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    const fs::path backups = SaveGenerations::BackupFolder();
+    const fs::path stale[] = {_saves.Path() / (".dQBkAF8AQgBhAHQAdABsAGUA.tmp-" + ended + "-1"),
+                              _saves.Path() / (".prefs.json.tmp-" + ended + "-7"),
+                              backups / (".dQBkAF8AQgBhAHQAdABsAGUA.1.tmp-" + ended + "-2")};
+    const fs::path kept[] = {_saves.Path() / (".dQBkAF8AQgBhAHQAdABsAGUA.tmp-" + running + "-1"),
+                             _saves.Path() / (".notes.tmp-" + ended),
+                             _saves.Path() / ("notes.tmp-" + ended + "-1")};
+    for (const auto& path : stale)
+        TestSupport::WriteFile(path, "half");
+    for (const auto& path : kept)
+        TestSupport::WriteFile(path, "half");
+    Restart();
+    UserData::Init();
+    for (const auto& path : stale)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const auto& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_EQ(UserData::Battle().Stage(), 3);
+}
+
+// Anything but a file where a save belongs is moved aside, or every later save of it would fail.
+TEST_F(UserDataTest, AFolderOrAPipeInPlaceOfASaveIsMovedAside) {
+    struct Case {
+        const char* what;
+        bool (*plant)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { return fs::create_directory(path); }},
+        {"a pipe", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempDirectory saves;
+        Engine::Application::SetPersistentDataPath(saves.Path().string());
+        Restart();
+        for (int stage : {4, 5}) {
+            UserData::Battle().SetStage(stage);
+            UserData::Save(Type::Battle);
+        }
+        Files::Delete(PathOf(Type::Battle));
+        ASSERT_TRUE(c.plant(PathOf(Type::Battle)));
+        Restart();
+
+        EXPECT_EQ(UserData::Battle().Stage(), 4);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf(Type::Battle) + ".damaged-1")));
+        UserData::Battle().SetStage(6);
+        UserData::Save(Type::Battle);
+        EXPECT_NE(Stored(Type::Battle).find(R"("Stage":6)"), std::string::npos) << "later saves land";
+    }
 }
 
 }  // namespace

@@ -107,6 +107,19 @@ TEST(TableCheckerTest, EachCheckFindsItsFaultAndNothingElse) {
         {"missing named locale key",
          [](auto& t) { t.RemoveRow("Locale", R"("key": "MENU_SHOP")"); },
          {{"Locale", "MENU_SHOP", "", "is missing: the code names this key"}}},
+        {"setting past its range",
+         [](auto& t) {
+             t.SetField("RemoteConfig", R"("key": "SummonEquipMaxCount")", "value", R"("2147483647")");
+             t.SetField("RemoteConfig", R"("key": "WeaponEquipMaxCount")", "value", R"("-2")");
+             t.SetField("RemoteConfig", R"("key": "KillCountHuddlePerStage")", "value", R"("lots")");
+         },
+         {{"RemoteConfig", "KillCountHuddlePerStage", "value",
+           R"("lots" is no integer and reads 0, which is outside 1 to 10000)"},
+          {"RemoteConfig", "SummonEquipMaxCount", "value",
+           "2147483647 is outside 1 to 10 (summon equipment slots): the game uses 10"},
+          {"RemoteConfig", "WeaponEquipMaxCount", "value",
+           "-2 is outside 2 to 10 (weapon equipment slots): the "
+           "game uses 2"}}},
         {"missing named setting",
          [](auto& t) { t.RemoveRow("RemoteConfig", R"("key": "WeaponSwapCoolTime")"); },
          {{"RemoteConfig", "WeaponSwapCoolTime", "", "is missing"}}},
@@ -122,9 +135,38 @@ TEST(TableCheckerTest, EachCheckFindsItsFaultAndNothingElse) {
         {"repeated id",
          [](auto& t) { t.SetField("StageBosses", R"("id": 3,)", "id", "2"); },
          {{"StageBosses", "id 2", "id", "comes again in row 3: the later row replaces the earlier"}}},
+        {"missing header row",
+         [](auto& t) { t.RemoveRow("StageBosses", R"("id": "int")"); },
+         {{"StageBosses", "row 0", "", "is no header row"},
+          {"StageBosses", "id 2", "id", "follows a gap: id 1 is missing"}}},
+        {"column marked with another kind",
+         [](auto& t) { t.SetField("GachaRateInfo", R"("id": "int")", "Rate", R"("float")"); },
+         {{"GachaRateInfo", "header", "Rate", "is marked float, but the game reads it as int"}}},
+        {"values that are not of their column's kind",
+         [](auto& t) {
+             t.SetField("UnitInfo", R"("key": "E_Melee")", "DeadGold", R"("five")");
+             t.SetField("SkillInfo", R"("key": "SK_RV")", "CoolTime", R"("8s")");
+             t.SetField("BulletInfo", R"("key": "B_Pistol")", "IsAttatch", "0");
+         },
+         {{"UnitInfo", "E_Melee", "DeadGold", R"("five" is no integer: the game reads 0)"},
+          {"SkillInfo", "SK_RV", "CoolTime", R"("8s" is no number: the game reads 0)"},
+          {"BulletInfo", "B_Pistol", "IsAttatch", R"("0" is neither true nor false: the game reads true)"}}},
+        {"member that names no field",
+         [](auto& t) {
+             t.SetField("WeaponInfo", R"("key": "W_N_RV")", "Sk3_Id", R"("", "Sk4_Id": "SK_RV")");
+         },
+         {{"WeaponInfo", "W_N_RV", "Sk4_Id", "is no field of WeaponInfo: the loader ignores it"}}},
+        {"number with a million unit letters",
+         [](auto& t) {
+             t.SetField("PowSample", R"("id": 7,)", "Value", "\"1" + std::string(1000000, 'A') + "\"");
+         },
+         {{"PowSample", "id 7", "Value",
+           R"x("1AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA... (1000001 bytes)" is no table number)x"}}},
         {"table text the loader refuses",
          [](auto& t) { t.Write("GachaRateInfo", R"([{"id": "int"}, {"id": 1)"); },
-         {{"GachaRateInfo", "", "", "logged while loading: Static - GachaRateInfo이 비어있습니다."}}},
+         {{"GachaRateInfo", "", "",
+           "logged while loading: Static - GachaRateInfo cannot be read: the text ends inside an array, "
+           "object or string at byte 24"}}},
         {"table left out of the version list",
          [](auto& t) { t.RemoveRow("versions", R"("GachaRateInfo")"); },
          {{"versions", "GachaRateInfo", "", "is not listed"}}},

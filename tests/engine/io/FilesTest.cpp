@@ -1,3 +1,10 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/FacadeReset.h"
@@ -64,6 +71,33 @@ TEST(FilesTest, AFailedStepKeepsTheOldFileAndLeavesNoTemporary) {
             EXPECT_EQ(log.CountErrors("Input/output error"), 1);
         }
     }
+}
+
+// What a flush to the disk saw: a folder, or a regular file and its size, and what the target
+// held at that moment.
+struct Flush {
+    bool folder;
+    long long size;
+    std::optional<std::string> target;
+    bool operator==(const Flush&) const = default;
+};
+
+TEST(FilesTest, TheNewContentIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
+    TempDirectory dir;
+    const std::string path = dir.File("save");
+    TestSupport::WriteFile(path, "old");
+    std::vector<Flush> flushes;
+    Files::SetSyncForTesting([&](int fd) {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) return -1;
+        flushes.push_back(
+            {S_ISDIR(info.st_mode), S_ISDIR(info.st_mode) ? 0 : info.st_size, Files::ReadAllText(path)});
+        return ::fsync(fd);
+    });
+
+    ASSERT_TRUE(Files::WriteAllTextAtomic(path, "new text"));
+
+    EXPECT_EQ(flushes, (std::vector<Flush>{{false, 8, "old"}, {true, 0, "new text"}}));
 }
 
 TEST(FilesTest, TheFacadeResetClearsAnInjectedFault) {

@@ -40,21 +40,6 @@ TEST_F(LogFileTest, KeepsThePreviousRunAndWritesEachMessageAtOnce) {
     EXPECT_NE(text.find("LogFileTest.cpp:"), std::string::npos) << "errors carry their stack trace: " << text;
 }
 
-TEST_F(LogFileTest, SecretsNeverReachTheFile) {
-    const std::string secret = "xoxb-1234-SECRET";
-    {
-        LogFile file(_folder.Path());
-        file.Redact(secret);
-        file.Redact("");
-        Engine::Log::Error("posting with " + secret + " and again " + secret);
-    }
-    const std::string text = Read(LogFile::FileName);
-    EXPECT_EQ(text.find("SECRET"), std::string::npos) << text;
-    EXPECT_NE(text.find("posting with [redacted] and again [redacted]"), std::string::npos) << text;
-    Engine::Log::Error("after the file is closed");
-    EXPECT_EQ(Read(LogFile::FileName), text);
-}
-
 TEST_F(LogFileTest, AFolderThatCannotBeWrittenLeavesTheRunWithoutAFile) {
     LogFile file(_folder.Path() / "missing" / "folder");
     EXPECT_FALSE(file.IsOpen());

@@ -5,6 +5,7 @@
 
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Sprites.h"
+#include "support/LogCapture.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -64,6 +65,42 @@ TEST(SpriteAtlasTest, EveryPictureLandsWhereItsSpriteLooksWithItsEdgesRepeatedAr
                     << c.path << " at " << x << ", " << y;
             }
         }
+    }
+}
+
+TEST(SpriteAtlasTest, PicturesArePaintedOnceWhenThePixelsAreFirstRead) {
+    int paints = 0;
+    const auto solid = [&paints](int width, int height, std::uint8_t tag) {
+        return [&paints, width, height, tag] {
+            ++paints;
+            return Bitmap(width, height, {tag, tag, tag, 255});
+        };
+    };
+    SpriteAtlas atlas;
+    atlas.Add("Sprites/Test/Lazy", {20, 10}, solid(20, 10, 1));
+    // Paints more than it announced: the extra must not spill over its neighbour.
+    atlas.Add("Sprites/Test/TooBig", {8, 8}, solid(30, 30, 2));
+    atlas.Add("Sprites/Test/Neighbour", {8, 8}, solid(8, 8, 3));
+    const auto texture = atlas.Build("lazy", 64);
+
+    EXPECT_EQ(paints, 0) << "registering sprites paints nothing";
+    EXPECT_FALSE(texture->Painted());
+    EXPECT_EQ(Sprites::Load("Sprites/Test/Lazy")->size, Vector2(20.0f, 10.0f));
+
+    TestSupport::LogCapture log;
+    const Bitmap& pixels = texture->Pixels();
+    EXPECT_EQ(&texture->Pixels(), &pixels);
+    EXPECT_EQ(paints, 3) << "each picture once";
+    EXPECT_TRUE(texture->Painted());
+    EXPECT_EQ(log.CountErrors("Sprites/Test/TooBig"), 1);
+    for (const auto& [path, tag] :
+         {std::pair{"Sprites/Test/TooBig", 2}, std::pair{"Sprites/Test/Neighbour", 3}}) {
+        const auto sprite = Sprites::Load(path);
+        const int x0 = static_cast<int>(std::lround(sprite->uv.x * static_cast<float>(texture->Width())));
+        const int y0 = static_cast<int>(std::lround(sprite->uv.y * static_cast<float>(texture->Height())));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(pixels.At(x0 + x, y0 + y)[0], tag) << path << " at " << x << ", " << y;
     }
 }
 

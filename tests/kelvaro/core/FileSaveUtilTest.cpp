@@ -30,6 +30,13 @@ TEST_F(FileSaveUtilTest, EncodedNameAndContentRoundTrip) {
     EXPECT_TRUE(FileSaveUtil::Save("plain.txt", "as is", false, false));
     EXPECT_EQ(Files::ReadAllText(_dir.File("plain.txt")), "as is");
     EXPECT_EQ(FileSaveUtil::Load("plain.txt", false, false), "as is");
+
+    // The two flags are kept apart: an encoded name over a plain text, and the reverse.
+    EXPECT_TRUE(FileSaveUtil::Save("ab", "cd", true, false));
+    EXPECT_EQ(Files::ReadAllText(_dir.File("YQBiAA==")), "cd");
+    EXPECT_TRUE(FileSaveUtil::Save("ab", "cd", false, true));
+    EXPECT_EQ(Files::ReadAllText(_dir.File("ab")), "YwBkAA==");
+    EXPECT_EQ(FileSaveUtil::Load("ab", {FileSaveUtil::Coding::Plain, FileSaveUtil::Coding::Base64}), "cd");
     EXPECT_TRUE(_log.Entries().empty());
 }
 
@@ -44,15 +51,15 @@ TEST_F(FileSaveUtilTest, EmptyNamesAndTextsAreReported) {
     EXPECT_TRUE(FileSaveUtil::Save("empty", "", true, true));
     EXPECT_EQ(_log.Others(),
               std::vector<std::string>{"[Kelvaro.Core.FileSaveUtil.Save] 저장할 정보가 비어있습니다."});
-    EXPECT_EQ(FileSaveUtil::Read("empty", true, true).state, ReadState::Read);
+    EXPECT_EQ(FileSaveUtil::Read("empty", FileSaveUtil::Encoded).state, ReadState::Read);
 }
 
 TEST_F(FileSaveUtilTest, TellsAMissingFileFromAnUnreadableOne) {
-    EXPECT_EQ(FileSaveUtil::Read("ud_Battle", true, true).state, ReadState::Missing);
+    EXPECT_EQ(FileSaveUtil::Read("ud_Battle", FileSaveUtil::Encoded).state, ReadState::Missing);
     EXPECT_TRUE(_log.Entries().empty());
 
     TestSupport::WriteFile(_dir.File("dQBkAF8AQgBhAHQAdABsAGUA"), "not base64!");
-    const FileSaveUtil::ReadResult result = FileSaveUtil::Read("ud_Battle", true, true);
+    const FileSaveUtil::ReadResult result = FileSaveUtil::Read("ud_Battle", FileSaveUtil::Encoded);
     EXPECT_EQ(result.state, ReadState::Unreadable);
     EXPECT_EQ(FileSaveUtil::Load("ud_Battle", true, true), "");
     EXPECT_TRUE(_log.Contains("[FileSaveUtil - Load] "));

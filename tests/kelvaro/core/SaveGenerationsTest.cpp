@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> Kept() const {
         std::vector<std::string> texts;
         for (const auto& path : SaveGenerations::Generations(SaveGenerations::BackupFolder(), "ud_Battle"))
-            texts.push_back(FileSaveUtil::ReadPath(path, true).text);
+            texts.push_back(FileSaveUtil::ReadPath(path, FileSaveUtil::Encoded).text);
         return texts;
     }
 
@@ -63,7 +63,7 @@ TEST_F(SaveGenerationsTest, AFailedWriteLeavesNoExtraGeneration) {
 }
 
 TEST_F(SaveGenerationsTest, DamagedFilesAreMovedAsideNeverOverwritten) {
-    const std::string file = FileSaveUtil::PathOf("ud_Battle", true).string();
+    const std::string file = FileSaveUtil::PathOf("ud_Battle", FileSaveUtil::Encoded).string();
     TestSupport::WriteFile(file, "first damage");
     EXPECT_EQ(SaveGenerations::SetAside("ud_Battle")->string(), file + ".damaged-1");
     TestSupport::WriteFile(file, "second damage");

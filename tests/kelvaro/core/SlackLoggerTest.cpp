@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/WebRequests.h"
 #include "kelvaro/buildtools/BuildSetting.h"
@@ -204,7 +205,7 @@ TEST_F(SlackLoggerTest, AReportPostsTheMessageThenUploadsTheScreenshotIntoItsThr
     EXPECT_EQ(upload[5].fileName, "screenshot.png");
     EXPECT_EQ(upload[5].contentType, "image/png");
     EXPECT_TRUE(upload[5].content == NullBackend::NullScreenCapture::BlankPng());
-    EXPECT_TRUE(std::filesystem::exists(ScreenShotFile()));
+    EXPECT_FALSE(std::filesystem::exists(ScreenShotFile())) << "the uploaded picture is not left behind";
     EXPECT_EQ(_log.CountErrors(), 0);
 }
 
@@ -230,6 +231,43 @@ TEST_F(SlackLoggerTest, TheTokenNeverReachesTheLogOrTheReportText) {
     for (const char* field : {"text", "attachments"})
         EXPECT_EQ(Value(post, field).find(Token), std::string::npos) << field << ": " << Value(post, field);
     EXPECT_EQ(Value(post, "token"), Token) << "only the token field carries it";
+}
+
+// The path of a real report: an error logged anywhere reaches the reporter through the log, as the
+// application wires it, and the server's answer comes back into the log.
+TEST_F(SlackLoggerTest, TheTokenGoesOnlyInTheTokenFieldsOfTheMessageAndTheUpload) {
+    ChatService chat;
+    chat.answer = [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(
+            std::string(R"({"ok":true,"ts":")") + ThreadStamp + R"(","echo":")" + Token + "\"}",
+            "application/json");
+    };
+    Serve(chat);
+    ChatApiSettings::Token();  // read at start-up, as the program does
+    SlackLogger logger = MakeLogger();
+    const Engine::ListenerId listener = Engine::Log::MessageReceived().AddListener(
+        [&logger](const std::string& condition, const std::string& stackTrace, Engine::LogType type) {
+            if (type == Engine::LogType::Error) logger.SendToRemote(condition, stackTrace);
+        });
+    Engine::Log::Error(std::string("login failed with ") + Token);
+    const bool uploaded = RunUntil([&] { return !chat.Uploads().empty(); });
+    Engine::Log::MessageReceived().RemoveListener(listener);
+    ASSERT_TRUE(uploaded);
+
+    const Fields post = chat.Posts().front();
+    for (const auto& [name, value] : post) {
+        if (name == "token") continue;
+        EXPECT_EQ(value.find(Token), std::string::npos) << name << ": " << value;
+    }
+    EXPECT_NE(Value(post, "attachments").find("login failed with [redacted]"), std::string::npos);
+    const std::vector<Part> upload = chat.Uploads().front();
+    for (const Part& part : upload) {
+        if (part.name == "token") continue;
+        EXPECT_EQ(part.content.find(Token), std::string::npos) << part.name;
+    }
+    for (const auto& entry : _log.Entries())
+        EXPECT_EQ(entry.text.find(Token), std::string::npos) << entry.text;
+    EXPECT_TRUE(_log.Contains(R"("echo":"[redacted]")")) << "the answer is logged, without the token";
 }
 
 TEST_F(SlackLoggerTest, EachDistinctStackTraceIsReportedOncePerRun) {

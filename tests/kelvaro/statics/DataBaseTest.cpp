@@ -73,22 +73,42 @@ TEST(DataBaseTest, DuplicatesReplaceInPlaceAndEarlierRecordsKeepTheirOtherIndex)
               (std::vector<std::string>{"first", "second again", "third", "keyed only", "new"}));
 }
 
-TEST(DataBaseTest, TablesWithoutDataRowsLogAndKeepWhatTheStoreHad) {
+TEST(DataBaseTest, EmptyOrDamagedTablesLogWhyAndKeepWhatTheStoreHad) {
     LogCapture log;
     DataBase::Parse<StageInfo>(R"([{"id": 0}, {"id": 1, "Stage": 1, "EnemyHp": "10"}])");
-    const char* texts[] = {
-        R"([{"id": 0, "Stage": 0}])",
-        "[]",
-        "{}",
-        "",
-        "not json",
-        R"([{"id": 0}, {"id": 2, "Stage": 2},)",
-        R"([{"id": 0}, {"id": 3, "Stage": tru}])",
+    const std::string empty = "Static - StageInfo이 비어있습니다.";
+    const std::string damaged = "Static - StageInfo cannot be read: ";
+    struct Case {
+        std::string text;
+        std::string error;
     };
-    for (const char* text : texts) {
+    const Case cases[] = {
+        {R"([{"id": 0, "Stage": 0}])", empty},
+        {"[]", empty},
+        {"{}", damaged + "the JSON value is of another kind at byte 0"},
+        {"", damaged + "the text holds no JSON value at byte 0"},
+        {" ?not json", damaged + "the text is no JSON at byte 1"},
+        {R"([{"id": 0}, {"id": 2, "Stage": 2},)",
+         damaged + "the text ends inside an array, object or string at byte 34"},
+        {R"([{"id": 0}, {"id": 2, "Stage": "tw)",
+         damaged + "the text ends inside an array, object or string at byte 34"},
+        {R"([{"id": 0}, {"id": 3, "Stage": tru}])",
+         damaged + "Problem while parsing an atom starting with the letter 't' at byte 31"},
+        {R"([{"id": 0}, {"id": 3, "Stage": NaN}])", damaged + "The JSON document has an improper structure"},
+        {"[{\"id\": 0}, {\"id\": 3, \"EnemyHp\": \"1\xff\"}]",
+         damaged + "the text is not valid UTF-8 at byte 35"},
+        {R"([{"id": 0}, {"id": 3}] {"id": 4})",
+         damaged + "more text after the end of the JSON value at byte 23"},
+        {std::string(3000, '[') + std::string(3000, ']'),
+         damaged + "nested deeper than 32 levels at byte 32"},
+        {R"([{"id": 0}, {"id": 3, "Stage": )" + std::string(40, '[') + std::string(40, ']') + "}]",
+         damaged + "nested deeper than 32 levels at byte 61"},
+    };
+    for (const Case& c : cases) {
         log.Clear();
-        DataBase::Parse<StageInfo>(text);
-        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Static - StageInfo이 비어있습니다."}) << text;
+        EXPECT_FALSE(DataBase::Parse<StageInfo>(c.text));
+        ASSERT_EQ(log.Errors().size(), 1u) << c.text.substr(0, 60);
+        EXPECT_TRUE(log.Errors().front().starts_with(c.error)) << log.Errors().front() << "\n" << c.error;
     }
     EXPECT_EQ(DataBase::GetIds<StageInfo>(), std::vector<int>{1});
     EXPECT_EQ(DataBase::Get<StageInfo>(1)->EnemyHp, "10");
@@ -97,6 +117,13 @@ TEST(DataBaseTest, TablesWithoutDataRowsLogAndKeepWhatTheStoreHad) {
     DataBase::Parse<StageInfo>(std::nullopt);
     EXPECT_TRUE(log.Entries().empty());
     EXPECT_EQ(DataBase::GetCount<StageInfo>(), 1);
+}
+
+TEST(DataBaseTest, AByteOrderMarkIsSkipped) {
+    LogCapture log;
+    EXPECT_TRUE(DataBase::Parse<StageInfo>("\xEF\xBB\xBF[{\"id\": 0}, {\"id\": 7, \"Stage\": 7}]"));
+    EXPECT_EQ(DataBase::Get<StageInfo>(7)->Stage, 7);
+    EXPECT_EQ(log.CountErrors(), 0);
 }
 
 TEST(DataBaseTest, ABrokenLargeTableLeavesEarlierRecordsInPlace) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,11 +15,14 @@
 #include "engine/GameObject.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WebRequests.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/Helper.h"
 #include "kelvaro/statics/Parser.h"
+#include "kelvaro/statics/SkillInfo.h"
 #include "kelvaro/statics/StageBosses.h"
 #include "kelvaro/statics/UnitInfo.h"
+#include "kelvaro/statics/WeaponInfo.h"
 #include "support/BuildSettingFile.h"
 #include "support/FrameFixture.h"
 #include "support/LogCapture.h"
@@ -192,25 +198,102 @@ TEST_F(HelperServerTest, NoServerOrASlowOneFallsBackInTime) {
     EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
 }
 
-TEST_F(HelperServerTest, ATableRequestThatFailsLeavesThatTableEmptyAndTheRestGoesOn) {
+TEST_F(HelperServerTest, AFailedDownloadTakesTheNewestGoodCopyAndTheLoadIsDegraded) {
     Helper::ServerOptions options;
-    options.requestSeconds = 1.0;
+    options.tablesSeconds = 1.0;
     options.tableMaximumBytes = 100;
     Helper::SetServerOptions(options);
-    Serve("versions.json", {200, R"({"UnitInfo": 1, "SkillInfo": 1, "WeaponInfo": 1, "StageBosses": 1})"});
-    // UnitInfo is not on the server (404).
-    Serve("SkillInfo/data.json", {200, R"([{"key": ""}, {"key": "SK_RV"}])", std::chrono::seconds(10)});
+    Ship("versions.json", R"({"UnitInfo": 1, "SkillInfo": 1, "WeaponInfo": 1})");
+    Ship("UnitInfo_1.json", ShippedUnitTable);
+    Ship("SkillInfo_1.json", R"([{"key": ""}, {"key": "SK_Shipped"}])");
+    Ship("WeaponInfo_1.json", "[{\"key\": \"\"}, {\"key\": ");  // damaged: it cannot stand in
+    // Earlier downloads: a good SkillInfo newer than the shipped one, a damaged UnitInfo, and a
+    // StageBosses that this download replaces.
+    WriteFile(_dir.Path() / "save" / "statics" / "SkillInfo_2.json", R"([{"key": ""}, {"key": "SK_Kept"}])");
+    WriteFile(_dir.Path() / "save" / "statics" / "UnitInfo_2.json", "[{\"key\": ");
+    WriteFile(_dir.Path() / "save" / "statics" / "StageBosses_1.json", BossTable);
+    Serve("versions.json", {200, R"({"UnitInfo": 3, "SkillInfo": 3, "WeaponInfo": 3, "StageBosses": 3})"});
+    // UnitInfo is not on the server (404); SkillInfo never answers in time; WeaponInfo is too large.
+    Serve("SkillInfo/data.json", {200, R"([{"key": ""}, {"key": "SK_Late"}])", std::chrono::seconds(10)});
     Serve("WeaponInfo/data.json", {200, R"([{"key": ""}, {"key": ")" + std::string(200, 'W') + "\"}]"});
-    Serve("StageBosses/data.json", {200, BossTable});
+    Serve("StageBosses/data.json", {200, R"([{"id": 0}, {"id": 1, "UnitId": "E_Tanker_Boss"}])"});
+    LogCapture log;
+    EXPECT_EQ(Refresh(), true);
+    EXPECT_EQ(Helper::LastOutcome(), Helper::LoadOutcome::Degraded);
+    EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
+    EXPECT_NE(DataBase::Get<Kelvaro::Statics::SkillInfo>("SK_Kept"), nullptr);
+    EXPECT_EQ(DataBase::GetKeys<Kelvaro::Statics::WeaponInfo>(), std::vector<std::string>{});
+    EXPECT_EQ(DataBase::Get<StageBosses>(1)->UnitId, "E_Tanker_Boss");
+    EXPECT_TRUE(
+        log.Contains("the download of UnitInfo version 3 failed (HTTP 404); the shipped copy of "
+                     "version 1 is used"));
+    EXPECT_TRUE(log.Contains("the kept copy of version 2 is used"));
+    EXPECT_TRUE(
+        log.Contains("WeaponInfo version 3 failed (response larger than 100 bytes) and there is no "
+                     "good copy of it"));
+    EXPECT_TRUE(log.Contains("loaded degraded"));
+    // The good download is kept for next time, in place of the older copy.
+    EXPECT_EQ(Engine::Files::ListDirectory(_dir.Path() / "save" / "statics"),
+              (std::vector<std::string>{"SkillInfo_2.json", "StageBosses_3.json", "UnitInfo_2.json"}));
+
+    // With every table read as listed the load is whole again.
+    Serve("versions.json", {200, R"({"StageBosses": 3})"});
+    EXPECT_EQ(Refresh(), true);
+    EXPECT_EQ(Helper::LastOutcome(), Helper::LoadOutcome::Loaded);
+}
+
+TEST_F(HelperServerTest, DownloadsRunAtOnceUnderOneDeadline) {
+    Helper::ServerOptions options;
+    options.tablesSeconds = 0.5;
+    options.requestSeconds = 20.0;
+    Helper::SetServerOptions(options);
+    Ship("versions.json", R"({"UnitInfo": 1})");
+    Ship("UnitInfo_1.json", ShippedUnitTable);
+    std::string list;
+    for (std::string_view table : Kelvaro::Statics::Parser::TableNames()) {
+        list += fmt::format("{}\"{}\": 9", list.empty() ? "{" : ", ", table);
+        Serve(std::string(table) + "/data.json", {200, "[{}, {}]", std::chrono::seconds(10)});
+    }
+    Serve("versions.json", {200, list + "}"});
     LogCapture log;
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(Refresh(), true);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Static - UnitInfo이 비어있습니다.",
-                                                      "Static - SkillInfo이 비어있습니다.",
-                                                      "Static - WeaponInfo이 비어있습니다."}));
-    EXPECT_EQ(DataBase::Get<StageBosses>(1)->UnitId, "E_Melee_Boss");
-    EXPECT_EQ(Hits().size(), 5u);
+    // One after the other, the fifteen would have taken fifteen deadlines.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(Helper::LastOutcome(), Helper::LoadOutcome::Degraded);
+    EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
+}
+
+TEST_F(HelperServerTest, TablesComeOnlyOverASafeChannel) {
+    Ship("versions.json", R"({"UnitInfo": 1})");
+    Ship("UnitInfo_1.json", ShippedUnitTable);
+    LoopbackServer secure(LoopbackServer::Transport::Https);
+    secure.Server().Get(R"(/.*)", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"UnitInfo": 9})", "application/json");
+    });
+    secure.Start();
+    struct Case {
+        std::string address;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"http://static.example/statics", true},
+        {"ftp://127.0.0.1/statics", true},
+        {"HTTP://static.example/statics", true},
+        // Its certificate is self-signed: the request fails and the shipped tables stand.
+        {secure.Url("/statics"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        DataBase::Reset();
+        TestSupport::WriteBuildSetting(_dir.Path() / "resources", c.address, "b7");
+        LogCapture log;
+        EXPECT_EQ(Refresh(), true);
+        EXPECT_NE(DataBase::Get<UnitInfo>("Shipped"), nullptr);
+        EXPECT_EQ(log.Contains("the static-data address was refused"), c.refused);
+        EXPECT_EQ(Engine::WebRequests::InFlightCount(), 0u);
+    }
+    EXPECT_EQ(Hits(), std::vector<std::string>{});
 }
 
 TEST_F(HelperServerTest, NamesThatAreNoTableNeverReachAResourceOrAnAddress) {

@@ -1,38 +1,34 @@
-#pragma once
+#include "content/scenarios/InterfaceListScenario.h"
 
-// The 500-widget interface the benchmarks share: a list of 50 rows, each a row background and
-// three cells of a button image, an icon and a rich-text label.
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "content/SpriteArt.h"
+#include "content/scenarios/Scenarios.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdate.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
-namespace UiScenario {
+namespace Content::InterfaceListScenario {
 
-using namespace Engine;
+namespace {
+using Engine::GameObject;
 using namespace Engine::UI;
 
-constexpr int Rows = 50;
-constexpr int CellsPerRow = 3;
-
-inline RectTransform& Rect(GameObject& object) {
+RectTransform& Rect(GameObject& object) {
     return *object.GetComponent<RectTransform>();
 }
 
-inline GameObject& Cell(Transform& row, int index, const std::shared_ptr<const Sprite>& frame,
-                        const std::shared_ptr<const Sprite>& icon) {
+void Cell(Engine::Transform& row, int index, const std::shared_ptr<const Sprite>& frame,
+          const std::shared_ptr<const Sprite>& icon) {
     GameObject& cell = RectTransform::CreateObject("BTN_Cell" + std::to_string(index), &row);
     auto& background = cell.AddComponent<Image>();
     background.SetSprite(frame);
@@ -48,19 +44,17 @@ inline GameObject& Cell(Transform& row, int index, const std::shared_ptr<const S
     Rect(label.GetGameObject()).SetSizeDelta({0.0f, 0.0f});
     label.SetFontSize(28.0f);
     label.SetText("Item <color=#ffd700>" + std::to_string(index * 37) + "</color> gold");
-    return cell;
 }
 
-struct WidgetList {
-    Canvas* canvas = nullptr;
-    std::vector<Graphic*> graphics;
-};
-
-/// Builds the list on a new canvas and settles it (layouts and meshes). `icon` may be null.
-inline WidgetList BuildList(const std::shared_ptr<const Sprite>& frame,
-                            const std::shared_ptr<const Sprite>& icon) {
+// Builds the list and settles it (layouts and meshes), so that the first frame finds it ready.
+GameObject& Build() {
+    SpriteArt::RegisterAll();
+    const auto frame = Sprites::Load(SpriteArt::Frame);
+    const auto icon = Sprites::Load(SpriteArt::Gold);
     GameObject& canvasObject = RectTransform::CreateObject("Canvas");
     auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.SetUiScaleMode(Canvas::ScaleMode::ScaleWithScreenSize);
+    canvas.SetReferenceResolution({1080.0f, 1920.0f});
     GameObject& list = RectTransform::CreateObject("List", &canvasObject.GetTransform());
     Rect(list).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     Rect(list).SetSizeDelta({0.0f, 0.0f});
@@ -78,7 +72,10 @@ inline WidgetList BuildList(const std::shared_ptr<const Sprite>& frame,
             Cell(row.GetTransform(), r * CellsPerRow + c, frame, icon);
     }
     CanvasUpdate::PerformUpdate();
-    return {&canvas, canvasObject.GetComponentsInChildren<Graphic>()};
+    return canvasObject;
 }
 
-}  // namespace UiScenario
+const Scenarios::Registrar registrar{Scenario{std::string(Name), "the 500-widget interface list", Build}};
+}  // namespace
+
+}  // namespace Content::InterfaceListScenario
