@@ -6,10 +6,12 @@
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/unit/Summon.h"
+#include "dunvarra/battle/weapon/BattleSkillObject.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "kelvaro/statics/BulletInfo.h"
+#include "kelvaro/statics/SkillInfo.h"
 #include "kelvaro/statics/SummonInfo.h"
 #include "kelvaro/statics/UnitInfo.h"
 
@@ -22,6 +24,10 @@ void AI_BasicAlly::InitAI(Unit* unit) {
     if (unit == nullptr) return;
     _isRanged = unit->Stat().BattleRange > 2.0f;
     _skillCoolTimer.SetRepeat(false);
+    if (BattleSkillObject* skill = _skillObj.Get()) {
+        skill->Init();
+        RestartSkillCoolTime();
+    }
     const int layer = Engine::LayerMask::NameToLayer("Ally");
     if (layer >= 0) unit->GetGameObject().SetLayer(layer);
     unit->SetBattleObjectType(E_BattleObjectType::ALLY);
@@ -102,15 +108,33 @@ void AI_BasicAlly::UpdateWithTarget(Unit& target, float speed) {
     if (IsBasicAttackReady() && MagnitudeIsShorterThan(d, stat.AtkRange) && host->IsSkillUseable()) {
         host->SetIsMoving(false);
         host->SetLookVector(d);
-        if (_skillObj != nullptr && _skillCoolTimer.TimeOver())
-            DoSkill();
+        if (_skillObj && _skillCoolTimer.TimeOver())
+            DoSkill(target);
         else
             host->TryDoBasicAttack(0.0f, false);
     }
 }
 
-void AI_BasicAlly::DoSkill() {
-    // Summon skills are weapon skill objects, which the battle does not carry yet; none is ever set.
+void AI_BasicAlly::SetSkillObj(BattleSkillObject* skill) {
+    _skillObj = skill;
+}
+
+void AI_BasicAlly::DoSkill(Unit& target) {
+    BattleSkillObject* skill = _skillObj.Get();
+    if (skill == nullptr) return;
+    skill->DoSkill(_hostUnit.Get(), &target);
+    RestartSkillCoolTime();
+}
+
+void AI_BasicAlly::RestartSkillCoolTime() {
+    BattleSkillObject* skill = _skillObj.Get();
+    const Kelvaro::Statics::SkillInfo* info = skill != nullptr ? skill->Info() : nullptr;
+    // A skill without a cool-down (or without its record) would leave the timer without an alarm,
+    // never ready again: it is ready at once instead.
+    if (info != nullptr && info->CoolTime > 0.0f)
+        _skillCoolTimer.StartTimer(info->CoolTime);
+    else
+        _skillCoolTimer.Stop();
 }
 
 void AI_BasicAlly::DoBasicAttackAI() {

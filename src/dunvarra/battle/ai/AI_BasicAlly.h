@@ -5,6 +5,7 @@
 
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/common/GameTimer.h"
+#include "engine/Object.h"
 
 namespace Dunvarra::Battle {
 
@@ -29,6 +30,10 @@ public:
     /// Editor-set; "" fires "B_Pistol_E" for a ranged ally and "B_MeleeAtk_Blank" for a melee one.
     void SetAtkBulletID(std::string id) { _atkBulletID = std::move(id); }
     const std::string& AtkBulletID() const { return _atkBulletID; }
+    /// Editor-set: the summon's skill, used whenever its cool-down is over and a target is in range.
+    void SetSkillObj(BattleSkillObject* skill);
+    BattleSkillObject* SkillObj() const { return _skillObj.Get(); }
+    bool IsSkillReady() const { return _skillCoolTimer.TimeOver(); }
     bool IsRanged() const { return _isRanged; }
     bool IsCommingBack() const { return _isCommingBack; }
 
@@ -37,11 +42,11 @@ private:
     /// Walks home when the summon is equipped; true when nothing else is to be done this frame.
     void UpdateWithoutTarget(float speed);
     void UpdateWithTarget(Unit& target, float speed);
-    void DoSkill();
+    void DoSkill(Unit& target);
+    void RestartSkillCoolTime();
 
     std::string _atkBulletID;
-    // Weapon skill objects of summons come with the weapon skills; until then none is set.
-    BattleSkillObject* _skillObj = nullptr;
+    Engine::Ref<BattleSkillObject> _skillObj;
     Common::GameTimer _skillCoolTimer;
     bool _isCommingBack = false;
     bool _isRanged = false;

@@ -6,6 +6,8 @@
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"
+#include "dunvarra/battle/weapon/BattleSkillObject.h"
+#include "dunvarra/battle/weapon/SkillObjectFactory.h"
 #include "dunvarra/common/UserData.h"
 #include "kelvaro/statics/UnitInfo.h"
 
@@ -141,6 +143,34 @@ TEST_F(UnitAITest, EquippedSummonWalksBackToItsPlaceFasterFromFarther) {
     EXPECT_FALSE(summon->IsMoving());
     EXPECT_TRUE(summon->AI()->IsResting());
     EXPECT_FALSE(dynamic_cast<Dunvarra::Battle::AI_BasicAlly*>(summon->AI())->IsCommingBack());
+}
+
+TEST_F(UnitAITest, SummonUsesItsSkillWhenReadyAndBasicAttacksMeanwhile) {
+    ASSERT_TRUE(RunUntilPhase(Phase::BATTLE, 6.0));
+    const Vector3 at{-25.0f, 0.0f, 30.0f};
+    Unit* summon = BattleManager().CreateSummon("A_N_IceMage", at, Vector3(0.0f, 0.0f, 1.0f));
+    ASSERT_NE(summon, nullptr);
+    auto* ai = dynamic_cast<Dunvarra::Battle::AI_BasicAlly*>(summon->AI());
+    ASSERT_NE(ai, nullptr);
+    auto* skill =
+        Dunvarra::Battle::SkillObjectFactory::AddActiveSkill(summon->GetGameObject(), "SK_Blizzard");
+    ASSERT_NE(skill, nullptr);
+    ai->SetSkillObj(skill);
+    ASSERT_TRUE(ai->IsSkillReady());
+
+    Unit& target = QuietEnemy("E_Tanker", at + Vector3(0.0f, 0.0f, 3.5f));
+    target.Stat().MaxHp = Engine::BigInt::Pow10(30);
+    target.RefillFullHp();
+    ASSERT_TRUE(RunUntil([&] { return !ai->IsSkillReady(); }, 3.0));
+    bool attacked = false;
+    RunUntil(
+        [&] {
+            attacked = attacked || summon->CurrentStateKey() == E_UnitState::Attack;
+            return attacked;
+        },
+        3.0);
+    EXPECT_TRUE(attacked);
+    EXPECT_FALSE(ai->IsSkillReady());
 }
 
 }  // namespace
