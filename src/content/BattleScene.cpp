@@ -2,6 +2,7 @@
 
 #include "content/RectBuilders.h"
 #include "content/battle/BattleLayout.h"
+#include "content/battle/weapons/SkillPreviewLook.h"
 #include "dunvarra/battle/BattleCameraManager.h"
 #include "dunvarra/battle/BattleEnemySummonManager.h"
 #include "dunvarra/battle/BattleManager.h"
@@ -117,6 +118,7 @@ void BuildBattleScene() {
     bindings._summonManager = &AddManager<Game::BattleEnemySummonManager>("BattleEnemySummonManager",
                                                                           nodes.portalAnchor, nodes.portal);
     bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
+    Content::Battle::AttachSkillPreviewLook(*bindings._skillPreviewManager);
     GameObject& hud = GameObject::Create("BattleUIMain");
     auto& bossHpBar = hud.AddComponent<Game::BattleUI_BossHpBar>();
     bindings._battleUiMain = &hud.AddComponent<Game::BattleUIMain>(&AddCurtain(), &bossHpBar);

@@ -213,9 +213,9 @@ void BattleManager::IncreaseClearedStage() {
 }
 
 void BattleManager::ApplyStagePenaltyAndSave() {
-    // A negative decrease in the tables would raise the stage on a defeat; it counts as none.
-    const int decrease = std::max(0, Kelvaro::Statics::RemoteConfig::GetInt(
-                                         Kelvaro::Statics::RemoteConfig::Battle_BossFail_DecreaseStage));
+    // Held to its range: a negative decrease in the tables would raise the stage on a defeat.
+    const int decrease = Kelvaro::Statics::RemoteConfig::GetIntInRange(
+        Kelvaro::Statics::RemoteConfig::Battle_BossFail_DecreaseStage);
     SetCurStage(std::max(1, CurStage() - decrease));
     UserData::Save(Type::Battle);
     UserData::Save(Type::Currency);
