@@ -122,8 +122,11 @@ void Unit::UpdateMoveFactor(float radian, float factor) {
 
     BattleManager* manager = BattleManager::Shared();
     BattleSkillPreview* preview = manager != nullptr ? manager->SkillPreviewManager() : nullptr;
-    // While a skill is aimed the stick steers the aim, not the feet; the preview has no aim input yet.
-    if (preview != nullptr && preview->IsCasting()) return;
+    // While a skill is aimed the stick steers the aim, not the feet.
+    if (preview != nullptr && preview->IsCasting()) {
+        preview->UpdateCastingLookVector(direction);
+        return;
+    }
 
     const Engine::Vector3 position = GetTransform().Position();
     const float step = speed * TimeManager::deltaTime();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dunvarra/battle/BattleSkillPreview.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/state/E_UnitState.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
@@ -86,6 +87,26 @@ TEST_F(PlayerWeaponTest, SkillsAreRefusedWithoutTargetOrWhileCoolingDown) {
     EXPECT_FALSE(player.CurWeapon()->IsSkillReady(0));
     EXPECT_FALSE(player.TryDoWeaponSkill(0, Vector3(0.0f)));
     EXPECT_FALSE(player.IsSkillState());
+}
+
+TEST_F(PlayerWeaponTest, WhileASkillIsAimedTheStickTurnsTheAimNotTheFeet) {
+    ASSERT_TRUE(RunUntilPhase(Phase::BATTLE, 6.0));
+    RunSeconds(0.5);
+    auto& player = ThePlayer();
+    player.SetUpPlayerWeapons({"W_N_AR"});
+    Dunvarra::Battle::BattleSkillPreview& preview = *BattleManager().SkillPreviewManager();
+    preview.StartCasting(0);
+    ASSERT_TRUE(preview.IsCasting());
+    const Vector3 start = player.GetTransform().Position();
+    const float right = 1.5707964f;  // the stick pushed to the right
+    for (int frame = 0; frame < 10; ++frame) {
+        player.UpdateMoveFactor(right, 1.0f);
+        RunFrame();
+    }
+    EXPECT_NEAR(glm::length(player.GetTransform().Position() - start), 0.0f, 1e-4f);
+    EXPECT_GT(preview.CastingLookVector().x, 0.9f);
+    preview.EndCasting_WithDoNothing();
+    player.FinishMoveFactor();
 }
 
 }  // namespace
