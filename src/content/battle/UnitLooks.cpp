@@ -141,8 +141,12 @@ public:
     ShapeRenderer& Part(const char* name, Transform& node, ShapeKind kind, const Vector3& position,
                         const Vector3& size, std::shared_ptr<Engine::Material> material,
                         const Vector3& euler = {}) {
+        const bool glowing = material && material->GetShading() == Engine::Shading::Unlit;
         ShapeRenderer& shape = AddShape(name, node, kind, position, size, std::move(material), euler);
-        _build.renderers.push_back(&shape);
+        // The glowing marks (eyes, orbs, halo, the rank's rings) keep their colour through the hit
+        // flash and the other whole-body looks: in a crowd every body flashes at once, and the
+        // marks are what still tell the kinds and sides apart.
+        if (!glowing) _build.renderers.push_back(&shape);
         return shape;
     }
     ShapeRenderer& BodyPart(const char* name, Transform& node, ShapeKind kind, const Vector3& position,

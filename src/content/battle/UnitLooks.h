@@ -63,7 +63,9 @@ struct UnitSkinBuild {
     Engine::Transform* weaponAnchor = nullptr;
     Engine::Transform* weaponAnchorOther = nullptr;
     Engine::ShapeRenderer* body = nullptr;
-    std::vector<Engine::ShapeRenderer*> renderers;  // every shape of the model, body first
+    /// Every lit shape of the model, body first: the ones whole-body looks recolour. The glowing
+    /// marks (unlit: eyes, orbs, halo, rank rings) are left out and keep their colour.
+    std::vector<Engine::ShapeRenderer*> renderers;
     Engine::Animator* animator = nullptr;
     float height = 0.0f;  // top of the head in world units, for hit boxes and anchors
 };
