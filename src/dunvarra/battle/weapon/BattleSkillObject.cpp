@@ -23,7 +23,9 @@ void BattleSkillObject::Init() {
     if (!_skillId.empty()) _info = Common::LocalDataManager::GetSkillInfo(_skillId);
 }
 
-void BattleSkillObject::DoSkill(Unit* /*hostUnit*/, Unit* /*aimingTargetUnit*/) {}
+void BattleSkillObject::DoSkill(Unit* hostUnit, Unit* aimingTargetUnit) {
+    DoSkillTowardTarget(hostUnit, aimingTargetUnit);
+}
 
 void BattleSkillObject::DoSkill(Unit* /*hostUnit*/, const Engine::Vector3& /*lookVector*/) {}
 

@@ -28,7 +28,8 @@ public:
     const Kelvaro::Statics::SkillInfo* Info();
     bool IsInitialized() const { return _isInitialized; }
 
-    /// Turns toward `aimingTargetUnit` (when given) and acts at it.
+    /// Acts at `aimingTargetUnit`. Unless a skill object says otherwise, that is the direction
+    /// overload toward the target (nothing without one): a summon uses its skill this way.
     virtual void DoSkill(Unit* hostUnit, Unit* aimingTargetUnit);
     /// Acts along `lookVector` (horizontal; zero means the host's own facing).
     virtual void DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector);

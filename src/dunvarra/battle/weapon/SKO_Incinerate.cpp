@@ -10,13 +10,21 @@ namespace Dunvarra::Battle {
 
 SKO_Incinerate::SKO_Incinerate() : BattleSkillObject(Kelvaro::Statics::SkillInfo::SK_Incinerate) {}
 
+void SKO_Incinerate::DoSkill(Unit* hostUnit, Unit* aimingTargetUnit) {
+    if (aimingTargetUnit == nullptr || !TakeAim(hostUnit, aimingTargetUnit)) return;
+    Burst(*hostUnit, aimingTargetUnit);
+}
+
 void SKO_Incinerate::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
     if (!TakeAim(hostUnit, lookVector)) return;
-    // The target is the one the host is aiming at; without one the fire starts at the host's anchor.
+    // Used along a direction, which carries no target: the host's aim tells where the target is.
     const UnitAIBase* ai = hostUnit->AI();
-    const Unit* target = ai != nullptr ? ai->CurAimingTarget() : nullptr;
+    Burst(*hostUnit, ai != nullptr ? ai->CurAimingTarget() : nullptr);
+}
+
+void SKO_Incinerate::Burst(Unit& host, const Unit* target) {
     const Engine::Vector3 at = target != nullptr ? target->GetTransform().Position() : Engine::Vector3(0.0f);
-    hostUnit->CreateBullet(Kelvaro::Statics::BulletInfo::B_Incinerate, hostUnit->LookVector(), at);
+    host.CreateBullet(Kelvaro::Statics::BulletInfo::B_Incinerate, host.LookVector(), at);
 }
 
 }  // namespace Dunvarra::Battle

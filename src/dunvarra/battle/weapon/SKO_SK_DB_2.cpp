@@ -14,10 +14,6 @@ namespace Dunvarra::Battle {
 
 SKO_SK_DB_2::SKO_SK_DB_2() : BattleSkillObject(Kelvaro::Statics::SkillInfo::SK_DB_2) {}
 
-void SKO_SK_DB_2::DoSkill(Unit* hostUnit, Unit* aimingTargetUnit) {
-    DoSkillTowardTarget(hostUnit, aimingTargetUnit);
-}
-
 void SKO_SK_DB_2::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
     if (!TakeAim(hostUnit, lookVector)) return;
     StartCoroutine(CO_Frenzy());

@@ -12,7 +12,6 @@ public:
 
     SKO_SK_DB_2();
     using BattleSkillObject::DoSkill;
-    void DoSkill(Unit* hostUnit, Unit* aimingTargetUnit) override;
     void DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) override;
 
 private:

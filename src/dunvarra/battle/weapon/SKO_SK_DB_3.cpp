@@ -12,10 +12,6 @@ namespace Dunvarra::Battle {
 
 SKO_SK_DB_3::SKO_SK_DB_3() : BattleSkillObject(Kelvaro::Statics::SkillInfo::SK_DB_3) {}
 
-void SKO_SK_DB_3::DoSkill(Unit* hostUnit, Unit* aimingTargetUnit) {
-    DoSkillTowardTarget(hostUnit, aimingTargetUnit);
-}
-
 void SKO_SK_DB_3::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
     if (!TakeAim(hostUnit, lookVector)) return;
     EndEffect();

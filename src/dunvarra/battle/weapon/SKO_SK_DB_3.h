@@ -15,7 +15,6 @@ public:
 
     SKO_SK_DB_3();
     using BattleSkillObject::DoSkill;
-    void DoSkill(Unit* hostUnit, Unit* aimingTargetUnit) override;
     void DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) override;
     void OnDisable() override;
 

@@ -187,6 +187,37 @@ TEST_F(WeaponSkillTest, TargetedDashQueuesTheNearestEnemiesRoundRobin) {
     EXPECT_TRUE(skill.TargetQueue().empty());
 }
 
+// A summon uses its skill object at its target: the skill goes toward it (the burst onto it).
+TEST_F(WeaponSkillTest, ASkillUsedAtATargetAimsAtIt) {
+    struct Case {
+        const char* weaponKey;
+        int index;
+        const char* bulletId;
+        bool onTarget;  // placed on the target rather than at the host
+    };
+    const Case cases[] = {{"W_A_AR", 1, "B_SonicWave", false},
+                          {"W_A_SM", 1, "B_Lightning", false},
+                          {"W_A_SG", 1, "B_Incinerate", true},
+                          {"W_N_MG", 0, "B_Pistol_Red", false}};
+    Dunvarra::Battle::Unit& enemy = QuietEnemy({4.0f, 0.0f, 4.0f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bulletId);
+        ClearLogs();
+        ThePlayer().SetLookVector({-1.0f, 0.0f, 0.0f});
+        BattleWeapon& weapon = Hold(c.weaponKey);
+        weapon.Skills()[static_cast<std::size_t>(c.index)]->DoSkill(&ThePlayer(), &enemy);
+        Settle();
+        const std::vector<Fired> shots = Only(Bullets(), c.bulletId);
+        ASSERT_FALSE(shots.empty());
+        EXPECT_NEAR(Yaw(shots.front().look), -45.0f, 1e-2f);
+        if (c.onTarget) {
+            EXPECT_NEAR(glm::length(shots.front().position - enemy.GetTransform().Position()), 0.0f, 1e-4f);
+        }
+        EXPECT_EQ(shots.size(), c.bulletId == std::string("B_Pistol_Red") ? 2u : 1u);
+        weapon.GetGameObject().SetActive(false);
+    }
+}
+
 TEST_F(WeaponSkillTest, BarrierHealsTheHost) {
     BattleWeapon& weapon = Hold("W_A_AR");
     const Engine::BigInt full = ThePlayer().Hp();
