@@ -34,6 +34,8 @@ public:
     void SetSkillObj(BattleSkillObject* skill);
     BattleSkillObject* SkillObj() const { return _skillObj.Get(); }
     bool IsSkillReady() const { return _skillCoolTimer.TimeOver(); }
+    /// Seconds until the skill is ready; 0 when it is.
+    float SkillRemainCoolTime() const { return _skillCoolTimer.RemainTime(); }
     bool IsRanged() const { return _isRanged; }
     bool IsCommingBack() const { return _isCommingBack; }
 

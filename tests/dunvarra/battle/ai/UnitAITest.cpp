@@ -7,8 +7,8 @@
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"
 #include "dunvarra/battle/weapon/BattleSkillObject.h"
-#include "dunvarra/battle/weapon/SkillObjectFactory.h"
 #include "dunvarra/common/UserData.h"
+#include "kelvaro/statics/SkillInfo.h"
 #include "kelvaro/statics/UnitInfo.h"
 
 namespace {
@@ -145,32 +145,51 @@ TEST_F(UnitAITest, EquippedSummonWalksBackToItsPlaceFasterFromFarther) {
     EXPECT_FALSE(dynamic_cast<Dunvarra::Battle::AI_BasicAlly*>(summon->AI())->IsCommingBack());
 }
 
+/// Stands in for a summon's skill and counts its uses.
+class ProbeSkill : public Dunvarra::Battle::BattleSkillObject {
+public:
+    ProbeSkill() : BattleSkillObject("SK_Blizzard") {}
+    void DoSkill(Unit* /*hostUnit*/, Unit* aimingTargetUnit) override {
+        ++uses;
+        lastTarget = aimingTargetUnit;
+    }
+    using BattleSkillObject::DoSkill;
+    int uses = 0;
+    Unit* lastTarget = nullptr;
+};
+
 TEST_F(UnitAITest, SummonUsesItsSkillWhenReadyAndBasicAttacksMeanwhile) {
+    // After the start's summon refresh, which would take an unequipped summon away; a player that
+    // neither kills nor falls keeps the stage from ending meanwhile.
     ASSERT_TRUE(RunUntilPhase(Phase::BATTLE, 6.0));
+    ThePlayer().Stat().Attack = 0;
+    ThePlayer().Stat().MaxHp = Engine::BigInt::Pow10(30);
+    ThePlayer().RefillFullHp();
     const Vector3 at{-25.0f, 0.0f, 30.0f};
     Unit* summon = BattleManager().CreateSummon("A_N_IceMage", at, Vector3(0.0f, 0.0f, 1.0f));
     ASSERT_NE(summon, nullptr);
     auto* ai = dynamic_cast<Dunvarra::Battle::AI_BasicAlly*>(summon->AI());
     ASSERT_NE(ai, nullptr);
-    auto* skill =
-        Dunvarra::Battle::SkillObjectFactory::AddActiveSkill(summon->GetGameObject(), "SK_Blizzard");
-    ASSERT_NE(skill, nullptr);
-    ai->SetSkillObj(skill);
-    ASSERT_TRUE(ai->IsSkillReady());
+    auto& probe = summon->GetGameObject().AddComponent<ProbeSkill>();
+    ai->SetSkillObj(&probe);
+    const float coolTime = probe.Info()->CoolTime;
 
     Unit& target = QuietEnemy("E_Tanker", at + Vector3(0.0f, 0.0f, 3.5f));
     target.Stat().MaxHp = Engine::BigInt::Pow10(30);
     target.RefillFullHp();
-    ASSERT_TRUE(RunUntil([&] { return !ai->IsSkillReady(); }, 3.0));
+    ASSERT_TRUE(RunUntil([&] { return probe.uses > 0; }, coolTime + 3.0));
+    EXPECT_EQ(probe.lastTarget, &target);
+    EXPECT_NEAR(ai->SkillRemainCoolTime(), coolTime, 0.1f);
+    // Basic attacks fill the cool-down; the skill waits for it.
     bool attacked = false;
     RunUntil(
         [&] {
             attacked = attacked || summon->CurrentStateKey() == E_UnitState::Attack;
-            return attacked;
+            return false;
         },
         3.0);
     EXPECT_TRUE(attacked);
-    EXPECT_FALSE(ai->IsSkillReady());
+    EXPECT_EQ(probe.uses, 1);
 }
 
 }  // namespace
