@@ -31,6 +31,11 @@ void BattleSkillObject::DoSkill(Unit* /*hostUnit*/, const Engine::Vector3& /*loo
 
 void BattleSkillObject::FireSingleSkillBullet(int /*bulletIndex*/) {}
 
+Unit* BattleSkillObject::HostUnit() const {
+    Unit* host = _hostUnit.Get();
+    return host != nullptr && host->IsAlive() ? host : nullptr;
+}
+
 void BattleSkillObject::SetHost(Unit* hostUnit) {
     _hostUnit = hostUnit;
 }
@@ -64,13 +69,13 @@ void BattleSkillObject::PlaySfx(std::string_view soundHref, float volume, float 
 }
 
 Engine::Routine BattleSkillObject::CO_MoveHost(Engine::Vector3 destination, float duration) {
-    Unit* host = _hostUnit.Get();
+    Unit* host = HostUnit();
     if (host == nullptr) co_return;
     const Engine::Vector3 start = host->GetTransform().Position();
     float elapsed = 0.0f;
     while (elapsed < duration) {
         co_await Engine::NextFrame();
-        host = _hostUnit.Get();
+        host = HostUnit();
         if (host == nullptr) co_return;
         elapsed += TimeManager::deltaTime();
         const float t = duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;

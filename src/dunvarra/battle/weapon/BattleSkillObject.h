@@ -38,8 +38,9 @@ public:
     /// Loads the record of SkillId(); later calls do nothing.
     virtual void Init();
 
-    /// The unit the last DoSkill acted for; null once it is gone.
-    Unit* HostUnit() const { return _hostUnit.Get(); }
+    /// The unit the last DoSkill acted for while it lives; null once it is dead or gone, so that
+    /// a skill still running stops firing, moving and ending states for it.
+    Unit* HostUnit() const;
 
 protected:
     explicit BattleSkillObject(std::string_view skillId = {}) : _skillId(skillId) {}

@@ -218,6 +218,18 @@ TEST_F(WeaponSkillTest, ASkillUsedAtATargetAimsAtIt) {
     }
 }
 
+// A host that dies mid-skill is left alone: no more bullets (nor the state's end, which would lift
+// it out of its death).
+TEST_F(WeaponSkillTest, ASkillStopsWhenItsHostDies) {
+    BattleWeapon& weapon = Hold("W_A_DB");  // SK_DB_3: hits every 0.1 s for 2.5 s, then ends the state
+    ASSERT_TRUE(UseTowardForward(weapon, 1));
+    Step(30);
+    ThePlayer().DieImmediately();
+    const std::size_t before = Only(Bullets(), "B_Whirlwind_HitBox").size();
+    Step(150);
+    EXPECT_EQ(Only(Bullets(), "B_Whirlwind_HitBox").size(), before);
+}
+
 TEST_F(WeaponSkillTest, BarrierHealsTheHost) {
     BattleWeapon& weapon = Hold("W_A_AR");
     const Engine::BigInt full = ThePlayer().Hp();
