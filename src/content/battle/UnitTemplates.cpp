@@ -20,6 +20,7 @@
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/battle/unit/UnitAnimEventCatcher.h"
 #include "dunvarra/battle/unit/UnitBasicCompos.h"
+#include "dunvarra/battle/weapon/SkillObjectFactory.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -28,6 +29,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "kelvaro/statics/DataBase.h"
+#include "kelvaro/statics/SummonInfo.h"
 #include "kelvaro/statics/UnitInfo.h"
 
 namespace Content::Battle {
@@ -59,6 +61,17 @@ CharacterSkin& BindSkin(const UnitSkinBuild& build) {
     return component;
 }
 
+// A summon's skill is the one its summon cards name (every card of a unit names the same one).
+void BindSummonSkill(GameObject& root, Dunvarra::Battle::AI_BasicAlly& ai, std::string_view unitKey) {
+    using Kelvaro::Statics::DataBase;
+    for (const auto* summon : DataBase::GetValues<Kelvaro::Statics::SummonInfo>(DataBase::TYPE_BY::KEY)) {
+        if (summon->UnitId != unitKey || summon->SkillId.empty()) continue;
+        if (auto* skill = Dunvarra::Battle::SkillObjectFactory::AddActiveSkill(root, summon->SkillId))
+            ai.SetSkillObj(skill);
+        return;
+    }
+}
+
 template <typename UnitType, typename AiType>
 GameObject& BuildUnit(const UnitLook& look, Transform* parent) {
     GameObject& root = GameObject::Create(std::string(look.key), parent);
@@ -80,6 +93,7 @@ GameObject& BuildUnit(const UnitLook& look, Transform* parent) {
     auto& ai = root.AddComponent<AiType>();
     if constexpr (!std::is_same_v<AiType, Dunvarra::Battle::AI_Player>)
         ai.SetAtkBulletID(std::string(look.atkBulletID));
+    if constexpr (std::is_same_v<AiType, Dunvarra::Battle::AI_BasicAlly>) BindSummonSkill(root, ai, look.key);
 
     const ShadowLook shadow = BuildShadowLook(t, look.bodyRadius * 1.1f);
     auto& shadowManager = shadow.marker->AddComponent<Dunvarra::Battle::BattleUnitShadowManager>();

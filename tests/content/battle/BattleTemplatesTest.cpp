@@ -114,7 +114,9 @@ TEST_F(BattleTemplatesTest, EveryUnitRecordBuildsAUnitWithSkinAnchorsCollidersMa
             EXPECT_NE(root->GetComponent<AI_Player>(), nullptr);
         } else if (summons.contains(info->key)) {
             EXPECT_NE(root->GetComponent<Summon>(), nullptr);
-            EXPECT_NE(root->GetComponent<AI_BasicAlly>(), nullptr);
+            const auto* ai = root->GetComponent<AI_BasicAlly>();
+            ASSERT_NE(ai, nullptr);
+            EXPECT_NE(ai->SkillObj(), nullptr) << "the skill its summon cards name";
         } else {
             EXPECT_NE(root->GetComponent<Enemy>(), nullptr);
             EXPECT_NE(root->GetComponent<AI_BasicEnemy>(), nullptr);
