@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,7 +12,11 @@
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
 #include "engine/io/JsonValue.h"
+#include "engine/io/Resources.h"
 #include "kelvaro/core/FileSaveUtil.h"
+#include "kelvaro/statics/DataBase.h"
+#include "kelvaro/statics/Helper.h"
+#include "kelvaro/statics/Parser.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -99,3 +104,41 @@ TEST_F(BattleRunReportTest, ARunThatNeverReachesTheBattleReportsNoBattle) {
 }
 
 }  // namespace
+
+// A save whose first weapon slot holds `weaponId`, as a player who equipped it would leave it.
+void EquipInSave(const fs::path& dataDir, const std::string& weaponId) {
+    Engine::FacadeReset::ResetAll();
+    Engine::Resources::SetRoot(DUNVARRA_SOURCE_DIR "/data");
+    Kelvaro::Statics::Helper::Init(std::make_unique<Kelvaro::Statics::Parser>());
+    Kelvaro::Statics::Helper::Load(nullptr);
+    Kelvaro::Statics::DataBase::SetInitialized();
+    Engine::Application::SetPersistentDataPath(dataDir.string());
+    UserData::Init();
+    UserData::AddWeaponCard(weaponId, 1);
+    UserData::EquipWeaponAt(0, weaponId);
+    UserData::SaveAll();
+}
+
+class AutoRunWithEachWeaponTest : public BattleRunReportTest,
+                                  public testing::WithParamInterface<const char*> {};
+
+// The executable's own auto battle, read from its report: each kind of weapon is enough to clear
+// the first stage from a fresh start.
+TEST_P(AutoRunWithEachWeaponTest, ClearsTheFirstStage) {
+    const TestSupport::TempDirectory data;
+    EquipInSave(data.Path(), GetParam());
+    const std::optional<JsonValue> report = JsonValue::Parse(PlayHeadless(data.Path(), true, Frames));
+    ASSERT_TRUE(report);
+    const JsonValue* battle = report->Find("battle");
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(battle->Is(JsonValue::Kind::Object)) << "the run reached the battle";
+    EXPECT_GE(std::stoi(battle->Find("farthestStage")->Text()), 2);
+
+    Engine::Application::SetPersistentDataPath(data.Path().string());
+    UserData::Init();
+    EXPECT_EQ(UserData::Weapon().EquipList().at(0), GetParam()) << "the run played the weapon";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachType, AutoRunWithEachWeaponTest,
+                         testing::Values("W_N_RV", "W_N_SG", "W_N_AR", "W_N_SM", "W_N_MG", "W_N_RF",
+                                         "W_N_DB"));
