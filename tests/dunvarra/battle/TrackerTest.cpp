@@ -49,25 +49,34 @@ TEST_F(TrackerTest, DefaultsAndClamps) {
     EXPECT_FALSE(tracker->Immediately());
     EXPECT_FALSE(tracker->OnlyMove());
 
+    enum class Field { Azimuth, Elevation, Radius };
     struct Case {
-        void (Tracker::*set)(float);
-        float (Tracker::*get)() const;
+        Field field;
         float value;
         float kept;
     };
     const Case cases[] = {
-        {&Tracker::SetAzimuth, &Tracker::Azimuth, -10.0f, 0.0f},
-        {&Tracker::SetAzimuth, &Tracker::Azimuth, 400.0f, 360.0f},
-        {&Tracker::SetAzimuth, &Tracker::Azimuth, 212.5f, 212.5f},
-        {&Tracker::SetElevation, &Tracker::Elevation, -5.0f, 0.0f},
-        {&Tracker::SetElevation, &Tracker::Elevation, 95.0f, 90.0f},
-        {&Tracker::SetElevation, &Tracker::Elevation, 33.0f, 33.0f},
-        {&Tracker::SetRadius, &Tracker::Radius, -1.0f, 0.0f},
-        {&Tracker::SetRadius, &Tracker::Radius, 1000.0f, 1000.0f},
+        {Field::Azimuth, -10.0f, 0.0f},  {Field::Azimuth, 400.0f, 360.0f},  {Field::Azimuth, 212.5f, 212.5f},
+        {Field::Elevation, -5.0f, 0.0f}, {Field::Elevation, 95.0f, 90.0f},  {Field::Elevation, 33.0f, 33.0f},
+        {Field::Radius, -1.0f, 0.0f},    {Field::Radius, 1000.0f, 1000.0f},
     };
     for (const Case& c : cases) {
-        (tracker->*c.set)(c.value);
-        EXPECT_EQ((tracker->*c.get)(), c.kept) << c.value;
+        float kept = 0.0f;
+        switch (c.field) {
+            case Field::Azimuth:
+                tracker->SetAzimuth(c.value);
+                kept = tracker->Azimuth();
+                break;
+            case Field::Elevation:
+                tracker->SetElevation(c.value);
+                kept = tracker->Elevation();
+                break;
+            case Field::Radius:
+                tracker->SetRadius(c.value);
+                kept = tracker->Radius();
+                break;
+        }
+        EXPECT_EQ(kept, c.kept) << static_cast<int>(c.field) << " " << c.value;
     }
 }
 
@@ -159,25 +168,27 @@ TEST_F(TrackerTest, OnlyMoveKeepsTheOrbitRotation) {
 TEST_F(TrackerTest, UpdateTimeChoosesTheMoment) {
     struct Case {
         UpdateTime time;
-        void (Tracker::*hook)();
         float expectedStep;
     };
     const Case cases[] = {
-        {UpdateTime::FixedUpdate, &Tracker::FixedUpdate, 0.02f * 3.5f},
-        {UpdateTime::Update, &Tracker::Update, 0.1f * 3.5f},
-        {UpdateTime::LateUpdate, &Tracker::LateUpdate, 0.1f * 3.5f},
+        {UpdateTime::FixedUpdate, 0.02f * 3.5f},
+        {UpdateTime::Update, 0.1f * 3.5f},
+        {UpdateTime::LateUpdate, 0.1f * 3.5f},
     };
-    void (Tracker::*const hooks[])() = {&Tracker::FixedUpdate, &Tracker::Update, &Tracker::LateUpdate};
+    const UpdateTime moments[] = {UpdateTime::FixedUpdate, UpdateTime::Update, UpdateTime::LateUpdate};
     tracker->SetTarget(target);
     const Vector3 orbit = tracker->CalculateTrackingInfo().second;
     for (const Case& c : cases) {
         tracker->SetUpdateTime(c.time);
-        for (auto hook : hooks) {
+        for (const UpdateTime moment : moments) {
             const Vector3 start = orbit - Vector3(0, 0, 5.0f);
             Rig().SetPosition(start);
-            (tracker->*hook)();
+            if (moment == UpdateTime::FixedUpdate) tracker->FixedUpdate();
+            if (moment == UpdateTime::Update) tracker->Update();
+            if (moment == UpdateTime::LateUpdate) tracker->LateUpdate();
             const float moved = glm::length(Rig().Position() - start);
-            EXPECT_NEAR(moved, hook == c.hook ? c.expectedStep : 0.0f, Near) << static_cast<int>(c.time);
+            EXPECT_NEAR(moved, moment == c.time ? c.expectedStep : 0.0f, Near)
+                << static_cast<int>(c.time) << " at " << static_cast<int>(moment);
         }
     }
 }
