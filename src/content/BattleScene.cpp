@@ -41,8 +41,9 @@ struct CameraParts {
     Game::Tracker* tracker = nullptr;
 };
 
-// The follower's values here are the framing of a normal fight; the camera manager remembers
-// them as its start values.
+// The follower's values here are the framing of a normal fight (behind the player, 38 degrees
+// above the level of a point 3 units ahead of it); the camera manager remembers them as its
+// start values.
 CameraParts AddCamera() {
     GameObject& object = GameObject::Create("Main Camera");
     object.GetTransform().SetPosition({0.0f, 9.0f, -12.0f});
@@ -52,10 +53,10 @@ CameraParts AddCamera() {
     camera.SetFarClipPlane(600.0f);
     camera.SetBackgroundColor({0.53f, 0.74f, 0.90f, 1.0f});
     Game::Tracker& tracker = object.AddComponent<Game::Tracker>();
-    tracker.Radius = 14.0f;
-    tracker.Azimuth = 180.0f;
-    tracker.Elevation = 38.0f;
-    tracker.BeginPos = {0.0f, 0.0f, 3.0f};
+    tracker.SetRadius(14.0f);
+    tracker.SetAzimuth(0.0f);
+    tracker.SetElevation(52.0f);
+    tracker.SetBeginOffset({0.0f, 0.0f, 3.0f});
     return {&camera, &tracker};
 }
 

@@ -19,20 +19,20 @@ void BattleCameraManager::Init(Player* player) {
         Engine::Log::Error("<color=green>BattleCameraManager Tracker가 Bind되어 있지 않습니다!</color>");
     } else {
         if (player != nullptr) _tracker->SetTarget(&player->GetTransform());
-        _startCamRadius = _tracker->Radius;
-        _startCamAzimuth = _tracker->Azimuth;
-        _startCamElevation = _tracker->Elevation;
-        _startBeginPos = _tracker->BeginPos;
+        _startCamRadius = _tracker->Radius();
+        _startCamAzimuth = _tracker->Azimuth();
+        _startCamElevation = _tracker->Elevation();
+        _startBeginPos = _tracker->BeginOffset();
     }
     SetViewMode(E_CameraViewMode::Battle_Start);
 }
 
 void BattleCameraManager::ApplyStartValues() {
     if (!_tracker) return;
-    _tracker->Radius = _startCamRadius;
-    _tracker->Azimuth = _startCamAzimuth;
-    _tracker->Elevation = _startCamElevation;
-    _tracker->BeginPos = _startBeginPos;
+    _tracker->SetRadius(_startCamRadius);
+    _tracker->SetAzimuth(_startCamAzimuth);
+    _tracker->SetElevation(_startCamElevation);
+    _tracker->SetBeginOffset(_startBeginPos);
 }
 
 // The framing jumps between modes for now; the half-second blends come with the full camera.
@@ -40,24 +40,24 @@ void BattleCameraManager::SetViewMode(E_CameraViewMode value) {
     if (_tracker) {
         switch (value) {
             case E_CameraViewMode::Battle_Start:
-                _tracker->Immediately = true;
-                _tracker->Radius = 5.8f;
-                _tracker->Azimuth = 148.0f;
-                _tracker->Elevation = 68.0f;
-                _tracker->BeginPos = {0.0f, 0.54f, 0.0f};
+                _tracker->SetImmediately(true);
+                _tracker->SetRadius(5.8f);
+                _tracker->SetAzimuth(148.0f);
+                _tracker->SetElevation(68.0f);
+                _tracker->SetBeginOffset({0.0f, 0.54f, 0.0f});
                 break;
             case E_CameraViewMode::Battle_VictoryFocus:
                 ApplyStartValues();
-                _tracker->BeginPos = Engine::Vector3(0.0f);
+                _tracker->SetBeginOffset(Engine::Vector3(0.0f));
                 break;
             case E_CameraViewMode::PlayerDetailView:
-                _tracker->Radius = 4.5f;
-                _tracker->Azimuth = 0.0f;
-                _tracker->Elevation = 63.0f;
-                _tracker->BeginPos = {0.0f, 0.47f, 0.0f};
+                _tracker->SetRadius(4.5f);
+                _tracker->SetAzimuth(0.0f);
+                _tracker->SetElevation(63.0f);
+                _tracker->SetBeginOffset({0.0f, 0.47f, 0.0f});
                 break;
             case E_CameraViewMode::Battle_Normal:
-                _tracker->Immediately = false;
+                _tracker->SetImmediately(false);
                 ApplyStartValues();
                 break;
             case E_CameraViewMode::None:

@@ -74,9 +74,10 @@ TEST_F(LoadingScreenRenderTest, LogoThenGaugeThenTheBattleLane) {
     const Pixel unfilled = At(gauge, 440, 880);
     EXPECT_LT(unfilled.g, 90) << "the gauge is not full yet";
 
-    // Frame 260: the loading screen is gone; the camera looks down the green lane, top to bottom.
+    // Frame 700: the loading screen is gone and the camera has come round from the intro shot to
+    // the fight's framing, looking down the green lane, top to bottom.
     const fs::path lane = _dir.Path() / "lane.png";
-    Shoot(260, lane);
+    Shoot(700, lane);
     for (const int y : {40, 900}) {
         const Pixel ground = At(lane, 30, y);
         EXPECT_GT(ground.g, ground.r) << y;

@@ -1,13 +1,18 @@
 #include "content/scenarios/CrowdedStage.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/pool/BulletPool.h"
+#include "dunvarra/battle/pool/ObjectPoolManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "engine/GameObject.h"
+#include "kelvaro/statics/BulletInfo.h"
 #include "support/BattleFixture.h"
 
 namespace {
@@ -41,7 +46,16 @@ TEST_F(CrowdedStageTest, HoldsItsCrowdWhileTheFightGoesOn) {
     RunFrame();
     ExpectTheFullCrowd();
     EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber);
-    RunSeconds(5.0);
+    // The player holds the starting revolver, whose shots no other unit fires: its pool shows
+    // the weapon at work beside the stage's own top-up bullets.
+    int revolverShots = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrame();
+        using Pools = Dunvarra::Battle::ObjectPoolManager<Dunvarra::Battle::Bullet>;
+        if (const auto* pool = Pools::FindPool(Kelvaro::Statics::BulletInfo::B_Pistol))
+            revolverShots = std::max(revolverShots, pool->ActiveCount());
+    }
+    EXPECT_GT(revolverShots, 0) << "the player's own weapon fires into the crowd";
     ExpectTheFullCrowd();
     EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber) << "no kill, no clear";
     EXPECT_EQ(_log.CountErrors(), 0) << _log.Errors().front();

@@ -52,6 +52,9 @@ public:
     Engine::Transform& T_GunFire() const;
     Engine::Transform* T_WeaponAnchor() const { return _t_WeaponAnchor.Get(); }
     Engine::Transform* T_WeaponAnchor_Other() const { return _t_WeaponAnchor_Other.Get(); }
+    const std::vector<Engine::Ref<Engine::Rigidbody>>& RagdollRigidbodys() const {
+        return _ragdollRigidbodys;
+    }
     bool EnableRagdoll() const { return _enableRagdoll; }
     void SetEnableRagdoll(bool enable);
     /// The weapon anchor's object active; false without an anchor.

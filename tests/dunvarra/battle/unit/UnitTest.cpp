@@ -6,7 +6,9 @@
 #include "dunvarra/Config.h"
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
+#include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/DropItem_Gold.h"
+#include "dunvarra/battle/Tracker.h"
 #include "dunvarra/battle/ai/AI_BasicAlly.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
@@ -153,7 +155,9 @@ TEST_F(UnitTest, JoystickWalkingStopsShortOfAWall) {
     Unit& unit = QuietEnemy("E_Melee", Aside);
     unit.Stat().MoveSpeed = 6.0f;
     Wall(Aside + Vector3(0.0f, 1.0f, 3.0f), Vector3(6.0f, 2.0f, 0.4f));
-    // Straight up the screen is +z with the lane camera's yaw of 0.
+    // Straight up the screen is +z with the camera behind, looking up the lane.
+    BattleManager().Tracker()->SetAzimuth(0.0f);
+    BattleManager().Tracker()->Tracking(true);
     for (int frame = 0; frame < 120; ++frame) {
         unit.UpdateMoveFactor(0.0f, 1.0f);
         RunFrame();
