@@ -51,7 +51,6 @@ const Engine::FacadeReset::Registrar battleManagerReset{"BattleManager", Engine:
                                                             _startUpSteps.clear();
                                                         }};
 
-constexpr Engine::Vector3 Forward{0.0f, 0.0f, 1.0f};
 }  // namespace
 
 BattleManager::BattleManager() = default;
