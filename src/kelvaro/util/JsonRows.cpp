@@ -57,27 +57,49 @@ bool IsJsonNumber(std::string_view text) {
 // Tables are flat: a text nested deeper than this is a damaged or a hostile one.
 constexpr std::size_t MaximumNesting = 32;
 
-// The offset of the first bracket of `text` that opens a level past MaximumNesting; nullopt when
-// there is none.
-std::optional<std::size_t> TooDeep(std::string_view text) {
+// Where a walk over the brackets of a text stopped, the depth it reached and whether it ended
+// inside a string.
+struct BracketWalk {
+    std::optional<std::size_t> stoppedAt;
     std::size_t depth = 0;
     bool inString = false;
+};
+
+// Walks the brackets of `text` that stand outside strings, keeping the depth (a stray closing
+// bracket at depth 0 is passed over); stops at the first bracket for which `stop(opens, depth
+// after it)` says so.
+template <typename Stop>
+BracketWalk WalkBrackets(std::string_view text, Stop stop) {
+    BracketWalk walk;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
-        if (inString) {
+        if (walk.inString) {
             if (c == '\\')
                 ++at;
             else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MaximumNesting) return at;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
+                walk.inString = false;
+            continue;
+        }
+        if (c == '"') {
+            walk.inString = true;
+            continue;
+        }
+        const bool opens = c == '[' || c == '{';
+        if (!opens && !((c == ']' || c == '}') && walk.depth > 0)) continue;
+        walk.depth = opens ? walk.depth + 1 : walk.depth - 1;
+        if (stop(opens, walk.depth)) {
+            walk.stoppedAt = at;
+            return walk;
         }
     }
-    return std::nullopt;
+    return walk;
+}
+
+// The offset of the first bracket of `text` that opens a level past MaximumNesting; nullopt when
+// there is none.
+std::optional<std::size_t> TooDeep(std::string_view text) {
+    return WalkBrackets(text, [](bool opens, std::size_t depth) { return opens && depth > MaximumNesting; })
+        .stoppedAt;
 }
 
 // The value as text (see JsonMember); an error when it is not valid JSON. Inlined: it runs per member.
@@ -149,28 +171,15 @@ std::size_t FirstBadUtf8(std::string_view text) {
 // What the bracket structure says about a text the reader refused: ended inside a value, or more
 // after the root value. Nothing when the structure is sound.
 std::optional<JsonFault> StructureFault(std::string_view text) {
-    std::size_t depth = 0;
-    bool inString = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (inString) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        if (c == '[' || c == '{') {
-            ++depth;
-        } else if ((c == ']' || c == '}') && depth > 0 && --depth == 0) {
-            const std::size_t next = text.find_first_not_of(" \t\r\n", at + 1);
-            if (next != std::string_view::npos)
-                return JsonFault{"more text after the end of the JSON value", next};
-            return std::nullopt;
-        }
+    const BracketWalk walk =
+        WalkBrackets(text, [](bool opens, std::size_t depth) { return !opens && depth == 0; });
+    if (walk.stoppedAt) {
+        const std::size_t next = text.find_first_not_of(" \t\r\n", *walk.stoppedAt + 1);
+        if (next != std::string_view::npos)
+            return JsonFault{"more text after the end of the JSON value", next};
+        return std::nullopt;
     }
-    if (depth > 0 || inString)
+    if (walk.depth > 0 || walk.inString)
         return JsonFault{"the text ends inside an array, object or string", text.size()};
     return std::nullopt;
 }
