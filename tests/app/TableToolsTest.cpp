@@ -104,7 +104,9 @@ TEST(TableToolsTest, TheExecutableListsEveryPlantedFaultWithItsPlaceAndPrintsNoC
     tables.RemoveRow("StageBosses", R"("id": "int")");
     tables.SetField("UnitInfo", R"("key": "E_Melee")", "DeadGold", R"("five")");
     tables.SetField("RemoteConfig", R"("key": "SummonEquipMaxCount")", "value", R"("2147483647")");
-    tables.SetField("PowSample", R"("id": 7,)", "Value", "\"1" + std::string(1000000, 'A') + "\"");
+    std::string hugeNumber = "\"1";
+    hugeNumber.append(1000000, 'A').push_back('"');
+    tables.SetField("PowSample", R"("id": 7,)", "Value", hugeNumber);
     tables.SetField("WeaponInfo", R"("key": "W_N_RV")", "Name", R"("Rev\u001b[2Jolver\u009b")");
     tables.SetField("WeaponInfo", R"("key": "W_S_RV")", "Sk1_Id", R"("SK_\u001b]0;x\u0007")");
     tables.Write("LevelUpInfo_Summon", "[{\"id\": \"int\"}, {\"id\": 1, \"RequireCardAmount\": ");

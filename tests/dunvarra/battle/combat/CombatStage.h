@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include <fmt/format.h>
 #include "dunvarra/battle/UnitStat.h"
 #include "dunvarra/battle/combat/B_LightningBall.h"
 #include "dunvarra/battle/combat/Bullet.h"
@@ -17,6 +18,7 @@
 #include "engine/Templates.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+
 #include "kelvaro/statics/BulletInfo.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/EffectInfo.h"
@@ -26,7 +28,7 @@
 namespace CombatTest {
 
 inline std::string ShippedTable(const std::string& name) {
-    std::ifstream file(std::string(DUNVARRA_SOURCE_DIR) + "/data/text/statics/" + name + "_1.json");
+    std::ifstream file(fmt::format("{}/data/text/statics/{}_1.json", DUNVARRA_SOURCE_DIR, name));
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
