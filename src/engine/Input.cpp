@@ -41,6 +41,7 @@ struct InputState {
     std::vector<Touch> touches;
     bool multiTouch = true;
     std::array<Button, keyCount> keys{};
+    Event<const InputFeedEvent&> feedApplied;
 };
 
 InputState& State() {
@@ -75,6 +76,26 @@ void ApplyTouch(const Touch& fed) {
     if (known->phase != TouchPhase::Began || Ended(fed.phase)) known->phase = fed.phase;
 }
 
+InputFeedEvent Described(const Feed& feed) {
+    InputFeedEvent event;
+    if (const auto* pointer = std::get_if<PointerFeed>(&feed)) {
+        event.kind = InputFeedEvent::Kind::Pointer;
+        event.position = pointer->position;
+        event.held = pointer->held;
+    } else if (const auto* key = std::get_if<KeyFeed>(&feed)) {
+        event.kind = InputFeedEvent::Kind::Key;
+        event.key = key->key;
+        event.held = key->held;
+    } else {
+        const Touch& touch = std::get<Touch>(feed);
+        event.kind = InputFeedEvent::Kind::Touch;
+        event.fingerId = touch.fingerId;
+        event.position = touch.position;
+        event.phase = touch.phase;
+    }
+    return event;
+}
+
 void Apply(const Feed& feed) {
     InputState& state = State();
     if (const auto* pointer = std::get_if<PointerFeed>(&feed)) {
@@ -85,6 +106,7 @@ void Apply(const Feed& feed) {
     } else {
         ApplyTouch(std::get<Touch>(feed));
     }
+    if (state.feedApplied.ListenerCount() > 0) state.feedApplied.Invoke(Described(feed));
 }
 
 const Button& Key(KeyCode key) {
@@ -104,6 +126,24 @@ void Input::FeedTouch(int fingerId, Vector2 position, TouchPhase phase) {
 
 void Input::FeedKey(KeyCode key, bool held) {
     State().pending.emplace_back(KeyFeed{key, held});
+}
+
+void Input::Feed(const InputFeedEvent& event) {
+    switch (event.kind) {
+        case InputFeedEvent::Kind::Pointer:
+            FeedPointer(event.position, event.held);
+            break;
+        case InputFeedEvent::Kind::Touch:
+            FeedTouch(event.fingerId, event.position, event.phase);
+            break;
+        case InputFeedEvent::Kind::Key:
+            FeedKey(event.key, event.held);
+            break;
+    }
+}
+
+Event<const InputFeedEvent&>& Input::OnFeedApplied() {
+    return State().feedApplied;
 }
 
 void Input::BeginFrame() {

@@ -45,9 +45,9 @@ public:
     void SetInteractable(bool value) { _interactable = value; }
     bool Invisible() const { return _invisible; }
     void SetInvisible(bool value) { _invisible = value; }
-    IPlayableCharacter* Target() const { return _target; }
-    /// The controlled character; it must outlive the joystick or be replaced first.
-    void SetTarget(IPlayableCharacter* target) { _target = target; }
+    /// The controlled character; null once a target that is an engine object is gone.
+    IPlayableCharacter* Target() const;
+    void SetTarget(IPlayableCharacter* target);
 
     /// Frame to its resting place, knob centred, factors from the viewport.
     void Init();
@@ -90,6 +90,9 @@ private:
     float _xFactor = 1.0f;
     float _yFactor = 1.0f;
     IPlayableCharacter* _target = nullptr;
+    // Set when the target is an engine object, so that a destroyed one reads as none.
+    Engine::Ref<Engine::Object> _targetObject;
+    bool _targetIsObject = false;
 };
 
 }  // namespace Dunvarra::Battle
