@@ -30,12 +30,12 @@ struct KeyFeed {
     KeyCode key;
     bool held;
 };
-using Feed = std::variant<PointerFeed, Touch, KeyFeed>;
+using PendingFeed = std::variant<PointerFeed, Touch, KeyFeed>;
 
 constexpr std::size_t keyCount = static_cast<std::size_t>(KeyCode::Count);
 
 struct InputState {
-    std::vector<Feed> pending;
+    std::vector<PendingFeed> pending;
     Vector2 pointerPosition{0.0f, 0.0f};
     Button pointer;
     std::vector<Touch> touches;
@@ -76,7 +76,7 @@ void ApplyTouch(const Touch& fed) {
     if (known->phase != TouchPhase::Began || Ended(fed.phase)) known->phase = fed.phase;
 }
 
-InputFeedEvent Described(const Feed& feed) {
+InputFeedEvent Described(const PendingFeed& feed) {
     InputFeedEvent event;
     if (const auto* pointer = std::get_if<PointerFeed>(&feed)) {
         event.kind = InputFeedEvent::Kind::Pointer;
@@ -96,7 +96,7 @@ InputFeedEvent Described(const Feed& feed) {
     return event;
 }
 
-void Apply(const Feed& feed) {
+void Apply(const PendingFeed& feed) {
     InputState& state = State();
     if (const auto* pointer = std::get_if<PointerFeed>(&feed)) {
         state.pointerPosition = pointer->position;
@@ -154,9 +154,9 @@ void Input::BeginFrame() {
     std::erase_if(state.touches, [](const Touch& t) { return Ended(t.phase); });
     for (Touch& touch : state.touches)
         touch.phase = TouchPhase::Stationary;
-    std::vector<Feed> pending;
+    std::vector<PendingFeed> pending;
     pending.swap(state.pending);
-    for (const Feed& feed : pending)
+    for (const PendingFeed& feed : pending)
         Apply(feed);
 }
 
