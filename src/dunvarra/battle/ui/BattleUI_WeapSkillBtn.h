@@ -1,12 +1,10 @@
 #pragma once
 
 #include "dunvarra/battle/ui/BattleUI_SkillBtn_Base.h"
-#include "engine/Object.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace Dunvarra::Battle {
 
-class BattleWeapon;
 class PanelJoypad;
 
 /// One of the current weapon's three skill buttons, and an aiming stick: a press on a ready
@@ -21,15 +19,9 @@ public:
     /// `skillIndex` 0, 1 or 2 (editor-set); `joypad` receives the forwarded presses.
     BattleUI_WeapSkillBtn(int skillIndex, PanelJoypad* joypad);
 
-    void SetBtnBg(Engine::UI::Image* background) { _btn_bg = background; }
-
     int SkillIndex() const { return _skillIndex; }
-    bool IsInCoolTime() const;
-    bool Interactable() const { return _interactable; }
-    void SetInteractable(bool value);
     /// Shows the weapon's skill in this slot (hides the button when there is none).
     void SetUpSkill(BattleWeapon* weapon);
-    void SetCoolRateUI(float rate, float remainCoolTime);
     /// The gauge and seconds from the host weapon's cool-down; every frame.
     void UpdateUI();
     void OnPointerDown(Engine::UI::PointerEventData& eventData) override;
@@ -37,14 +29,9 @@ public:
 
     void Update() override;
 
-    BattleWeapon* HostBattleWeapon() const { return _hostBattleWeapon.Get(); }
-
 private:
     int _skillIndex = 0;
     Engine::Ref<PanelJoypad> _joypad;
-    Engine::Ref<Engine::UI::Image> _btn_bg;
-    bool _interactable = true;
-    Engine::Ref<BattleWeapon> _hostBattleWeapon;
 };
 
 }  // namespace Dunvarra::Battle
