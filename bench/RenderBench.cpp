@@ -1,7 +1,7 @@
 // Cost of drawing one frame of 300 shapes (plus a ground) with the GL renderer under Mesa's
 // software rasteriser in an offscreen window, alone and with the 500-widget interface scenario
-// drawn over it; glFinish makes the software rasteriser do its work inside the
-// measured time.
+// drawn over it, and the crowded stage under the battle's full HUD; glFinish makes the software
+// rasteriser do its work inside the measured time.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,12 +9,15 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "CrowdedRun.h"
 #include "backend/sdl_gl/GlRenderer.h"
 #include "backend/sdl_gl/GlUiRenderer.h"
 #include "backend/sdl_gl/SdlWindow.h"
 #include "backend/sdl_gl/TtfTextMetrics.h"
 #include "content/scenarios/InterfaceListScenario.h"
 #include "content/scenarios/Scenarios.h"
+#include "dunvarra/battle/pool/BattleDmgFontPool.h"
+#include "dunvarra/battle/pool/BattleHpBarPool.h"
 #include "engine/Camera.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
@@ -108,4 +111,43 @@ void BM_RenderFrameWithInterface(benchmark::State& state) {
     renderer.reset();
 }
 BENCHMARK(BM_RenderFrameWithInterface)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+// The window build's frame of a crowded fight: the game scene's lane with the boss, 60 enemies,
+// 6 summons and 300 bullets, under the battle's HUD as the scene assembles it (panels, controls,
+// the health bars of everyone hit and the damage numbers of the last half second). Only the
+// drawing is timed; the game runs one frame between draws, so the numbers and bars keep moving.
+void BM_RenderCrowdedStageWithHud(benchmark::State& state) {
+    std::string error;
+    auto window = OpenOffscreenWindow(error);
+    auto renderer = window ? SdlGlBackend::GlRenderer::Create(error) : nullptr;
+    auto font = renderer ? SdlGlBackend::TtfFont::OpenInterfaceFont(error) : nullptr;
+    auto ui = font ? SdlGlBackend::GlUiRenderer::Create(font, error) : nullptr;
+    if (!ui) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const Vector2Int size = window->DrawableSize();
+    UI::Screen::SetSize(size.x, size.y);
+    UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
+    {
+        BenchSupport::CrowdedRun run;
+        for (auto _ : state) {
+            state.PauseTiming();
+            run.Frame();
+            state.ResumeTiming();
+            renderer->Render(size);
+            ui->Render(size);
+            glFinish();
+        }
+        state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+        state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
+        state.counters["graphics"] = ui->LastFrame().graphics;
+        state.counters["uiVertices"] = ui->LastFrame().vertices;
+        state.counters["numbers"] = Dunvarra::Battle::BattleDmgFontPool::Counts().active;
+        state.counters["bars"] = Dunvarra::Battle::BattleHpBarPool::Counts().active;
+        state.SetLabel(window->GlRendererName());
+    }
+    ui.reset();
+    renderer.reset();
+}
+BENCHMARK(BM_RenderCrowdedStageWithHud)->Unit(benchmark::kMillisecond)->Iterations(120);
 }  // namespace
