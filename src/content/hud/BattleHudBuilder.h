@@ -36,7 +36,4 @@ struct HudNodes {
 /// numbers) and returns its root component, ready for the battle manager's bindings.
 Dunvarra::Battle::BattleUIMain& BuildBattleHud();
 
-/// The nodes of the HUD built last (for tests and screenshots); all null before.
-const HudNodes& LastHudNodes();
-
 }  // namespace Content::Hud

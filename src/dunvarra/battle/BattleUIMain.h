@@ -63,7 +63,9 @@ public:
     BattleHPBarManager* HpBarManager() const { return _hpBarManager.Get(); }
     BattleDmgFontManager* DmgFontManager() const { return _dmgFontManager.Get(); }
     Engine::Transform* CircularGuageContainer() const { return _circularGuageContainer.Get(); }
-    BattleUI_AllyStatusSlotContainer* AllyStatusSlotContainer() const { return _allyStatusSlotContainer.Get(); }
+    BattleUI_AllyStatusSlotContainer* AllyStatusSlotContainer() const {
+        return _allyStatusSlotContainer.Get();
+    }
     BattleUI_Bottom* BottomUI() const { return _bottomUI.Get(); }
     BattleUI_Top* TopUI() const { return _topUI.Get(); }
     BattleUI_FollowPlayer* LevelUpFx() const { return _levelUpFx.Get(); }

@@ -39,6 +39,7 @@ public:
 
 private:
     void SetShown(bool shown);
+    void ShowNumbers(const Unit& host);
 
     Engine::Ref<Engine::UI::Slider> _hpSlider;
     Engine::Ref<Engine::UI::Slider> _timeSlider;
