@@ -1,17 +1,8 @@
 #include "app/RecordedInput.h"
 
-#include <bit>
-#include <cstring>
-#include <string_view>
-
 #include "app/RunReport.h"
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/E_GamePhase.h"
-#include "dunvarra/battle/unit/Player.h"
-#include "dunvarra/common/UserData.h"
+#include "dunvarra/battle/BattleStateDigest.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Screen.h"
 
@@ -21,26 +12,6 @@ namespace {
 
 // Checkpoints twice a second of fixed-step play: a divergence is found within half a second.
 constexpr int CheckpointInterval = 30;
-
-class Fnv1a {
-public:
-    void Add(std::string_view bytes) {
-        for (const char c : bytes) {
-            _hash ^= static_cast<unsigned char>(c);
-            _hash *= 1099511628211ull;
-        }
-    }
-    template <typename T>
-    void AddValue(const T& value) {
-        char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        Add(std::string_view(bytes, sizeof(T)));
-    }
-    std::uint64_t Value() const { return _hash; }
-
-private:
-    std::uint64_t _hash = 14695981039346656037ull;
-};
 
 }  // namespace
 
@@ -68,14 +39,16 @@ RecordedInput::~RecordedInput() = default;
 
 void RecordedInput::Start() {
     if (_recordingToReplay)
-        _replayer = std::make_unique<Engine::InputReplayer>(*_recordingToReplay, BattleDigest);
+        _replayer =
+            std::make_unique<Engine::InputReplayer>(*_recordingToReplay, Dunvarra::Battle::BattleStateDigest);
     if (_options.recordPath.empty()) return;
     Engine::InputRecording header;
     header.seed = _options.seedGiven ? _options.seed : Engine::Random::DefaultSeed;
     header.scene = _options.scene;
     header.scenario = _options.scenario;
     header.autoPlay = _options.autoPlay;
-    _recorder = std::make_unique<Engine::InputRecorder>(std::move(header), BattleDigest, CheckpointInterval);
+    _recorder = std::make_unique<Engine::InputRecorder>(
+        std::move(header), Dunvarra::Battle::BattleStateDigest, CheckpointInterval);
 }
 
 void RecordedInput::Finish(const Engine::FrameLoop& loop, RunReport& report) {
@@ -95,26 +68,6 @@ void RecordedInput::Finish(const Engine::FrameLoop& loop, RunReport& report) {
                              _options.recordPath);
     else
         report.error = error;
-}
-
-std::uint64_t RecordedInput::BattleDigest() {
-    Fnv1a hash;
-    hash.AddValue(Engine::Time::FrameCount());
-    if (!Dunvarra::Battle::BattleManager::Exists()) return hash.Value();
-    const Dunvarra::Battle::BattleManager& manager = *Dunvarra::Battle::BattleManager::Shared();
-    hash.AddValue(static_cast<int>(manager.Phase()));
-    hash.AddValue(manager.EnemyCount());
-    hash.AddValue(manager.AllyCount());
-    hash.AddValue(Dunvarra::Battle::BattleManager::CurStage());
-    if (const Dunvarra::Battle::Player* player = manager.Player()) {
-        const Engine::Vector3 position = player->GetTransform().Position();
-        hash.AddValue(position.x);
-        hash.AddValue(position.y);
-        hash.AddValue(position.z);
-        hash.Add(player->Hp().ToString());
-    }
-    hash.Add(Dunvarra::Common::UserData::Currency().Gold().ToString());
-    return hash.Value();
 }
 
 }  // namespace App

@@ -41,10 +41,6 @@ public:
     /// Writes the recording (a failure goes to the report's error) and fills in the replay outcome.
     void Finish(const Engine::FrameLoop& loop, RunReport& report);
 
-    /// The checkpoint digest: the battle's state that input changes (the player's place and
-    /// health, the enemies, kills, gold, phase), or the frame count without a battle.
-    static std::uint64_t BattleDigest();
-
 private:
     LaunchOptions _options;
     std::string _error;

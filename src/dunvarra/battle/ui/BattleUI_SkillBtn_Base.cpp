@@ -40,7 +40,12 @@ void BattleUI_SkillBtn_Base::SetCoolRateUI(float rate, float remainCoolTime) {
     Engine::GameObject& label = TMP_CoolTime->GetGameObject();
     if (remainCoolTime != 0.0f || PlayerIsInSkill()) {
         if (!label.ActiveSelf()) label.SetActive(true);
-        TMP_CoolTime->SetText(std::to_string(static_cast<int>(std::ceil(remainCoolTime))));
+        // Every frame while cooling: the text changes (and allocates) only when the second does.
+        const int seconds = static_cast<int>(std::ceil(remainCoolTime));
+        if (seconds != _shownSeconds || TMP_CoolTime->GetText().empty()) {
+            _shownSeconds = seconds;
+            TMP_CoolTime->SetText(std::to_string(seconds));
+        }
     } else if (label.ActiveSelf()) {
         label.SetActive(false);
     }

@@ -47,6 +47,7 @@ protected:
     Engine::Ref<Engine::UI::Image> _btn_bg;
     bool _interactable = true;
     Engine::Ref<BattleWeapon> _hostBattleWeapon;
+    int _shownSeconds = -1;
 };
 
 }  // namespace Dunvarra::Battle
