@@ -78,76 +78,76 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// The window build's frame: the shapes (none, or 300), then the interface (sliced frames, icons from the
-// game's atlas, rich-text labels in the real font) fitted to the drawable.
-void BM_RenderFrameWithInterface(benchmark::State& state) {
-    std::string error;
-    auto window = OpenOffscreenWindow(error);
-    auto renderer = window ? SdlGlBackend::GlRenderer::Create(error) : nullptr;
-    auto font = renderer ? SdlGlBackend::TtfFont::OpenInterfaceFont(error) : nullptr;
-    auto ui = font ? SdlGlBackend::GlUiRenderer::Create(font, error) : nullptr;
-    if (!ui) {
-        state.SkipWithError(error.c_str());
-        return;
+// The window build's renderers: the scene's and the interface's with the real font, the screen
+// and the text measures set to the drawable, as the window run wires them.
+struct WindowRenderers {
+    std::unique_ptr<SdlGlBackend::SdlWindow> window;
+    std::unique_ptr<SdlGlBackend::GlRenderer> renderer;
+    std::unique_ptr<SdlGlBackend::GlUiRenderer> ui;
+    Vector2Int size{0, 0};
+
+    // False (the benchmark skipped with the reason) when any of them cannot start.
+    bool Open(benchmark::State& state) {
+        std::string error;
+        window = OpenOffscreenWindow(error);
+        renderer = window ? SdlGlBackend::GlRenderer::Create(error) : nullptr;
+        auto font = renderer ? SdlGlBackend::TtfFont::OpenInterfaceFont(error) : nullptr;
+        ui = font ? SdlGlBackend::GlUiRenderer::Create(font, error) : nullptr;
+        if (!ui) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        size = window->DrawableSize();
+        UI::Screen::SetSize(size.x, size.y);
+        UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
+        return true;
     }
-    const Vector2Int size = window->DrawableSize();
-    UI::Screen::SetSize(size.x, size.y);
-    UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
-    BuildField(static_cast<int>(state.range(0)));
-    // The list is laid out for a 1080 x 1920 phone and scaled to the window.
-    Content::Scenarios::Find(Content::InterfaceListScenario::Name)->build();
-    for (auto _ : state) {
+    void Draw() {
         renderer->Render(size);
         ui->Render(size);
         glFinish();
     }
-    state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
-    state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
-    state.counters["graphics"] = ui->LastFrame().graphics;
-    state.counters["uiVertices"] = ui->LastFrame().vertices;
-    state.SetLabel(window->GlRendererName());
+    void Report(benchmark::State& state) const {
+        state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+        state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
+        state.counters["graphics"] = ui->LastFrame().graphics;
+        state.counters["uiVertices"] = ui->LastFrame().vertices;
+        state.SetLabel(window->GlRendererName());
+    }
+};
+
+// The window build's frame: the shapes (none, or 300), then the interface (sliced frames, icons from the
+// game's atlas, rich-text labels in the real font) fitted to the drawable.
+void BM_RenderFrameWithInterface(benchmark::State& state) {
+    WindowRenderers gl;
+    if (!gl.Open(state)) return;
+    BuildField(static_cast<int>(state.range(0)));
+    // The list is laid out for a 1080 x 1920 phone and scaled to the window.
+    Content::Scenarios::Find(Content::InterfaceListScenario::Name)->build();
+    for (auto _ : state)
+        gl.Draw();
+    gl.Report(state);
     FacadeReset::ResetAll();
-    ui.reset();
-    renderer.reset();
 }
 BENCHMARK(BM_RenderFrameWithInterface)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+
 // The window build's frame of a crowded fight: the game scene's lane with the boss, 60 enemies,
 // 6 summons and 300 bullets, under the battle's HUD as the scene assembles it (panels, controls,
 // the health bars of everyone hit and the damage numbers of the last half second). Only the
 // drawing is timed; the game runs one frame between draws, so the numbers and bars keep moving.
 void BM_RenderCrowdedStageWithHud(benchmark::State& state) {
-    std::string error;
-    auto window = OpenOffscreenWindow(error);
-    auto renderer = window ? SdlGlBackend::GlRenderer::Create(error) : nullptr;
-    auto font = renderer ? SdlGlBackend::TtfFont::OpenInterfaceFont(error) : nullptr;
-    auto ui = font ? SdlGlBackend::GlUiRenderer::Create(font, error) : nullptr;
-    if (!ui) {
-        state.SkipWithError(error.c_str());
-        return;
+    WindowRenderers gl;
+    if (!gl.Open(state)) return;
+    BenchSupport::CrowdedRun run;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Frame();
+        state.ResumeTiming();
+        gl.Draw();
     }
-    const Vector2Int size = window->DrawableSize();
-    UI::Screen::SetSize(size.x, size.y);
-    UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
-    {
-        BenchSupport::CrowdedRun run;
-        for (auto _ : state) {
-            state.PauseTiming();
-            run.Frame();
-            state.ResumeTiming();
-            renderer->Render(size);
-            ui->Render(size);
-            glFinish();
-        }
-        state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
-        state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
-        state.counters["graphics"] = ui->LastFrame().graphics;
-        state.counters["uiVertices"] = ui->LastFrame().vertices;
-        state.counters["numbers"] = Dunvarra::Battle::BattleDmgFontPool::Counts().active;
-        state.counters["bars"] = Dunvarra::Battle::BattleHpBarPool::Counts().active;
-        state.SetLabel(window->GlRendererName());
-    }
-    ui.reset();
-    renderer.reset();
+    gl.Report(state);
+    state.counters["numbers"] = Dunvarra::Battle::BattleDmgFontPool::Counts().active;
+    state.counters["bars"] = Dunvarra::Battle::BattleHpBarPool::Counts().active;
 }
 BENCHMARK(BM_RenderCrowdedStageWithHud)->Unit(benchmark::kMillisecond)->Iterations(120);
 }  // namespace

@@ -5,7 +5,7 @@
 #include "dunvarra/battle/pool/BattleDmgFont.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace Content::Hud {
 
@@ -15,9 +15,21 @@ constexpr float PopShare = 0.2f;  // of a pass spent shrinking from the pop to f
 constexpr float FadeFrom = 0.6f;  // of a pass before the fade starts
 }  // namespace
 
-DmgFontMotion::DmgFontMotion(Engine::Animator* anim, Engine::Transform* body, Engine::UI::CanvasGroup* fade,
-                             float pop)
-    : _anim(anim), _body(body), _fade(fade), _pop(pop) {}
+DmgFontMotion::DmgFontMotion(Engine::Animator* anim, Engine::Transform* body, Engine::UI::Graphic* text,
+                             Engine::UI::Graphic* backing, float pop)
+    : _anim(anim), _body(body), _text(text), _backing(backing), _pop(pop) {
+    if (backing != nullptr) _backingAlpha = backing->GetColor().a;
+}
+
+namespace {
+// Only the alpha: the colour is the number's (who hit whom).
+void SetAlpha(Engine::UI::Graphic* graphic, float alpha) {
+    if (graphic == nullptr || graphic->GetColor().a == alpha) return;
+    Engine::Color color = graphic->GetColor();
+    color.a = alpha;
+    graphic->SetColor(color);
+}
+}  // namespace
 
 void DmgFontMotion::LateUpdate() {
     Engine::Animator* anim = _anim.Get();
@@ -31,8 +43,9 @@ void DmgFontMotion::LateUpdate() {
     body->SetLocalPosition({side * Drift * t, Rise * rise, 0.0f});
     const float scale = t < PopShare ? _pop + (1.0f - _pop) * (t / PopShare) : 1.0f;
     body->SetLocalScale(Engine::Vector3(scale, scale, 1.0f));
-    if (Engine::UI::CanvasGroup* fade = _fade.Get())
-        fade->SetAlpha(t < FadeFrom ? 1.0f : 1.0f - (t - FadeFrom) / (1.0f - FadeFrom));
+    const float alpha = t < FadeFrom ? 1.0f : 1.0f - (t - FadeFrom) / (1.0f - FadeFrom);
+    SetAlpha(_text.Get(), alpha);
+    SetAlpha(_backing.Get(), _backingAlpha * alpha);
 }
 
 }  // namespace Content::Hud

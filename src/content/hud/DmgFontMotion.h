@@ -7,7 +7,7 @@ namespace Engine {
 class Animator;
 }
 namespace Engine::UI {
-class CanvasGroup;
+class Graphic;
 }
 
 namespace Content::Hud {
@@ -17,8 +17,10 @@ namespace Content::Hud {
 /// stays pinned to the hit point.
 class DmgFontMotion : public Engine::Behaviour {
 public:
-    /// `body` is the moved child; `fade` (may be null) fades it; `pop` is the scale it starts at.
-    DmgFontMotion(Engine::Animator* anim, Engine::Transform* body, Engine::UI::CanvasGroup* fade, float pop);
+    /// `body` is the moved child; `text` and `backing` (either may be null) fade out; `pop` is the
+    /// scale it starts at.
+    DmgFontMotion(Engine::Animator* anim, Engine::Transform* body, Engine::UI::Graphic* text,
+                  Engine::UI::Graphic* backing, float pop);
 
     void LateUpdate() override;
 
@@ -28,7 +30,11 @@ public:
 private:
     Engine::Ref<Engine::Animator> _anim;
     Engine::Ref<Engine::Transform> _body;
-    Engine::Ref<Engine::UI::CanvasGroup> _fade;
+    // Fading the graphics' own alpha rather than through a canvas group: a group on a pooled
+    // number would walk its subtree with every activation, hundreds of times a second.
+    Engine::Ref<Engine::UI::Graphic> _text;
+    Engine::Ref<Engine::UI::Graphic> _backing;
+    float _backingAlpha = 1.0f;
     float _pop = 1.0f;
 };
 

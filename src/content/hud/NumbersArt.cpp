@@ -16,7 +16,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -96,12 +95,11 @@ GameObject& BuildNumber(const NumberLook& look, Transform* parent) {
     auto& anim = root.AddComponent<Engine::Animator>(
         Engine::RuntimeAnimatorController::Load(NumbersArt::DmgFontController));
     GameObject& body = StretchedRect("Body", root);
-    auto& fade = body.AddComponent<Engine::UI::CanvasGroup>();
-    fade.SetBlocksRaycasts(false);
+    Engine::UI::Image* backing = nullptr;
     if (look.critical) {
         GameObject& burst = CentredRect("IMG_Burst", body, {0.0f, 0.0f},
                                         Vector2(NumbersArt::BurstDiameter, NumbersArt::BurstDiameter));
-        AddImage(burst, NumbersArt::CritBurst, NumbersArt::BurstColor);
+        backing = &AddImage(burst, NumbersArt::CritBurst, NumbersArt::BurstColor);
     }
     GameObject& label = StretchedRect("TXT_Dmg", body);
     auto& text = label.AddComponent<Engine::UI::Text>();
@@ -117,7 +115,8 @@ GameObject& BuildNumber(const NumberLook& look, Transform* parent) {
                                                                 NumbersArt::CriticalBottom, 0.0f);
     label.AddComponent<TextShadow>();
     font.Bind(&text, &anim);
-    root.AddComponent<DmgFontMotion>(&anim, &body.GetTransform(), &fade, look.critical ? 1.6f : 1.25f);
+    root.AddComponent<DmgFontMotion>(&anim, &body.GetTransform(), &text, backing,
+                                     look.critical ? 1.6f : 1.25f);
     return root;
 }
 

@@ -6,7 +6,6 @@
 
 #include "backend/sdl_gl/UiOffscreenFixture.h"
 #include "content/hud/NumbersArt.h"
-#include "dunvarra/battle/pool/BattleDmgFont.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Image.h"
@@ -42,16 +41,13 @@ bool IsShadow(const Pixel& p) {
     return p[0] < 50 && p[1] < 50 && p[2] < 50;
 }
 
-Dunvarra::Battle::BattleDmgFont& Number(std::string_view path, Engine::Transform& canvas,
-                                        Engine::Vector2 at) {
+void Number(std::string_view path, Engine::Transform& canvas, Engine::Vector2 at) {
     Engine::GameObject* object = Engine::Templates::Instantiate(path, &canvas);
     EXPECT_NE(object, nullptr) << path;
     auto* rect = object->GetComponent<Engine::UI::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rect->SetAnchoredPosition(at);
-    auto& font = *object->GetComponent<Dunvarra::Battle::BattleDmgFont>();
-    font.TXT_Dmg()->SetText("1234");
-    return font;
+    object->GetComponentInChildren<Engine::UI::Text>()->SetText("1234");
 }
 
 TEST_F(DamageNumberRenderTest, ANormalNumberIsWhiteOverItsShadowAndACriticalOneIsBigAndGold) {

@@ -23,6 +23,7 @@ void BattleDmgFontManager::ShowDmgFont(Unit* hitUnit, Unit* hostUnit, const Engi
         Engine::Log::Error("데미지 폰트를 띄울 hitUnit 이 Null 입니다!!");
         return;
     }
+    TorvinExtension::WriteDigitString(damageAmount, _text);
     // A number under a hidden manager would never count its life down, so it would never go back
     // to its pool: with the numbers switched off, every hit would keep one for good.
     if (!GetGameObject().ActiveInHierarchy()) return;
@@ -33,7 +34,7 @@ void BattleDmgFontManager::ShowDmgFont(Unit* hitUnit, Unit* hostUnit, const Engi
     t.SetLocalPosition(Engine::Vector3(0.0f));
     t.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(Engine::Vector3(1.0f));
-    font->Show(hitUnit, TorvinExtension::ToDigitString(damageAmount), hostUnit);
+    font->Show(hitUnit, _text, hostUnit);
 }
 
 }  // namespace Dunvarra::Battle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "dunvarra/common/BehaviourBase.h"
 #include "engine/BigInt.h"
 
@@ -19,6 +21,9 @@ public:
     /// manager is hidden.
     void ShowDmgFont(Unit* hitUnit, Unit* hostUnit, const Engine::BigInt& damageAmount, bool isPlayer,
                      bool isCrit);
+
+private:
+    std::string _text;  // reused: a hit allocates nothing once the pools are warm
 };
 
 }  // namespace Dunvarra::Battle
