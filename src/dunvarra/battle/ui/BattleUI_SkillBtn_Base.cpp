@@ -23,6 +23,10 @@ bool BattleUI_SkillBtn_Base::PlayerIsInSkill() {
     return player != nullptr && player->IsSkillState();
 }
 
+void BattleUI_SkillBtn_Base::SetBtnBg(Engine::UI::Image* background) {
+    _btn_bg = background;
+}
+
 bool BattleUI_SkillBtn_Base::IsInCoolTime() const {
     return TMP_CoolTime != nullptr && TMP_CoolTime->GetGameObject().ActiveSelf();
 }

@@ -24,7 +24,7 @@ public:
     Engine::UI::Text* TMP_CoolTime = nullptr;
 
     /// The button's background (editor-set).
-    void SetBtnBg(Engine::UI::Image* background) { _btn_bg = background; }
+    void SetBtnBg(Engine::UI::Image* background);
     Engine::UI::Image* BtnBg() const { return _btn_bg.Get(); }
 
     /// Cooling while the seconds text is shown.

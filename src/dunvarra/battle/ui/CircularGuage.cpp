@@ -11,6 +11,10 @@ namespace Dunvarra::Battle {
 
 CircularGuage::CircularGuage(Engine::UI::Image* guage) : _img_guage(guage) {}
 
+void CircularGuage::SetFollowTarget(Engine::Transform* target) {
+    _followTarget = target;
+}
+
 bool CircularGuage::Visible() const {
     return GetGameObject().ActiveSelf();
 }

@@ -27,7 +27,7 @@ public:
 
     Common::GameTimer& Timer() { return _timer; }
     Engine::Transform* FollowTarget() const { return _followTarget.Get(); }
-    void SetFollowTarget(Engine::Transform* target) { _followTarget = target; }
+    void SetFollowTarget(Engine::Transform* target);
     float OffsetY() const { return _offsetY; }
     void SetOffsetY(float offset) { _offsetY = offset; }
     bool Visible() const;
