@@ -74,7 +74,7 @@ Game::BattleUI_BossHpBar& BuildBossHpBar(GameObject& panel) {
     Picture("Back", bar, Fill(), HudArt::Panel, PanelShade);
     Picture("FaceFrame", bar, At(Middle, {-335.0f, 0.0f}, {132.0f, 132.0f}), HudArt::FaceFrame);
     Picture("IMG_BossFace", bar, At(Middle, {-335.0f, 0.0f}, {104.0f, 104.0f}), "");
-    Label("TMP_Boss", bar, At(Middle, {-160.0f, 46.0f}, {260.0f, 40.0f}), "BOSS", 30.0f,
+    Label("TMP_Boss", bar, At(Middle, {-120.0f, 46.0f}, {260.0f, 40.0f}), "BOSS", 30.0f,
           TextAnchor::MiddleLeft, Rgb(0xffd43b));
     Engine::UI::Slider& hp =
         BarSlider("HpSlider", bar, At(Middle, {70.0f, 4.0f}, {600.0f, 44.0f}), Rgb(0xfa5252));

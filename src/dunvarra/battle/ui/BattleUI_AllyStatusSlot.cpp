@@ -36,7 +36,7 @@ void BattleUI_AllyStatusSlot::Init(Unit* hostAlly) {
         // The slot's bar stays in the slot and stays up over the ally's death (the cover says it).
         bar->SetIsHideOnHostDead(false);
         bar->SetIsFollowHostPosition(false);
-        bar->StartShow(hostAlly->GetGameObject().GetInstanceID(), -1, 0.0f, nullptr);
+        bar->StartShow(hostAlly->Hash(), -1, 0.0f, nullptr);
     }
 }
 

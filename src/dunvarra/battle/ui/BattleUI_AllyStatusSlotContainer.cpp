@@ -38,13 +38,13 @@ void BattleUI_AllyStatusSlotContainer::Init() {
 
 BattleUI_AllyStatusSlot* BattleUI_AllyStatusSlotContainer::SlotOf(const Unit* unit) const {
     if (unit == nullptr) return nullptr;
-    const auto found = _allyStatusSlots.find(unit->GetGameObject().GetInstanceID());
+    const auto found = _allyStatusSlots.find(unit->Hash());
     return found != _allyStatusSlots.end() ? found->second.Get() : nullptr;
 }
 
 void BattleUI_AllyStatusSlotContainer::RegistAllySlot(Unit* unit) {
     if (unit == nullptr) return;
-    const int key = unit->GetGameObject().GetInstanceID();
+    const int key = unit->Hash();
     if (_allyStatusSlots.contains(key)) {
         Engine::Log::Warning("[BattleUI_AllyStatusSlotContainer] 이미 해당 유닛의 UI 가 등록되어 있습니다!!");
         return;
@@ -64,8 +64,7 @@ void BattleUI_AllyStatusSlotContainer::RegistAllySlot(Unit* unit) {
 }
 
 void BattleUI_AllyStatusSlotContainer::UnregistAllySlot(Unit* unit) {
-    const auto found = unit != nullptr ? _allyStatusSlots.find(unit->GetGameObject().GetInstanceID())
-                                       : _allyStatusSlots.end();
+    const auto found = unit != nullptr ? _allyStatusSlots.find(unit->Hash()) : _allyStatusSlots.end();
     if (found == _allyStatusSlots.end()) {
         Engine::Log::Warning("[BattleUI_AllyStatusSlotContainer] 등록되지 않은 StatusUI 를 지우려 합니다!!");
         return;

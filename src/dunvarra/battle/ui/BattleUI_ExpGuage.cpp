@@ -19,7 +19,9 @@ BattleUI_ExpGuage::~BattleUI_ExpGuage() {
 std::string BattleUI_ExpGuage::RateText(float rate) {
     // Truncated, never rounded: 45.39 % reads 45.3, so a gauge never claims a level not yet full.
     const float percent = static_cast<float>(std::trunc(rate * 1000.0f)) * 0.1f;
-    return fmt::format("经验值 {}%", percent);
+    // Seven significant digits, as a float's general format gives: the product's float noise
+    // (32.100002) stays out of the label.
+    return fmt::format("经验值 {:.7g}%", percent);
 }
 
 void BattleUI_ExpGuage::SetRate_EXP(float rate) {

@@ -36,6 +36,7 @@ public:
     BattleUI_BossHpBar* BossHpBar() const { return _bossHpBar.Get(); }
     Engine::GameObject* StageIntroduceFx() const { return _stageIntroduceFx.Get(); }
     Engine::UI::Text* TMP_stageIntroduce() const { return _TMP_stageIntroduce.Get(); }
+    Engine::UI::Text* TMP_TotalPower() const { return _TMP_TotalPower.Get(); }
     /// Writes the power, thousands grouped.
     void SetTotalPower(int power);
 
