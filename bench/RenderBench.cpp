@@ -102,9 +102,9 @@ struct WindowRenderers {
         UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
         return true;
     }
-    void Draw() {
+    void Draw(bool withInterface = true) {
         renderer->Render(size);
-        ui->Render(size);
+        if (withInterface) ui->Render(size);
         glFinish();
     }
     void Report(benchmark::State& state) const {
@@ -135,19 +135,21 @@ BENCHMARK(BM_RenderFrameWithInterface)->Arg(0)->Arg(300)->Unit(benchmark::kMilli
 // 6 summons and 300 bullets, under the battle's HUD as the scene assembles it (panels, controls,
 // the health bars of everyone hit and the damage numbers of the last half second). Only the
 // drawing is timed; the game runs one frame between draws, so the numbers and bars keep moving.
-void BM_RenderCrowdedStageWithHud(benchmark::State& state) {
+// Argument 0 draws the scene alone, 1 the scene and the HUD: the difference is the HUD's cost.
+void BM_RenderCrowdedStage(benchmark::State& state) {
     WindowRenderers gl;
     if (!gl.Open(state)) return;
     BenchSupport::CrowdedRun run;
+    const bool withHud = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         run.Frame();
         state.ResumeTiming();
-        gl.Draw();
+        gl.Draw(withHud);
     }
     gl.Report(state);
     state.counters["numbers"] = Dunvarra::Battle::BattleDmgFontPool::Counts().active;
     state.counters["bars"] = Dunvarra::Battle::BattleHpBarPool::Counts().active;
 }
-BENCHMARK(BM_RenderCrowdedStageWithHud)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_RenderCrowdedStage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(120);
 }  // namespace
