@@ -9,6 +9,7 @@
 #include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/battle/state/E_UnitState.h"
 #include "dunvarra/battle/ui/BattleUI_BasicAttackBtn.h"
 #include "dunvarra/battle/ui/BattleUI_Bottom.h"
 #include "dunvarra/battle/ui/BattleUI_SwapWeapon.h"
@@ -185,6 +186,26 @@ TEST_F(BattleControlsTest, ACoolingSkillShowsItsGaugeAndSecondsAndRefusesToAim) 
     RunFrame();
     EXPECT_FALSE(button.IsInCoolTime());
     EXPECT_FLOAT_EQ(button.IMG_CoolTimeGuage->FillAmount(), 0.0f);
+}
+
+TEST_F(ControlsTest, TheAttackButtonAttacksAtOnceAndShowsItsPress) {
+    ASSERT_TRUE(RunUntilPhase(Phase::BATTLE, 10.0));
+    ASSERT_TRUE(RunUntil([this] { return ThePlayer().IsIdle(); }, 2.0));
+    BattleUI_BasicAttackBtn& button = *Buttons().BasicAttackBtn();
+    const Vector2 at = ScreenCentreOf(button.GetGameObject());
+    EXPECT_EQ(button.BtnBg()->GetSprite()->name, "Btn_Skill");
+    Press(at);
+    EXPECT_EQ(ThePlayer().CurrentStateKey(), E_UnitState::Attack);
+    EXPECT_EQ(button.BtnBg()->GetSprite()->name, "Btn_Skill_On");
+    Release(at);
+    EXPECT_EQ(button.BtnBg()->GetSprite()->name, "Btn_Skill");
+    // Locked controls grey the button out and take no press.
+    Buttons().SetInteractable(false);
+    EXPECT_FLOAT_EQ(button.BtnBg()->GetColor().r, 0.5f);
+    ASSERT_TRUE(RunUntil([this] { return ThePlayer().IsIdle(); }, 2.0));
+    Press(at);
+    EXPECT_TRUE(ThePlayer().IsIdle());
+    EXPECT_EQ(button.BtnBg()->GetSprite()->name, "Btn_Skill");
 }
 
 // Stage 2 (the swap button shows from there) with a second weapon that has two skills.
