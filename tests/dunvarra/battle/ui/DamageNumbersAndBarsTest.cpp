@@ -30,8 +30,8 @@
 namespace {
 
 using namespace Dunvarra::Battle;
-using Engine::BigInt;
 using Dunvarra::Config;
+using Engine::BigInt;
 namespace TorvinExtension = Dunvarra::TorvinExtension;
 using Engine::Vector3;
 using FontType = BattleDmgFont::E_DmgFontType;
@@ -230,6 +230,11 @@ TEST_F(DamageNumbersAndBarsTest, ABarShownWithoutTimeOutStaysUntilRemovedAndARes
     Hud().ResetBattleUI();
     EXPECT_EQ(Bars().RegisteredCount(), 0);
     EXPECT_FALSE(otherBar->GetGameObject().ActiveSelf());
+
+    // A record asking for a negative width gets the default one.
+    endless->StartShow(enemy.Hash(), -1, 0.0f, nullptr);
+    EXPECT_FLOAT_EQ(endless->GetGameObject().GetComponent<Engine::UI::RectTransform>()->SizeDelta().x,
+                    static_cast<float>(BattleHpBar::DefaultWidth));
 }
 
 TEST_F(DamageNumbersAndBarsTest, RegistryMisuseIsLoggedAndChangesNothing) {
