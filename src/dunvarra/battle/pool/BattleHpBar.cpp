@@ -1,6 +1,7 @@
 #include "dunvarra/battle/pool/BattleHpBar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "dunvarra/TorvinExtension_Numbers.h"
@@ -75,9 +76,12 @@ void BattleHpBar::RefreshTurnOffTime(float turnOffTime) {
 }
 
 void BattleHpBar::UpdateHpRate(Unit* host) {
-    _hpRate = host == nullptr || !host->IsAlive()
-                  ? 0.0f
-                  : TorvinExtension::EstimateRate(host->Hp(), host->Stat().MaxHp);
+    const float rate = host == nullptr || !host->IsAlive()
+                           ? 0.0f
+                           : TorvinExtension::EstimateRate(host->Hp(), host->Stat().MaxHp);
+    // A unit without maximum health rates NaN, one above it -1 (logged there): an empty and a
+    // full bar rather than a vanished or mirrored fill.
+    _hpRate = std::isnan(rate) ? 0.0f : rate < 0.0f ? 1.0f : std::min(rate, 1.0f);
     SetFill(_hpGuage.Get(), _hpRate);
 }
 
@@ -94,7 +98,7 @@ void BattleHpBar::Hide() {
     _hideTimer.Stop();
     GetGameObject().SetActive(false);
     if (_onHide) {
-        // Cleared before the call: the callback may show a new bar that reuses this one.
+        // Taken out before the call: the bar is called back once, even if the callback hides it.
         HideCallback onHide = std::move(_onHide);
         _onHide = nullptr;
         onHide(_hostUnitHash);

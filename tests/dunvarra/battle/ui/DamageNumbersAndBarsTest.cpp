@@ -237,6 +237,16 @@ TEST_F(DamageNumbersAndBarsTest, ABarShownWithoutTimeOutStaysUntilRemovedAndARes
                     static_cast<float>(BattleHpBar::DefaultWidth));
 }
 
+TEST_F(DamageNumbersAndBarsTest, AUnitAboveItsMaximumHealthShowsAFullBarNotAMirroredOne) {
+    Unit& enemy = Enemy(Aside);
+    enemy.ShowHpBar(2.0f);
+    BattleHpBar* bar = Bars().HpBarOf(enemy.Hash());
+    enemy.Stat().MaxHp = 1;  // below its health, as a stat lowered under it leaves it
+    RunFrame();
+    EXPECT_FLOAT_EQ(bar->HpRate(), 1.0f);
+    EXPECT_TRUE(_log.Contains("[EstimateRate]"));
+}
+
 TEST_F(DamageNumbersAndBarsTest, RegistryMisuseIsLoggedAndChangesNothing) {
     Unit& enemy = Enemy(Aside);
     enemy.ShowHpBar(2.0f);
