@@ -15,6 +15,8 @@
 #include "dunvarra/battle/ui/BattleUI_SwapWeapon.h"
 #include "dunvarra/battle/ui/BattleUI_WeapSkillBtn.h"
 #include "dunvarra/battle/ui/BattleUI_WeapSkillContainer.h"
+#include "dunvarra/battle/ui/CircularGuage.h"
+#include "dunvarra/battle/ui/HudProjection.h"
 #include "dunvarra/battle/ui/PanelJoypad.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
@@ -22,6 +24,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -206,6 +209,43 @@ TEST_F(ControlsTest, TheAttackButtonAttacksAtOnceAndShowsItsPress) {
     Press(at);
     EXPECT_TRUE(ThePlayer().IsIdle());
     EXPECT_EQ(button.BtnBg()->GetSprite()->name, "Btn_Skill");
+}
+
+TEST_F(ControlsTest, ACircularGuageFillsOverBattleTimeOverItsUnitThenReportsOnce) {
+    Engine::GameObject* object =
+        Engine::Templates::Instantiate(CircularGuage::TemplatePath, Hud().CircularGuageContainer());
+    ASSERT_NE(object, nullptr);
+    auto& gauge = *object->GetComponent<CircularGuage>();
+    int finished = 0;
+    gauge.OnFinished = [&finished] { ++finished; };
+    gauge.SetFollowTarget(&ThePlayer().GetTransform());
+    gauge.SetOffsetY(30.0f);
+    RunFrame();
+    EXPECT_FALSE(gauge.Visible());
+    gauge.StartGuage(0.5f);
+    // Slow motion stretches it: 0.25 s of battle time is 5 s of the engine's at 0.05.
+    TimeManager::StartSlowMotion(9999.0f, 0.05f);
+    RunSeconds(2.5);
+    EXPECT_TRUE(gauge.Visible());
+    EXPECT_NEAR(gauge.Timer().ElapsedRate(), 0.25f, 0.01f);
+    const Engine::Transform* fill = object->GetTransform().Find("IMG_Guage");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NEAR(fill->GetGameObject().GetComponent<Engine::UI::Image>()->FillAmount(), 0.25f, 0.01f);
+    const Vector3 expected = HudProjection::WorldToHud(*HudProjection::BattleCamera(), gauge.GetTransform(),
+                                                       ThePlayer().GetTransform().Position(), {0.0f, 30.0f});
+    EXPECT_NEAR(gauge.GetTransform().LocalPosition().x, expected.x, 0.01f);
+    EXPECT_NEAR(gauge.GetTransform().LocalPosition().y, expected.y, 0.01f);
+    TimeManager::EndSlowMotion();
+    RunSeconds(0.5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(gauge.Visible());
+    // Stopped before its end it hides without reporting.
+    gauge.StartGuage(0.5f);
+    RunSeconds(0.2);
+    gauge.StopGuage();
+    RunSeconds(0.5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(gauge.Visible());
 }
 
 // Stage 2 (the swap button shows from there) with a second weapon that has two skills.
