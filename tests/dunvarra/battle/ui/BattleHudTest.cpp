@@ -21,9 +21,12 @@
 #include "dunvarra/common/UserData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "kelvaro/statics/UnitInfo.h"
@@ -240,6 +243,57 @@ TEST_F(BattleHudTest, TheLevelLabelsFollowThePlayerAndLeaveInTime) {
     ThePlayer().Die();
     RunFrame();
     EXPECT_FALSE(levelUp.GetGameObject().ActiveSelf());
+}
+
+// A tap on the auto button switches auto battle and its highlight, both ways.
+TEST_F(BattleHudTest, TappingTheAutoButtonSwitchesAutoBattle) {
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
+    EnterBattleAt(2);
+    const bool before = BattleManager().IsAuto();
+    const Engine::Vector2 at = Bottom().BTN_Auto->GetRectTransform()->RectOnScreen().Center();
+    for (const bool expected : {!before, before}) {
+        Engine::Input::FeedPointer(at, true);
+        RunFrame();
+        Engine::Input::FeedPointer(at, false);
+        RunFrame();
+        EXPECT_EQ(BattleManager().IsAuto(), expected);
+        EXPECT_EQ(Bottom().VisibleAutoHighlight(), expected);
+    }
+}
+
+// On every screen shape the panels stay inside the safe area and the buttons on the screen.
+TEST_F(BattleHudTest, TheLayoutKeepsToTheSafeAreaOnEveryScreen) {
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
+    EnterBattleAt(2);
+    const struct {
+        int width, height;
+        Engine::UI::Rect safe;
+    } screens[] = {
+        {1080, 1920, {0.0f, 0.0f, 1080.0f, 1920.0f}},
+        {540, 960, {0.0f, 0.0f, 540.0f, 960.0f}},
+        {1080, 2400, {0.0f, 90.0f, 1080.0f, 2190.0f}},  // a notch above, a gesture bar below
+        {1536, 2048, {0.0f, 0.0f, 1536.0f, 2048.0f}},   // a tablet
+    };
+    for (const auto& screen : screens) {
+        Engine::UI::Screen::SetSize(screen.width, screen.height);
+        Engine::UI::Screen::SetSafeArea(screen.safe);
+        RunFrame();
+        const std::string name = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        const auto inside = [&](const Engine::GameObject& object, const Engine::UI::Rect& area) {
+            const Engine::UI::Rect r = object.GetComponent<Engine::UI::RectTransform>()->RectOnScreen();
+            EXPECT_GE(r.XMin(), area.XMin() - 0.5f) << name << " " << object.Name();
+            EXPECT_GE(r.YMin(), area.YMin() - 0.5f) << name << " " << object.Name();
+            EXPECT_LE(r.XMax(), area.XMax() + 0.5f) << name << " " << object.Name();
+            EXPECT_LE(r.YMax(), area.YMax() + 0.5f) << name << " " << object.Name();
+        };
+        inside(Top().GetGameObject(), screen.safe);
+        inside(Bottom().GetGameObject(), screen.safe);
+        for (const Engine::UI::Button* button :
+             {Bottom().BTN_Auto, Bottom().BTN_SwapWeapon, Bottom().BTN_Upgrade})
+            inside(button->GetGameObject(), screen.safe);
+        inside(Progress().GetGameObject(), screen.safe);
+        inside(BossBar().GetGameObject(), screen.safe);
+    }
 }
 
 // The curtain opens over 0.6 s of engine time after the start's 0.2 s, whatever slow motion does
