@@ -66,7 +66,7 @@ void BattleUIMain::SetCurtainAlpha(float alpha) {
 
 bool BattleUIMain::InteractableJoypad() const {
     if (!_panelJoypad) {
-        Engine::Log::Warning("UIMain의 _panelJoypad 가 바인딩되어 있지 않습니다!!");
+        Engine::Log::Error("UIMain의 _panelJoypad 가 바인딩되어 있지 않습니다!!");
         return false;
     }
     return _panelJoypad->Interactable();
@@ -79,7 +79,7 @@ constexpr std::string_view UnboundDmgFonts = "UIMain의 _dmgFontManager 가 바�
 
 bool BattleUIMain::VisibleHPGuages() const {
     if (!_hpBarManager) {
-        Engine::Log::Warning(UnboundHpBars);
+        Engine::Log::Error(UnboundHpBars);
         return false;
     }
     return _hpBarManager->Visible();
@@ -87,7 +87,7 @@ bool BattleUIMain::VisibleHPGuages() const {
 
 void BattleUIMain::SetVisibleHPGuages(bool visible) {
     if (!_hpBarManager) {
-        Engine::Log::Warning(UnboundHpBars);
+        Engine::Log::Error(UnboundHpBars);
         return;
     }
     _hpBarManager->SetVisible(visible);
@@ -95,7 +95,7 @@ void BattleUIMain::SetVisibleHPGuages(bool visible) {
 
 bool BattleUIMain::VisibleDmgFonts() const {
     if (!_dmgFontManager) {
-        Engine::Log::Warning(UnboundDmgFonts);
+        Engine::Log::Error(UnboundDmgFonts);
         return false;
     }
     return _dmgFontManager->Visible();
@@ -103,7 +103,7 @@ bool BattleUIMain::VisibleDmgFonts() const {
 
 void BattleUIMain::SetVisibleDmgFonts(bool visible) {
     if (!_dmgFontManager) {
-        Engine::Log::Warning(UnboundDmgFonts);
+        Engine::Log::Error(UnboundDmgFonts);
         return;
     }
     _dmgFontManager->SetVisible(visible);

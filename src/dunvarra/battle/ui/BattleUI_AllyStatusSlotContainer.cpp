@@ -46,7 +46,7 @@ void BattleUI_AllyStatusSlotContainer::RegistAllySlot(Unit* unit) {
     if (unit == nullptr) return;
     const int key = unit->Hash();
     if (_allyStatusSlots.contains(key)) {
-        Engine::Log::Warning("[BattleUI_AllyStatusSlotContainer] 이미 해당 유닛의 UI 가 등록되어 있습니다!!");
+        Engine::Log::Error("[BattleUI_AllyStatusSlotContainer] 이미 해당 유닛의 UI 가 등록되어 있습니다!!");
         return;
     }
     Engine::GameObject* object =
@@ -66,7 +66,7 @@ void BattleUI_AllyStatusSlotContainer::RegistAllySlot(Unit* unit) {
 void BattleUI_AllyStatusSlotContainer::UnregistAllySlot(Unit* unit) {
     const auto found = unit != nullptr ? _allyStatusSlots.find(unit->Hash()) : _allyStatusSlots.end();
     if (found == _allyStatusSlots.end()) {
-        Engine::Log::Warning("[BattleUI_AllyStatusSlotContainer] 등록되지 않은 StatusUI 를 지우려 합니다!!");
+        Engine::Log::Error("[BattleUI_AllyStatusSlotContainer] 등록되지 않은 StatusUI 를 지우려 합니다!!");
         return;
     }
     if (BattleUI_AllyStatusSlot* slot = found->second.Get()) {

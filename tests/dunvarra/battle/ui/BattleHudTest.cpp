@@ -31,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "kelvaro/statics/UnitInfo.h"
 #include "support/BattleFixture.h"
+#include "support/LogCapture.h"
 
 namespace Dunvarra::Battle {
 namespace {
@@ -315,6 +316,21 @@ TEST_F(BattleHudTest, TheCurtainFadesInOverItsDurationOfEngineTime) {
     RunSeconds(0.35);
     EXPECT_TRUE(faded);
     EXPECT_EQ(Hud().CurtainAlpha(), 1.0f);
+}
+
+// A HUD built without its joystick or managers says which is missing and carries on.
+TEST(BattleHudUnboundTest, MissingPiecesAreLoggedAndReadAsOff) {
+    TestSupport::LogCapture log;
+    auto& hud = Engine::GameObject::Create("BattleUIMain").AddComponent<BattleUIMain>();
+    EXPECT_FALSE(hud.InteractableJoypad());
+    EXPECT_FALSE(hud.VisibleHPGuages());
+    hud.SetVisibleDmgFonts(true);
+    EXPECT_FALSE(hud.VisibleDmgFonts());
+    EXPECT_EQ(log.CountErrors("UIMain의 _panelJoypad 가 바인딩되어 있지 않습니다!!"), 1);
+    EXPECT_EQ(log.CountErrors("UIMain의 _hpGuageContainer 가 바인딩되어 있지 않습니다!!"), 1);
+    EXPECT_EQ(log.CountErrors("UIMain의 _dmgFontManager 가 바인딩되어 있지 않습니다!!"), 2);
+    hud.ResetBattleUI();
+    hud.ShowLevelUpUIFx(3);
 }
 
 }  // namespace
