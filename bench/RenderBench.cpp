@@ -1,7 +1,7 @@
 // Cost of drawing one frame of 300 shapes (plus a ground) with the GL renderer under Mesa's
 // software rasteriser in an offscreen window, alone and with the 500-widget interface scenario
-// drawn over it; glFinish makes the software rasteriser do its work inside the
-// measured time.
+// drawn over it, and the crowded stage under the battle's full HUD; glFinish makes the software
+// rasteriser do its work inside the measured time.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,12 +9,15 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "CrowdedRun.h"
 #include "backend/sdl_gl/GlRenderer.h"
 #include "backend/sdl_gl/GlUiRenderer.h"
 #include "backend/sdl_gl/SdlWindow.h"
 #include "backend/sdl_gl/TtfTextMetrics.h"
 #include "content/scenarios/InterfaceListScenario.h"
 #include "content/scenarios/Scenarios.h"
+#include "dunvarra/battle/pool/BattleDmgFontPool.h"
+#include "dunvarra/battle/pool/BattleHpBarPool.h"
 #include "engine/Camera.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
@@ -75,37 +78,78 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
+// The window build's renderers: the scene's and the interface's with the real font, the screen
+// and the text measures set to the drawable, as the window run wires them.
+struct WindowRenderers {
+    std::unique_ptr<SdlGlBackend::SdlWindow> window;
+    std::unique_ptr<SdlGlBackend::GlRenderer> renderer;
+    std::unique_ptr<SdlGlBackend::GlUiRenderer> ui;
+    Vector2Int size{0, 0};
+
+    // False (the benchmark skipped with the reason) when any of them cannot start.
+    bool Open(benchmark::State& state) {
+        std::string error;
+        window = OpenOffscreenWindow(error);
+        renderer = window ? SdlGlBackend::GlRenderer::Create(error) : nullptr;
+        auto font = renderer ? SdlGlBackend::TtfFont::OpenInterfaceFont(error) : nullptr;
+        ui = font ? SdlGlBackend::GlUiRenderer::Create(font, error) : nullptr;
+        if (!ui) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        size = window->DrawableSize();
+        UI::Screen::SetSize(size.x, size.y);
+        UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
+        return true;
+    }
+    void Draw(bool withInterface = true) {
+        renderer->Render(size);
+        if (withInterface) ui->Render(size);
+        glFinish();
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+        state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
+        state.counters["graphics"] = ui->LastFrame().graphics;
+        state.counters["uiVertices"] = ui->LastFrame().vertices;
+        state.SetLabel(window->GlRendererName());
+    }
+};
+
 // The window build's frame: the shapes (none, or 300), then the interface (sliced frames, icons from the
 // game's atlas, rich-text labels in the real font) fitted to the drawable.
 void BM_RenderFrameWithInterface(benchmark::State& state) {
-    std::string error;
-    auto window = OpenOffscreenWindow(error);
-    auto renderer = window ? SdlGlBackend::GlRenderer::Create(error) : nullptr;
-    auto font = renderer ? SdlGlBackend::TtfFont::OpenInterfaceFont(error) : nullptr;
-    auto ui = font ? SdlGlBackend::GlUiRenderer::Create(font, error) : nullptr;
-    if (!ui) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    const Vector2Int size = window->DrawableSize();
-    UI::Screen::SetSize(size.x, size.y);
-    UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
+    WindowRenderers gl;
+    if (!gl.Open(state)) return;
     BuildField(static_cast<int>(state.range(0)));
     // The list is laid out for a 1080 x 1920 phone and scaled to the window.
     Content::Scenarios::Find(Content::InterfaceListScenario::Name)->build();
-    for (auto _ : state) {
-        renderer->Render(size);
-        ui->Render(size);
-        glFinish();
-    }
-    state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
-    state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
-    state.counters["graphics"] = ui->LastFrame().graphics;
-    state.counters["uiVertices"] = ui->LastFrame().vertices;
-    state.SetLabel(window->GlRendererName());
+    for (auto _ : state)
+        gl.Draw();
+    gl.Report(state);
     FacadeReset::ResetAll();
-    ui.reset();
-    renderer.reset();
 }
 BENCHMARK(BM_RenderFrameWithInterface)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The window build's frame of a crowded fight: the game scene's lane with the boss, 60 enemies,
+// 6 summons and 300 bullets, under the battle's HUD as the scene assembles it (panels, controls,
+// the health bars of everyone hit and the damage numbers of the last half second). Only the
+// drawing is timed; the game runs one frame between draws, so the numbers and bars keep moving.
+// Argument 0 draws the scene alone, 1 the scene and the HUD: the difference is the HUD's cost.
+void BM_RenderCrowdedStage(benchmark::State& state) {
+    WindowRenderers gl;
+    if (!gl.Open(state)) return;
+    BenchSupport::CrowdedRun run;
+    const bool withHud = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Frame();
+        state.ResumeTiming();
+        gl.Draw(withHud);
+    }
+    gl.Report(state);
+    state.counters["numbers"] = Dunvarra::Battle::BattleDmgFontPool::Counts().active;
+    state.counters["bars"] = Dunvarra::Battle::BattleHpBarPool::Counts().active;
+}
+BENCHMARK(BM_RenderCrowdedStage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(120);
 }  // namespace

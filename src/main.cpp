@@ -50,5 +50,7 @@ int main(int argc, char** argv) {
     }
     if (report.unplayable) return 1;  // the log said why on stderr
     std::printf("%s\n", Engine::Log::Cleaned(App::ReportJson(report)).c_str());
+    // A replay the game did not follow is a failed check for the script that ran it.
+    if (report.replay.present && !report.replay.matched) return 3;
     return 0;
 }

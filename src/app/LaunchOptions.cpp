@@ -109,6 +109,12 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
                     "--scene needs a build index, 0 or more, or the name of a scenario:" + ScenarioNames();
                 return result;
             }
+        } else if (flag == "--record" || flag == "--replay") {
+            std::string& path = flag == "--record" ? options.recordPath : options.replayPath;
+            if (!TakeValue(arguments, i, path) || path.empty()) {
+                result.error = flag + " needs a file name";
+                return result;
+            }
         } else if (flag == "--check-tables") {
             options.checkTables = true;
         } else if (flag == "--balance-sheet") {
@@ -139,6 +145,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         result.error = "--fps needs the window; it cannot be used with --headless";
     if (options.checkTables && options.balanceSheet)
         result.error = "--check-tables and --balance-sheet are two runs; choose one";
+    if (!options.recordPath.empty() && options.recordPath == options.replayPath)
+        result.error = "--record and --replay need two different files";
     if ((options.sheetStages || options.sheetLevels) && !options.balanceSheet)
         result.error = "--stages and --levels belong to --balance-sheet";
     return result;
@@ -157,6 +165,11 @@ std::string UsageText() {
            "  --scene NAME        show the scenario NAME alone:" +
            ScenarioNames() +
            "\n"
+           "  --record FILE       write every input event with its frame number to FILE; the run\n"
+           "                      goes on the fixed-step clock so that it can be replayed\n"
+           "  --replay FILE       play the input recorded in FILE back (window or headless) with\n"
+           "                      the seed, scene and length it was recorded with; the report\n"
+           "                      says whether the game followed it; exit status 3 when not\n"
            "  --check-tables      check the static tables (under --resources, if given) and list\n"
            "                      every problem; exit status 1 when there is one\n"
            "  --balance-sheet     print the stage and growth-graph numbers of the tables as CSV\n"

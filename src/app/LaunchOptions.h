@@ -30,6 +30,8 @@ struct LaunchOptions {
     bool balanceSheet = false;         // print the balance sheet of the static tables as CSV and exit
     std::optional<std::pair<int, int>> sheetStages;  // first and last stage of the sheet
     std::optional<int> sheetLevels;                  // graph levels of the sheet
+    std::string recordPath;                          // write the run's input here (fixed-step runs)
+    std::string replayPath;                          // feed the input recorded here back in
 };
 
 struct ParseResult {

@@ -39,6 +39,13 @@ std::string ReportJson(const RunReport& report) {
     json.Key("seed").UInt(report.seed);
     json.Key("battle");
     WriteBattle(json, report.battle);
+    if (report.replay.present) {
+        json.Key("replay").BeginObject();
+        json.Key("matched").Bool(report.replay.matched);
+        json.Key("checkpoints").Int(report.replay.checkpoints);
+        json.Key("firstMismatchFrame").Int(report.replay.firstMismatchFrame);
+        json.EndObject();
+    }
     json.EndObject();
     return json.Text();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/BattleWatch.h"
+#include "app/RecordedInput.h"
 
 namespace App {
 
@@ -14,6 +15,7 @@ struct RunReport {
     std::string activeScene;
     std::uint32_t seed = 0;
     BattleFigures battle;
+    ReplayOutcome replay;
     /// Why the run could not start (no display, unknown first scene); empty when it ran.
     std::string error;
     /// No static table could be loaded: the run ended early, the log has said why.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/BattleWatch.h"
+#include "app/RecordedInput.h"
 #include "app/RunSetup.h"
 #include "backend/null/FixedStepClock.h"
 #include "backend/openal/OpenAlAudioBackend.h"
@@ -51,12 +52,14 @@ void AddFrameRateReadout(SdlGlBackend::GlUiRenderer& ui, const Engine::Vector2In
 class WindowHooks {
 public:
     WindowHooks(SdlGlBackend::SdlWindow& window, SdlGlBackend::GlRenderer& renderer,
-                SdlGlBackend::GlUiRenderer& ui, const std::shared_ptr<SdlGlBackend::TtfFont>& font) {
+                SdlGlBackend::GlUiRenderer& ui, const std::shared_ptr<SdlGlBackend::TtfFont>& font,
+                bool liveInput) {
         if (font) Engine::UI::TextMetrics::Set(std::make_shared<SdlGlBackend::TtfTextMetrics>(font));
         FollowDrawableSize(window);
-        _input = Engine::FrameLoop::OnInput().AddListener([this, &window] {
+        _input = Engine::FrameLoop::OnInput().AddListener([this, &window, liveInput] {
             window.PumpEvents();
-            _feed.Feed(window.InputEvents());
+            // A replay's input comes from its recording alone.
+            if (liveInput) _feed.Feed(window.InputEvents());
             FollowDrawableSize(window);
         });
         _render = Engine::FrameLoop::OnRender().AddListener([&window, &renderer, &ui] {
@@ -149,11 +152,17 @@ RunReport RunWindow(const LaunchOptions& options) {
         return report;
     }
     Engine::Log::Message("Window on " + window->VideoDriver() + ", drawing with " + window->GlRendererName());
-    const WindowHooks hooks(*window, *renderer, *ui, font);
+    RecordedInput input(options);
+    if (!input.Ok()) {
+        report.error = input.Error();
+        return report;
+    }
+    const LaunchOptions& run = input.Options();
+    const WindowHooks hooks(*window, *renderer, *ui, font, !input.Replaying());
     const ScreenCaptureScope screen(std::make_shared<WindowScreenCapture>(*window));
     const SoundOutput sound;
-    if (!PrepareRun(options, report)) return report;
-    const BattleWatch battle(options.autoPlay);
+    if (!PrepareRun(run, report)) return report;
+    const BattleWatch battle(run.autoPlay);
     if (options.showFps) {
         Kelvaro::Util::FrameHelper::Init(false, 0);
         Kelvaro::Util::FrameHelper::SetVisible(true);
@@ -161,13 +170,15 @@ RunReport RunWindow(const LaunchOptions& options) {
 
     SdlGlBackend::SteadyClock steadyClock;
     NullBackend::FixedStepClock fixedClock;
-    Engine::FrameLoop loop(options.fixedStep ? static_cast<Engine::Clock&>(fixedClock) : steadyClock);
-    while (Continues(*window, loop, options)) {
+    Engine::FrameLoop loop(run.fixedStep ? static_cast<Engine::Clock&>(fixedClock) : steadyClock);
+    input.Start();
+    while (Continues(*window, loop, run)) {
         loop.RunFrame();
         if (!options.screenshotPath.empty() && loop.FramesRun() == options.screenshotFrame)
             SaveScreenshot(*window, options);
         window->SwapBuffers();
     }
+    input.Finish(loop, report);
     FinishRun(loop, battle, report);
     return report;
 }

@@ -1,15 +1,13 @@
 #include "content/BattleScene.h"
 
-#include "content/RectBuilders.h"
 #include "content/battle/BattleLayout.h"
 #include "content/battle/weapons/SkillPreviewLook.h"
+#include "content/hud/BattleHudBuilder.h"
 #include "dunvarra/battle/BattleCameraManager.h"
 #include "dunvarra/battle/BattleEnemySummonManager.h"
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSkillPreview.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
-#include "dunvarra/battle/BattleUIMain.h"
-#include "dunvarra/battle/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/OutgameUIMain.h"
 #include "dunvarra/battle/Tracker.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
@@ -21,9 +19,6 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 #include <string>
 #include <utility>
@@ -87,20 +82,6 @@ Game::Player* AddPlayer(Engine::Transform* layer) {
     return player;
 }
 
-// Above the scene and the battle's interface, below the loading screen (100).
-constexpr int CurtainSortingOrder = 90;
-
-Engine::UI::Image& AddCurtain() {
-    GameObject& root = Engine::UI::RectTransform::CreateObject("BattleCurtain");
-    auto& canvas = root.AddComponent<Engine::UI::Canvas>();
-    canvas.SetUiScaleMode(Engine::UI::Canvas::ScaleMode::ScaleWithScreenSize);
-    canvas.SetReferenceResolution({1080.0f, 1920.0f});
-    canvas.SetSortingOrder(CurtainSortingOrder);
-    auto& curtain = StretchedRect("Curtain", root).AddComponent<Engine::UI::Image>();
-    curtain.SetRaycastTarget(false);
-    return curtain;
-}
-
 template <typename T, typename... Args>
 T& AddManager(const char* name, Args&&... args) {
     return GameObject::Create(name).AddComponent<T>(std::forward<Args>(args)...);
@@ -120,9 +101,7 @@ void BuildBattleScene() {
                                                                           nodes.portalAnchor, nodes.portal);
     bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
     Content::Battle::AttachSkillPreviewLook(*bindings._skillPreviewManager);
-    GameObject& hud = GameObject::Create("BattleUIMain");
-    auto& bossHpBar = hud.AddComponent<Game::BattleUI_BossHpBar>();
-    bindings._battleUiMain = &hud.AddComponent<Game::BattleUIMain>(&AddCurtain(), &bossHpBar);
+    bindings._battleUiMain = &Content::Hud::BuildBattleHud();
     bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
     bindings._t_PlayerLayer = nodes.playerLayer;
     bindings._t_EnemyLayer = nodes.enemyLayer;

@@ -167,14 +167,33 @@ float EstimateRate(const BigInt& cur, const BigInt& total) {
 }
 
 std::string ToDigitString(const BigInt& value) {
-    if (value < 1000) return value.ToString();
-    const std::size_t magnitude = value.DigitCount() - 1;
-    const std::string head = value.LeadingDigits(3);
+    std::string text;
+    WriteDigitString(value, text);
+    return text;
+}
+
+void WriteDigitString(const BigInt& value, std::string& text) {
+    // The digits go to a buffer kept for the next call; GMP writes into a given buffer without
+    // allocating one.
+    static std::string digits;
+    const mpz_srcptr number = value.Mpz().get_mpz_t();
+    const std::size_t room = mpz_sizeinbase(number, 10) + 2;  // a sign and the terminator
+    if (digits.size() < room) digits.resize(room);
+    const std::string_view all(mpz_get_str(digits.data(), 10, number));
+    if (value < 1000) {
+        text.assign(all);
+        return;
+    }
+    const std::size_t magnitude = all.size() - 1;
+    const std::string_view head = all.substr(0, 3);
     const std::size_t point = magnitude % 3 + 1;
-    std::string text = point < head.size() ? head.substr(0, point) + "." + head.substr(point) : head;
+    text.assign(head.substr(0, point));
+    if (point < head.size()) {
+        text += '.';
+        text += head.substr(point);
+    }
     const std::size_t unit = std::min(magnitude / 3 - 1, DigitUnits().size());
     text += GetDigitUnit(static_cast<int>(unit));
-    return text;
 }
 
 std::string To1000KFormat(int count) {

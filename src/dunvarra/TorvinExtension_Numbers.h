@@ -41,6 +41,9 @@ float EstimateRate(const Engine::BigInt& cur, const Engine::BigInt& total);
 /// Three significant digits, cut, with a unit: 1234 -> "1.23A", 12345678 -> "12.3B". Values below
 /// 1000, negative ones included, are shown in full.
 std::string ToDigitString(const Engine::BigInt& value);
+/// ToDigitString written into `text`, reusing its storage: once warm it allocates nothing (a
+/// crowded stage shows hundreds of damage numbers a second).
+void WriteDigitString(const Engine::BigInt& value, std::string& text);
 
 /// A counter shortened with "K" or "M": 999 -> "999", 1234 -> "1.23K", 123999 -> "123K".
 std::string To1000KFormat(int count);

@@ -30,17 +30,18 @@ struct KeyFeed {
     KeyCode key;
     bool held;
 };
-using Feed = std::variant<PointerFeed, Touch, KeyFeed>;
+using PendingFeed = std::variant<PointerFeed, Touch, KeyFeed>;
 
 constexpr std::size_t keyCount = static_cast<std::size_t>(KeyCode::Count);
 
 struct InputState {
-    std::vector<Feed> pending;
+    std::vector<PendingFeed> pending;
     Vector2 pointerPosition{0.0f, 0.0f};
     Button pointer;
     std::vector<Touch> touches;
     bool multiTouch = true;
     std::array<Button, keyCount> keys{};
+    Event<const InputFeedEvent&> feedApplied;
 };
 
 InputState& State() {
@@ -75,7 +76,27 @@ void ApplyTouch(const Touch& fed) {
     if (known->phase != TouchPhase::Began || Ended(fed.phase)) known->phase = fed.phase;
 }
 
-void Apply(const Feed& feed) {
+InputFeedEvent Described(const PendingFeed& feed) {
+    InputFeedEvent event;
+    if (const auto* pointer = std::get_if<PointerFeed>(&feed)) {
+        event.kind = InputFeedEvent::Kind::Pointer;
+        event.position = pointer->position;
+        event.held = pointer->held;
+    } else if (const auto* key = std::get_if<KeyFeed>(&feed)) {
+        event.kind = InputFeedEvent::Kind::Key;
+        event.key = key->key;
+        event.held = key->held;
+    } else {
+        const Touch& touch = std::get<Touch>(feed);
+        event.kind = InputFeedEvent::Kind::Touch;
+        event.fingerId = touch.fingerId;
+        event.position = touch.position;
+        event.phase = touch.phase;
+    }
+    return event;
+}
+
+void Apply(const PendingFeed& feed) {
     InputState& state = State();
     if (const auto* pointer = std::get_if<PointerFeed>(&feed)) {
         state.pointerPosition = pointer->position;
@@ -85,6 +106,7 @@ void Apply(const Feed& feed) {
     } else {
         ApplyTouch(std::get<Touch>(feed));
     }
+    if (state.feedApplied.ListenerCount() > 0) state.feedApplied.Invoke(Described(feed));
 }
 
 const Button& Key(KeyCode key) {
@@ -106,6 +128,24 @@ void Input::FeedKey(KeyCode key, bool held) {
     State().pending.emplace_back(KeyFeed{key, held});
 }
 
+void Input::Feed(const InputFeedEvent& event) {
+    switch (event.kind) {
+        case InputFeedEvent::Kind::Pointer:
+            FeedPointer(event.position, event.held);
+            break;
+        case InputFeedEvent::Kind::Touch:
+            FeedTouch(event.fingerId, event.position, event.phase);
+            break;
+        case InputFeedEvent::Kind::Key:
+            FeedKey(event.key, event.held);
+            break;
+    }
+}
+
+Event<const InputFeedEvent&>& Input::OnFeedApplied() {
+    return State().feedApplied;
+}
+
 void Input::BeginFrame() {
     InputState& state = State();
     state.pointer.ClearEdges();
@@ -114,9 +154,9 @@ void Input::BeginFrame() {
     std::erase_if(state.touches, [](const Touch& t) { return Ended(t.phase); });
     for (Touch& touch : state.touches)
         touch.phase = TouchPhase::Stationary;
-    std::vector<Feed> pending;
+    std::vector<PendingFeed> pending;
     pending.swap(state.pending);
-    for (const Feed& feed : pending)
+    for (const PendingFeed& feed : pending)
         Apply(feed);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/MathTypes.h"
 
 namespace Engine {
@@ -25,6 +26,18 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+/// One change fed to the input, in the form recordings keep and replays feed back.
+struct InputFeedEvent {
+    enum class Kind : std::uint8_t { Pointer, Touch, Key };
+    std::int64_t frame = 0;  // the frame it took effect in (recordings only)
+    Kind kind = Kind::Pointer;
+    Vector2 position{0.0f, 0.0f};  // pointer and touch
+    bool held = false;             // pointer and key
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    KeyCode key = KeyCode::A;
+};
+
 /// Pointer, touch and key state for the current frame. A backend feeds raw state from the frame
 /// loop's input hook (a test feeds it between frames); right after that hook the frame loop calls
 /// BeginFrame, which turns what was fed into this frame's state and edges. Whatever is fed later
@@ -38,6 +51,10 @@ public:
     /// is ignored.
     static void FeedTouch(int fingerId, Vector2 position, TouchPhase phase);
     static void FeedKey(KeyCode key, bool held);
+    /// Any of the three above.
+    static void Feed(const InputFeedEvent& event);
+    /// Raised in BeginFrame for every feed as it takes effect, in feed order (recordings listen).
+    static Event<const InputFeedEvent&>& OnFeedApplied();
 
     /// Frame loop only: drops last frame's edges and ended touches, then applies what was fed.
     static void BeginFrame();

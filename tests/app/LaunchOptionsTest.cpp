@@ -75,6 +75,9 @@ TEST(LaunchOptionsTest, RejectsWhatItCannotRead) {
         {"--scene"},
         {"--headless", "--screenshot", "a.png"},  // the null backend has no picture
         {"--headless", "--fps"},
+        {"--record"},
+        {"--replay", ""},
+        {"--record", "run.txt", "--replay", "run.txt"},  // the replay would overwrite itself
     };
     for (const auto& arguments : bad) {
         EXPECT_NE(App::ParseLaunchOptions(arguments).error, "") << arguments.front();

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <string>
-#include <type_traits>
 
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/EffectLook.h"
+#include "content/hud/NumbersArt.h"
 #include "dunvarra/battle/AllySummonSpot.h"
 #include "dunvarra/battle/DropItem_Gold.h"
 #include "dunvarra/battle/DropItem_Weapon.h"
@@ -14,8 +14,6 @@
 #include "dunvarra/battle/combat/B_LightningBall.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
-#include "dunvarra/battle/pool/BattleDmgFont.h"
-#include "dunvarra/battle/pool/BattleHpBar.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -243,32 +241,6 @@ GameObject& BuildEffect(const EffectLookSpec& spec, Transform* parent) {
     return root;
 }
 
-// The pooled interface pieces: bare objects with their component until the HUD gives them a face.
-template <typename Component, typename Type>
-void RegisterUiPiece(std::string_view path, Type type) {
-    Engine::Templates::Register(std::string(path), [path, type](Transform* parent) -> GameObject& {
-        GameObject& root = GameObject::Create(std::string(path.substr(path.rfind('/') + 1)), parent);
-        auto& component = root.AddComponent<Component>();
-        if constexpr (std::is_same_v<Component, Dunvarra::Battle::BattleDmgFont>)
-            component.SetDmgFontType(type);
-        else
-            component.SetHpBarType(type);
-        return root;
-    });
-}
-
-void RegisterUiPieces() {
-    using Dunvarra::Battle::BattleDmgFont;
-    using Dunvarra::Battle::BattleHpBar;
-    using Font = BattleDmgFont::E_DmgFontType;
-    using Bar = BattleHpBar::E_HpBarType;
-    RegisterUiPiece<BattleDmgFont>("Prefabs/UIs/DmgFont_Player", Font::DF_Player);
-    RegisterUiPiece<BattleDmgFont>("Prefabs/UIs/DmgFont", Font::DF_Normal);
-    RegisterUiPiece<BattleDmgFont>("Prefabs/UIs/DmgFont_Critical", Font::DF_Critical);
-    RegisterUiPiece<BattleHpBar>("Prefabs/UIs/PlayerHPBar", Bar::PlayerHPBar);
-    RegisterUiPiece<BattleHpBar>("Prefabs/UIs/EnemyHPBar", Bar::EnemyHPBar);
-    RegisterUiPiece<BattleHpBar>("Prefabs/UIs/AllyHPBar", Bar::AllyHPBar);
-}
 }  // namespace
 
 std::span<const BulletLookSpec> BulletLookSpecs() {
@@ -292,7 +264,7 @@ void RegisterCombatTemplates() {
         AddLook(root, 1.0f, {{Piece::Stars, Yellow, 0.35f}});
         return root;
     });
-    RegisterUiPieces();
+    Content::Hud::NumbersArt::RegisterTemplates();
 }
 
 }  // namespace Content::Battle

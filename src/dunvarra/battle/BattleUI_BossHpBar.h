@@ -1,9 +1,13 @@
 #pragma once
 
+#include "dunvarra/battle/ui/BattleUI_BossHpBar_Base.h"
 #include "dunvarra/common/GameTimer.h"
-#include "engine/Behaviour.h"
 #include "engine/BigInt.h"
 #include "engine/Object.h"
+
+namespace Engine::UI {
+class Slider;
+}
 
 namespace Dunvarra::Battle {
 
@@ -11,27 +15,37 @@ class Unit;
 
 /// The boss's health bar and the boss stage's time limit. The limit ("Battle_BossClearLimitTimeSec")
 /// is counted in battle time while the bar shows a living boss; when it runs out the battle times
-/// out. The bar's look (face, sliders, texts) comes with the full HUD; its numbers are here.
-class BattleUI_BossHpBar : public Engine::Behaviour {
+/// out and the bar hides itself on the next frame. The bar's object is active exactly while shown.
+class BattleUI_BossHpBar : public BattleUI_BossHpBar_Base {
 public:
+    BattleUI_BossHpBar() = default;
+    BattleUI_BossHpBar(Engine::UI::Slider* hpSlider, Engine::UI::Slider* timeSlider);
+
     void Init();
-    /// Shows `hostBossUnit` and starts its time limit from 0.
+    /// Shows `hostBossUnit` (its face, full sliders) and starts its time limit from 0.
     void ShowHpBar(Unit* hostBossUnit);
     void HideHpBar();
-    /// After every frame's updates: hides the bar for a dead boss, else advances the limit.
-    void LateUpdate() override;
+    /// After every frame's updates: hides the bar for a dead or released boss, else writes the
+    /// health and the time left, then advances the limit by the battle's delta time.
+    void UpdateUI();
+    void LateUpdate() override { UpdateUI(); }
     /// The limit's alarm.
     void TimeOut();
 
     Unit* HostBossUnit() const { return _hostBossUnit.Get(); }
     bool Visible() const { return _visible; }
     /// Seconds left of the limit; 0 when it is not running.
-    float RemainTime() const { return _timer.RemainTime(); }
+    float RemainTime() const { return _timeOutTimer.RemainTime(); }
 
 private:
-    Common::GameTimer _timer;
+    void SetShown(bool shown);
+    void ShowNumbers(const Unit& host);
+
+    Engine::Ref<Engine::UI::Slider> _hpSlider;
+    Engine::Ref<Engine::UI::Slider> _timeSlider;
     Engine::Ref<Unit> _hostBossUnit;
     Engine::BigInt _maxHp = 0;
+    Common::GameTimer _timeOutTimer;
     bool _isUpdateUI = true;
     bool _visible = false;
 };

@@ -5,8 +5,12 @@
 #include "dunvarra/TorvinExtension_Vectors.h"
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSkillPreview.h"
+#include "dunvarra/battle/BattleUIMain.h"
+#include "dunvarra/battle/ui/BattleUI_Bottom.h"
+#include "dunvarra/battle/ui/BattleUI_SwapWeapon.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
+#include "dunvarra/common/UserData.h"
 #include "engine/Transform.h"
 #include "kelvaro/statics/WeaponInfo.h"
 
@@ -19,6 +23,12 @@ namespace {
 const Kelvaro::Statics::WeaponInfo* WeaponRecord(const Player& player) {
     BattleWeapon* weapon = player.GetCurWeapon();
     return weapon != nullptr ? weapon->Info() : nullptr;
+}
+
+BattleUI_SwapWeapon* HudSwapWeapon() {
+    const BattleUIMain* hud = BattleManager::Shared()->BattleUIMain();
+    const BattleUI_Bottom* bottom = hud != nullptr ? hud->BottomUI() : nullptr;
+    return bottom != nullptr ? bottom->SwapWeaponUI() : nullptr;
 }
 
 }  // namespace
@@ -95,6 +105,11 @@ void AI_Player::SkillCheck() {
     }
     // With no skill ready the auto mode swaps weapons through the HUD's swap button, whose
     // cool-down paces it; without that button there is nothing to pace a swap, so none happens.
+    BattleUI_SwapWeapon* swap = HudSwapWeapon();
+    if (swap == nullptr || player->IsSkillState() || Common::UserData::GetEquippedWeaponCount() < 2 ||
+        swap->RemainCoolTimeRate() != 0.0f)
+        return;
+    swap->SwapWeapon();
 }
 
 void AI_Player::MoveCheck() {

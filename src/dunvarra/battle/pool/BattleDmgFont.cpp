@@ -1,8 +1,37 @@
 #include "dunvarra/battle/pool/BattleDmgFont.h"
 
+#include <string>
+
+#include "dunvarra/Config.h"
+#include "dunvarra/TorvinExtension_Numbers.h"
+#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/pool/PoolBase.h"
+#include "dunvarra/battle/ui/HudProjection.h"
+#include "dunvarra/battle/unit/CharacterSkin.h"
+#include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/battle/unit/Unit.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Text.h"
 
 namespace Dunvarra::Battle {
+
+namespace {
+constexpr int ANIM_HASH_LEFT = Engine::Animator::StringToHash(BattleDmgFont::StateLeft);
+constexpr int ANIM_HASH_RIGHT = Engine::Animator::StringToHash(BattleDmgFont::StateRight);
+constexpr float SideOffset = 10.0f;
+constexpr float SummonHitScale = 0.7f;
+
+bool StandsLeftOfPlayer(const Unit& unit) {
+    if (!BattleManager::Exists()) return false;
+    const Player* player = BattleManager::Shared()->Player();
+    return player != nullptr && unit.GetTransform().Position().x < player->GetTransform().Position().x;
+}
+}  // namespace
 
 std::string_view BattleDmgFont::PoolName(E_DmgFontType type) {
     switch (type) {
@@ -14,6 +43,59 @@ std::string_view BattleDmgFont::PoolName(E_DmgFontType type) {
             break;
     }
     return "DF_Normal";
+}
+
+void BattleDmgFont::Bind(Engine::UI::Text* text, Engine::Animator* anim) {
+    _TXT_Dmg = text;
+    _anim = anim;
+}
+
+void BattleDmgFont::Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* hostUnit) {
+    if (hitUnit == nullptr) return;
+    GetGameObject().SetActive(true);
+    Engine::Color color = Engine::Color::White();
+    float scale = 1.0f;
+    if (hitUnit->IsPlayer()) {
+        color = TorvinExtension::ParseColor_Hex(Config::Color_PlayerHitRed);
+    } else if (hostUnit != nullptr && hostUnit->BattleObjectType() == E_BattleObjectType::ALLY) {
+        color = TorvinExtension::ParseColor_Hex(Config::Color_SummonHitBlue);
+        scale = SummonHitScale;
+    }
+    if (Engine::UI::Text* label = _TXT_Dmg.Get()) {
+        label->SetText(std::string(text_DmgAmount));
+        label->SetColor(color);
+    }
+    GetTransform().SetLocalScale(Engine::Vector3(scale, scale, scale));
+
+    const bool left = StandsLeftOfPlayer(*hitUnit);
+    offsetX = left ? -SideOffset : SideOffset;
+    if (Engine::Animator* anim = _anim.Get()) anim->Play(left ? ANIM_HASH_LEFT : ANIM_HASH_RIGHT, -1, 0.0f);
+
+    const CharacterSkin* skin = hitUnit->Skin();
+    _createdPos = skin != nullptr ? skin->T_HipTransform().Position() : hitUnit->GetTransform().Position();
+    UpdatePosition();
+}
+
+void BattleDmgFont::UpdatePosition() {
+    const Engine::Camera* camera = HudProjection::BattleCamera();
+    if (camera == nullptr) return;
+    GetTransform().SetLocalPosition(
+        HudProjection::WorldToHud(*camera, GetTransform(), _createdPos, {offsetX, offsetY}));
+}
+
+void BattleDmgFont::OnEnable() {
+    _pastTime = 0.0f;
+}
+
+// Engine time, not battle time: a number shown during slow motion still goes after half a second.
+void BattleDmgFont::LateUpdate() {
+    _pastTime += Engine::Time::DeltaTime();
+    if (_pastTime > _hideTime) {
+        GetGameObject().SetActive(false);
+        Release();
+        return;
+    }
+    UpdatePosition();
 }
 
 void BattleDmgFont::Release() {

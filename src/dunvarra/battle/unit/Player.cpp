@@ -2,7 +2,10 @@
 
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
+#include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/battle/ui/BattleUI_Bottom.h"
+#include "dunvarra/battle/ui/BattleUI_WeapSkillContainer.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/battle/unit/UnitAnimEventCatcher.h"
 #include "dunvarra/battle/weapon/BattleSkillObject.h"
@@ -157,6 +160,16 @@ BattleWeapon* Player::MakeWeaponModel(const Kelvaro::Statics::WeaponInfo& info, 
     return weapon;
 }
 
+namespace {
+// The HUD's weapon-skill buttons, which show the current weapon; null without a HUD.
+BattleUI_WeapSkillContainer* HudSkillButtons() {
+    if (!BattleManager::Exists()) return nullptr;
+    const BattleUIMain* hud = BattleManager::Shared()->BattleUIMain();
+    const BattleUI_Bottom* bottom = hud != nullptr ? hud->BottomUI() : nullptr;
+    return bottom != nullptr ? bottom->WeapSkillContainer() : nullptr;
+}
+}  // namespace
+
 bool Player::SwapWeapon(int weapIndex, bool force) {
     if (!IsStateChangeable() && !force) return false;
     if (weapIndex < 0 || weapIndex >= static_cast<int>(_weaponSlots.size()) ||
@@ -176,7 +189,7 @@ bool Player::SwapWeapon(int weapIndex, bool force) {
     weapon.EquipSetting(this);
     if (BattleWeapon* other = weapon.OtherWeapon()) other->GetGameObject().SetActive(true);
     SubscribeSkillEvents(weapon);
-    // The HUD's weapon-skill buttons follow the weapon once the HUD has them.
+    if (BattleUI_WeapSkillContainer* buttons = HudSkillButtons()) buttons->SetUpSkill(&weapon);
     TerminateState();
     return true;
 }

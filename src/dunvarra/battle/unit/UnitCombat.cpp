@@ -11,10 +11,13 @@
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/ai/AI_BasicAlly.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
+#include "dunvarra/battle/ui/BattleDmgFontManager.h"
+#include "dunvarra/battle/ui/BattleHPBarManager.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "dunvarra/common/LocalDataManager.h"
@@ -133,6 +136,13 @@ void Unit::FireSingleSkillBullet(int bulletIndex) {
     if (UnitAIBase* ai = _ai.Get()) ai->FireSingleSkillBullet(bulletIndex);
 }
 
+namespace {
+// The HUD's managers, or null without a battle or a HUD (a unit tested on its own).
+BattleUIMain* Hud() {
+    return BattleManager::Exists() ? BattleManager::Shared()->BattleUIMain() : nullptr;
+}
+}  // namespace
+
 void Unit::Damaged(Bullet* hitBullet) {
     if (!_isAlive || hitBullet == nullptr) return;
     const UnitStat& snapshot = hitBullet->StatSnapshot();
@@ -165,9 +175,9 @@ void Unit::Damaged(const Engine::BigInt& finalDamage, bool isCrit, Unit* hostUni
         _damagedMaterialTimer.StartTimer(0.1f);
     }
     if (IsShowHpBar) ShowHpBar(2.0f);
-    // Damage numbers belong to the HUD's number pool, which the battle does not have yet.
-    (void)isCrit;
-    (void)hostUnit;
+    BattleUIMain* hud = Hud();
+    if (BattleDmgFontManager* numbers = hud != nullptr ? hud->DmgFontManager() : nullptr)
+        numbers->ShowDmgFont(this, hostUnit, finalDamage, IsPlayer(), isCrit);
 }
 
 void Unit::Heal(const Engine::BigInt& amount) {
@@ -185,9 +195,17 @@ void Unit::RefillFullHp() {
     SetHp(_stat.MaxHp);
 }
 
-// Health bars belong to the HUD's bar pool, which the battle does not have yet.
-void Unit::ShowHpBar(float /*turnOffTime*/) {}
-void Unit::HideHpBar() {}
+void Unit::ShowHpBar(float turnOffTime) {
+    BattleUIMain* hud = Hud();
+    if (BattleHPBarManager* bars = hud != nullptr ? hud->HpBarManager() : nullptr)
+        bars->ShowHPGuage(this, turnOffTime);
+}
+
+void Unit::HideHpBar() {
+    BattleUIMain* hud = Hud();
+    if (BattleHPBarManager* bars = hud != nullptr ? hud->HpBarManager() : nullptr)
+        bars->TryUnRegistHPGuage(Hash());
+}
 
 void Unit::Die() {
     if (!_isAlive) return;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"
@@ -107,6 +108,9 @@ TEST_F(UnitAllocationTest, AWarmUnitStepsAndTakesHitsWithoutAllocating) {
     for (int i = 0; i < 4; ++i)
         step();
 
+    // Each hit also shows a damage number, a pooled HUD object whose activation is the engine's
+    // (the render benchmark times it); the manager still writes the number's text for every hit.
+    Hud().SetVisibleDmgFonts(false);
     allocations = 0;
     counting = true;
     for (int i = 0; i < 200; ++i)

@@ -1,0 +1,118 @@
+#include "content/Painter.h"
+#include "content/SpriteArt.h"
+#include "content/hud/BattleHudBuilder.h"
+#include "content/hud/HudArt.h"
+#include "content/hud/HudPanels.h"
+#include "content/hud/HudWidgets.h"
+#include "dunvarra/battle/ui/BattleUI_Bottom.h"
+#include "dunvarra/battle/ui/BattleUI_ExpGuage.h"
+#include "dunvarra/common/LocalDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "kelvaro/statics/Locale.h"
+#include "kelvaro/ui/ViewBinder.h"
+
+namespace Content::Hud {
+
+namespace Game = Dunvarra::Battle;
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::UI::TextAnchor;
+using namespace Widgets;
+
+namespace {
+
+const Vector2 Middle(0.5f, 0.5f), LowerLeft(0.0f, 0.0f), LowerRight(1.0f, 0.0f);
+const Engine::Color ButtonShade = Rgb(0x1c2a4a, 0.85f);
+
+std::string LocaleText(std::string_view key) {
+    const auto* locale = Dunvarra::Common::LocalDataManager::GetLocaleText(key);
+    return locale != nullptr ? locale->en : std::string(key);
+}
+
+Game::BattleUI_ExpGuage& BuildExpGuage(GameObject& panel) {
+    GameObject& view = Node("BattleUI_ExpGuage", panel,
+                            {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 14.0f}, {-40.0f, 44.0f}});
+    Picture("Trough", view, Fill(), HudArt::BarTrough);
+    // Scaled sideways from its left edge by the share of the level.
+    Picture("IMG_ExpGuageFill", view, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+            HudArt::BarFill, Rgb(0x3bc9db));
+    Label("TMP_Rate", view, Fill(), "", 26.0f, TextAnchor::MiddleCenter);
+    auto& gauge = view.AddComponent<Game::BattleUI_ExpGuage>();
+    Kelvaro::UI::ViewBinder(gauge)
+        .Bind(gauge.IMG_ExpGuageFill, "IMG_ExpGuageFill")
+        .Bind(gauge.TMP_Rate, "TMP_Rate");
+    return gauge;
+}
+
+// A square button with an icon and a caption under it.
+Engine::UI::Button& IconButton(std::string name, GameObject& panel, Vector2 position, std::string_view icon,
+                               const std::string& caption) {
+    Engine::UI::Button& button = PictureButton(
+        std::move(name), panel, At(LowerLeft, position, {140.0f, 140.0f}), HudArt::Panel, ButtonShade);
+    Picture("Icon", button.GetGameObject(), At(Middle, {0.0f, 14.0f}, {76.0f, 76.0f}), icon);
+    Label("Caption", button.GetGameObject(), At(Middle, {0.0f, -46.0f}, {140.0f, 34.0f}), caption, 24.0f,
+          TextAnchor::MiddleCenter);
+    return button;
+}
+
+}  // namespace
+
+Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
+    GameObject& panel = Node("BattleUI_Bottom", safeArea,
+                             {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 760.0f}});
+    Game::BattleUI_Bottom::Bindings bindings;
+    bindings._expGuage = &BuildExpGuage(panel);
+
+    Engine::UI::Button& autoButton = IconButton("BTN_Auto", panel, {170.0f, 250.0f}, HudArt::Auto, "AUTO");
+    // The highlight lies behind the icon, a yellow face over the dark button.
+    Engine::UI::Image& highlight =
+        Picture("IMG_AutoEnable", autoButton.GetGameObject(), Fill(), HudArt::Panel, Rgb(0xf59f00));
+    highlight.GetTransform().SetSiblingIndex(0);
+
+    Engine::UI::Button& upgrade =
+        IconButton("BTN_Upgrade", panel, {170.0f, 420.0f}, HudArt::Upgrade, LocaleText("LEVELUP"));
+    upgrade.GetGameObject().GetComponentInChildren<Engine::UI::Text>()->GetGameObject().SetName("TMP_Level");
+    Picture("IMG_CostItem", upgrade.GetGameObject(), At(Middle, {-40.0f, -92.0f}, {32.0f, 32.0f}),
+            SpriteArt::Gold)
+        .GetGameObject()
+        .SetActive(false);
+    Label("TMP_CostAmount", upgrade.GetGameObject(), At(Middle, {10.0f, -92.0f}, {90.0f, 32.0f}), "", 24.0f,
+          TextAnchor::MiddleLeft);
+
+    Engine::UI::Button& summon =
+        IconButton("BTN_SummonButton", panel, {170.0f, 590.0f}, SpriteArt::SummonStar, "");
+    summon.GetGameObject().SetActive(false);
+    Picture("GO_HandGuide", panel, At(LowerLeft, {290.0f, 420.0f}, {72.0f, 72.0f}), SpriteArt::ArrowLeft)
+        .GetGameObject()
+        .SetActive(false);
+
+    GameObject& skillArea =
+        Node("SkillArea", panel, {LowerRight, LowerRight, {1.0f, 0.0f}, {-20.0f, 90.0f}, {520.0f, 480.0f}});
+    nodes.skillArea = &skillArea;
+    Engine::UI::Button& swap =
+        PictureButton("BTN_SwapWeapon", panel, At(LowerRight, {-110.0f, 660.0f}, {130.0f, 130.0f}), "",
+                      Engine::Color::White());
+    nodes.swapWeaponButton = &swap.GetGameObject();
+    // The first stage is fought by hand with one weapon; the phase change shows both later.
+    autoButton.GetGameObject().SetActive(false);
+    swap.GetGameObject().SetActive(false);
+
+    auto& bottom = panel.AddComponent<Game::BattleUI_Bottom>(bindings);
+    Kelvaro::UI::ViewBinder(bottom)
+        .Bind(bottom.BTN_Auto, "BTN_Auto")
+        .Bind(bottom.BTN_SwapWeapon, "BTN_SwapWeapon")
+        .Bind(bottom.BTN_SummonButton, "BTN_SummonButton")
+        .Bind(bottom.BTN_Upgrade, "BTN_Upgrade")
+        .Bind(bottom.GO_HandGuide, "GO_HandGuide")
+        .Bind(bottom.IMG_AutoEnable, "IMG_AutoEnable")
+        .Bind(bottom.IMG_CostItem, "IMG_CostItem")
+        .Bind(bottom.TMP_Level, "TMP_Level")
+        .Bind(bottom.TMP_CostAmount, "TMP_CostAmount");
+    return bottom;
+}
+
+}  // namespace Content::Hud
