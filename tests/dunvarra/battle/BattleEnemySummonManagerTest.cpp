@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -119,6 +120,26 @@ TEST_F(BattleEnemySummonManagerTest, OnlyKillsInBattleCount) {
     EXPECT_GE(unregistered, 17);
     EXPECT_EQ(SummonManager().KillCount(), 1);
     EXPECT_EQ(BattleManager().EnemyCount(), 0);
+}
+
+// A lost stage sends nothing more: no wave during the defeat's fade, none in the next intro.
+TEST_F(BattleEnemySummonManagerTest, ADefeatStopsTheWaves) {
+    EnterStage(12);
+    ASSERT_TRUE(RunUntil([this] { return SummonManager().SummonCount() > 0; }, 1.0));
+    const int sent = SummonManager().SummonCount();
+    BattleManager().Defeat();
+    ASSERT_TRUE(RunUntilPhase(Phase::BATTLE_STARTING, 3.0));
+    EXPECT_EQ(SummonManager().SummonCount(), sent);
+    int seenInIntro = 0;
+    ASSERT_TRUE(RunUntil(
+        [this, &seenInIntro] {
+            if (BattleManager().Phase() != Phase::BATTLE_STARTING) return true;
+            seenInIntro = std::max(seenInIntro, BattleManager().EnemyCount());
+            return false;
+        },
+        3.0));
+    EXPECT_EQ(seenInIntro, 0);
+    EXPECT_EQ(SummonManager().SummonCount(), 0) << "the restarted battle counts afresh";
 }
 
 // Stage 1 is one scripted wave: two elites burst out of the gate towards the player, and the
