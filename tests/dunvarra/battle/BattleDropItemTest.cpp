@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "dunvarra/battle/FX_DeadBone.h"
 #include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
@@ -21,6 +24,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "kelvaro/statics/BulletInfo.h"
 #include "kelvaro/statics/EffectInfo.h"
 #include "kelvaro/statics/WeaponInfo.h"
 #include "support/BattleFixture.h"
@@ -231,6 +235,39 @@ TEST_F(BattleDropItemTest, OnlyABoneWithExperienceFliesAndCreditsItOnce) {
         bone->StartEatToPlayer();
         RunSeconds(0.5);
         EXPECT_EQ(boneCredits(), c.credits) << "credited once";
+    }
+}
+
+// Each level gained shows on the player: its glow (the small one while it walks on between
+// waves) and a shock wave around it.
+TEST_F(BattleDropItemTest, ALevelUpShowsItsGlowAndShockWaveOnThePlayer) {
+    auto alive = [](const Engine::GameObject& root, std::string_view key, auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        std::vector<T*> found;
+        for (T* item : root.GetComponentsInChildren<T>())
+            if (item->IsAlive() && item->Info() != nullptr && item->Info()->key == key) found.push_back(item);
+        return found;
+    };
+    struct Case {
+        Phase phase;
+        const char* glow;
+    };
+    const Case cases[] = {{Phase::BATTLE, "FX_LevelUp"},
+                          {Phase::BATTLE_WAITING_NEXT_WAVE, "FX_LevelUp_Small"}};
+    for (const Case& c : cases) {
+        if (BattleManager().Phase() != c.phase) BattleManager().ChangePhase(c.phase);
+        const auto glowsBefore =
+            alive(ThePlayer().GetGameObject(), c.glow, static_cast<Effect*>(nullptr)).size();
+        UserData::LevelUp(1);
+        EXPECT_EQ(alive(ThePlayer().GetGameObject(), c.glow, static_cast<Effect*>(nullptr)).size(),
+                  glowsBefore + 1)
+            << c.glow;
+        const auto waves = alive(BattleManager().T_BulletLayer()->GetGameObject(), "B_LevelUp_HitBox",
+                                 static_cast<Dunvarra::Battle::Bullet*>(nullptr));
+        ASSERT_EQ(waves.size(), 1u) << c.glow;
+        const Vector3 offset = waves.front()->GetTransform().Position() - PlayerPos();
+        EXPECT_LT(glm::length(offset), 0.01f) << "the wave starts at the player";
+        RunSeconds(0.5);  // the wave's life is over
     }
 }
 
