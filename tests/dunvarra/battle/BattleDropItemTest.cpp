@@ -132,8 +132,8 @@ TEST_F(BattleDropItemTest, AFlightLastsByItsDistanceOnBattleTime) {
     EXPECT_EQ(RewardCredits(), 3);
 }
 
-// Whichever way a coin is eaten twice - touched while already flying, or eaten again after its
-// flight - its gold comes once.
+// Whichever way a coin is eaten twice - touched while already flying, eaten again after its
+// flight, switched off during it - its gold comes once.
 TEST_F(BattleDropItemTest, AGoldDropIsCreditedOnceWhenEatenTwice) {
     DropItem_Gold& touched = DropGoldAt(PlayerPos() + Vector3(0.0f, 0.0f, -6.0f));
     RunSeconds(2.1);
@@ -148,6 +148,14 @@ TEST_F(BattleDropItemTest, AGoldDropIsCreditedOnceWhenEatenTwice) {
     ASSERT_TRUE(RunUntil([&] { return Eaten(twice); }, 1.0));
     twice.EatItem();
     EXPECT_EQ(RewardCredits(), 2);
+
+    DropItem_Gold& cleared = DropGoldAt(PlayerPos() + Vector3(0.0f, 0.0f, -8.0f));
+    cleared.StartEatToPlayer();
+    RunFrames(3);
+    cleared.HostFX()->Die();  // the field is cleared under a flight
+    EXPECT_EQ(RewardCredits(), 3) << "a coin on its way is the player's";
+    RunSeconds(0.5);
+    EXPECT_EQ(RewardCredits(), 3);
 }
 
 // Picking up a weapon raises 10, 20 or 30 levels by rarity; on stages 1 to 3 the two starter
