@@ -5,6 +5,7 @@
 #include "content/hud/BattleHudBuilder.h"
 #include "dunvarra/battle/BattleCameraManager.h"
 #include "dunvarra/battle/BattleEnemySummonManager.h"
+#include "dunvarra/battle/BattleLevelUpFXManager.h"
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSkillPreview.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
@@ -79,6 +80,7 @@ Game::Player* AddPlayer(Engine::Transform* layer) {
     auto& align =
         object->AddComponent<Game::BattleSummonAlignManager>(&melee.GetTransform(), &range.GetTransform());
     player->SetSummonAlignManager(&align);
+    object->AddComponent<Game::BattleLevelUpFXManager>();
     return player;
 }
 
@@ -97,8 +99,10 @@ void BuildBattleScene() {
     bindings._player = AddPlayer(nodes.playerLayer);
     bindings._cameraManager =
         &AddManager<Game::BattleCameraManager>("BattleCameraManager", camera.camera, camera.tracker);
-    bindings._summonManager = &AddManager<Game::BattleEnemySummonManager>("BattleEnemySummonManager",
-                                                                          nodes.portalAnchor, nodes.portal);
+    Content::Battle::AttachScrollers(nodes, *camera.camera);
+    bindings._summonManager = &AddManager<Game::BattleEnemySummonManager>(
+        "BattleEnemySummonManager",
+        Game::BattleEnemySummonManager::Bindings{nodes.summonArea, nodes.portalAnchor, nodes.portalAnimator});
     bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
     Content::Battle::AttachSkillPreviewLook(*bindings._skillPreviewManager);
     bindings._battleUiMain = &Content::Hud::BuildBattleHud();
