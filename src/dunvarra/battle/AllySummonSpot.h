@@ -16,6 +16,9 @@ public:
 
     float _summonWaitTime = 0.25f;
 
+    /// A spot put away before its wait ends (the field cleared by a restart) summons nothing.
+    void OnDisable() override { _summonID.clear(); }
+
 private:
     std::string _summonID;
 };

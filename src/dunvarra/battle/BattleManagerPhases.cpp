@@ -46,6 +46,9 @@ auto OnManager(F action) {
 
 void BattleManager::RestartBattle() {
     TimeManager::Reset();
+    // The cleared field's waves end with it: a running wave timer would otherwise fire into the
+    // next intro with the new stage's numbers (on a boss stage, a second boss).
+    if (_summonManager) _summonManager->StopEnemySummoning();
     ReleaseAllAllies();
     ReleaseAllEnemies();
     ReleaseAllBullets();

@@ -17,6 +17,9 @@ public:
 
     float _summonWaitTime = 0.25f;
 
+    /// A spot put away before its wait ends (the field cleared by a restart) summons nothing.
+    void OnDisable() override { _summonEnemyID.clear(); }
+
 private:
     std::string _summonEnemyID;
 };

@@ -142,6 +142,24 @@ TEST_F(BattleEnemySummonManagerTest, ADefeatStopsTheWaves) {
     EXPECT_EQ(SummonManager().SummonCount(), 0) << "the restarted battle counts afresh";
 }
 
+// A restart clears the field mid-fight; the old fight's wave timer must not outlive it and send
+// waves into the next intro (on a boss stage, a second boss).
+TEST_F(BattleEnemySummonManagerTest, ARestartMidFightSendsNoWaveIntoTheIntro) {
+    EnterStage(12);
+    ASSERT_TRUE(RunUntil([this] { return SummonManager().SummonCount() > 0; }, 1.0));
+    ASSERT_TRUE(SummonManager().IsEnemySummoning());
+    BattleManager().RestartBattle();
+    int seenInIntro = 0;
+    ASSERT_TRUE(RunUntil(
+        [this, &seenInIntro] {
+            if (BattleManager().Phase() != Phase::BATTLE_STARTING) return true;
+            seenInIntro = std::max(seenInIntro, BattleManager().EnemyCount());
+            return false;
+        },
+        8.0));
+    EXPECT_EQ(seenInIntro, 0);
+}
+
 // Stage 1 is one scripted wave: two elites burst out of the gate towards the player, and the
 // gate closes 2 s of battle time later.
 TEST_F(BattleEnemySummonManagerTest, StageOneSendsTwoElitesOutOfTheGate) {
