@@ -1,0 +1,98 @@
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/CoinHUD_Base.h"
+#include "engine/BigInt.h"
+#include "engine/Event.h"
+#include "engine/MathTypes.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace Engine::UI {
+class CanvasGroup;
+}
+namespace Dunvarra::UI {
+class CurrencyEffector;
+}
+
+namespace Dunvarra::UserCurrency {
+
+/// What the gold and gem counters share: the shown number counts up to every new total over a
+/// quarter second, or, with the icon flight, from the first icon's landing to the last one's.
+/// Spends and hidden counters jump at once. Of the enabled counters of one currency only the most
+/// recently enabled animates; the others jump to the new value.
+class CurrencyCounter : public CoinHUD_Base {
+public:
+    static constexpr float HAPTIC_INTERVAL = 0.1f;
+    static constexpr float ANIM_INTERVAL = 0.1f;
+    static constexpr const char* ANIM_SCALE_UP = "Base Layer.Currency_ScaleUp";
+    static constexpr float CountUpSeconds = 0.25f;
+
+    /// A gain still counting up: how much of it is shown, of how much.
+    struct ObtainInfo {
+        Engine::BigInt Current;
+        Engine::BigInt Target;
+    };
+
+    void Bind(Engine::UI::CanvasGroup* group, UI::CurrencyEffector* fx, bool useTouchEvent);
+
+    float Alpha() const;
+    void SetAlpha(float value);
+    bool UseAbsorbFx() const { return _useAbsorbFx; }
+    void SetUseAbsorbFx(bool value) { _useAbsorbFx = value; }
+    Engine::Event<>& OnClick() { return _onClick; }
+    void SetVisible(bool visible) { SetAlpha(visible ? 1.0f : 0.0f); }
+
+    /// Follows a new total; `useSkip` jumps to it, dropping every gain still counting.
+    void OnRefresh(const Engine::BigInt& value, bool useSkip);
+    void UpdateActiveTouchEvent();
+    void UpdateValue();
+    /// The settled value plus what is shown of the pending gains.
+    Engine::BigInt Calc_CurrentValue() const;
+    /// The settled value plus every pending gain whole.
+    Engine::BigInt Calc_TargetValue() const;
+    /// Where the flying icons appear, in world (screen) coordinates.
+    void SetSpreadPoint(const Engine::Vector3& worldPosition);
+    void OnAbsorbPartial();
+
+    const Engine::BigInt& SettledValue() const { return _value; }
+    std::size_t PendingCount() const { return _obtainInfos.size(); }
+
+protected:
+    /// The currency's current amount and its change event.
+    virtual const Engine::BigInt& CurrentAmount() const = 0;
+    virtual Common::UserData::MyBigIntEvent& ChangedEvent() const = 0;
+    /// The enabled counters of this currency, in enabling order.
+    virtual std::vector<Engine::Ref<CurrencyCounter>>& HudList() const = 0;
+    /// The listener id kept while any counter of this currency is enabled.
+    virtual Engine::ListenerId& ChangeListener() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // The change listener of one currency: the last enabled counter animates, the rest jump.
+    static void Refresh(std::vector<Engine::Ref<CurrencyCounter>>& list, const Engine::BigInt& value);
+    Engine::Routine CO_Obtain(ObtainInfo* info);
+
+    Engine::UI::CanvasGroup* _group = nullptr;
+    bool _useTouchEvent = false;
+    Engine::Ref<UI::CurrencyEffector> _fx;
+    bool _useAbsorbFx = true;
+    int _minFxMaxCountPerObtain = 1;
+    int _maxFxMaxCountPerObtain = 30;
+    float _fxCountPerValue = 0.8f;
+    Engine::BigInt _value;
+    float _lastAnimAt = 0.0f;
+    float _lastHapticAt = 0.0f;
+    std::list<ObtainInfo> _obtainInfos;
+    Engine::Event<> _onClick;
+    Engine::ListenerId _absorbListener = 0;
+};
+
+}  // namespace Dunvarra::UserCurrency
