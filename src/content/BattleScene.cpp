@@ -3,6 +3,7 @@
 #include "content/RectBuilders.h"
 #include "content/battle/BattleLayout.h"
 #include "content/battle/weapons/SkillPreviewLook.h"
+#include "content/menus/MenuLayer.h"
 #include "dunvarra/battle/BattleCameraManager.h"
 #include "dunvarra/battle/BattleEnemySummonManager.h"
 #include "dunvarra/battle/BattleManager.h"
@@ -124,6 +125,7 @@ void BuildBattleScene() {
     auto& bossHpBar = hud.AddComponent<Game::BattleUI_BossHpBar>();
     bindings._battleUiMain = &hud.AddComponent<Game::BattleUIMain>(&AddCurtain(), &bossHpBar);
     bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
+    Content::Menus::MenuLayer::Build(*bindings._outgameUiMain, bindings._cameraManager, bindings._player);
     bindings._t_PlayerLayer = nodes.playerLayer;
     bindings._t_EnemyLayer = nodes.enemyLayer;
     bindings._t_BulletLayer = nodes.bulletLayer;

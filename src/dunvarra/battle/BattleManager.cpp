@@ -25,6 +25,7 @@
 #include "dunvarra/common/SoundManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/PopupManager.h"
+#include "dunvarra/ui/ToastPopup.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/FacadeReset.h"
@@ -32,6 +33,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "kelvaro/buildtools/BuildSetting.h"
 #include "kelvaro/statics/RemoteConfig.h"
 #include "kelvaro/util/FrameHelper.h"
@@ -338,14 +340,15 @@ void BattleManager::CreateToastPopup(std::string_view content, Common::E_ItemTyp
     CreateToastPopup(text, sprite);
 }
 
-void BattleManager::CreateToastPopup(std::string_view content, const std::string& /*itemSprite*/) {
+void BattleManager::CreateToastPopup(std::string_view content, const std::string& itemSprite) {
     Engine::GameObject* toast = MonoPool::CreateObj(ToastPopupPool);
     if (toast == nullptr) {
         Engine::Log::Error("토스트팝업 풀이 없습니다.");
         return;
     }
-    // The toast view with its text and icon comes with the menus; until then the toast is logged.
-    Engine::Log::Message(std::string(content));
+    if (_outgameUiMain && _outgameUiMain->RT_ToastPopupContainer() != nullptr)
+        toast->GetTransform().SetParent(_outgameUiMain->RT_ToastPopupContainer(), false);
+    if (auto* popup = toast->GetComponent<UI::ToastPopup>()) popup->Pop(content, itemSprite);
 }
 
 }  // namespace Dunvarra::Battle

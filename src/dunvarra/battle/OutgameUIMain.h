@@ -67,7 +67,7 @@ public:
     /// Puts every text of the menu layer again in the chosen language.
     void RefreshTexts();
 
-protected:
+public:
     void Awake() override;
     void OnDestroy() override;
 

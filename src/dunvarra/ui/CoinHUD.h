@@ -6,11 +6,8 @@ namespace Dunvarra::UserCurrency {
 
 /// The gold counter.
 class CoinHUD : public CurrencyCounter {
-protected:
-    const Engine::BigInt& CurrentAmount() const override;
-    Common::UserData::MyBigIntEvent& ChangedEvent() const override;
-    std::vector<Engine::Ref<CurrencyCounter>>& HudList() const override;
-    Engine::ListenerId& ChangeListener() const override;
+public:
+    CoinHUD() : CurrencyCounter(Common::E_ItemType::GOLD) {}
 };
 
 }  // namespace Dunvarra::UserCurrency

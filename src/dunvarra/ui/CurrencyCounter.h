@@ -3,6 +3,7 @@
 #include <list>
 #include <vector>
 
+#include "dunvarra/common/E_ItemType.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/CoinHUD_Base.h"
 #include "engine/BigInt.h"
@@ -11,9 +12,12 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
-namespace Engine::UI {
+namespace Engine {
+class Transform;
+namespace UI {
 class CanvasGroup;
 }
+}  // namespace Engine
 namespace Dunvarra::UI {
 class CurrencyEffector;
 }
@@ -37,7 +41,9 @@ public:
         Engine::BigInt Target;
     };
 
-    void Bind(Engine::UI::CanvasGroup* group, UI::CurrencyEffector* fx, bool useTouchEvent);
+    /// `icon` is where the flying icons land (the counter's icon).
+    void Bind(Engine::UI::CanvasGroup* group, UI::CurrencyEffector* fx, bool useTouchEvent,
+              Engine::Transform* icon);
 
     float Alpha() const;
     void SetAlpha(float value);
@@ -61,28 +67,28 @@ public:
     const Engine::BigInt& SettledValue() const { return _value; }
     std::size_t PendingCount() const { return _obtainInfos.size(); }
 
-protected:
-    /// The currency's current amount and its change event.
-    virtual const Engine::BigInt& CurrentAmount() const = 0;
-    virtual Common::UserData::MyBigIntEvent& ChangedEvent() const = 0;
-    /// The enabled counters of this currency, in enabling order.
-    virtual std::vector<Engine::Ref<CurrencyCounter>>& HudList() const = 0;
-    /// The listener id kept while any counter of this currency is enabled.
-    virtual Engine::ListenerId& ChangeListener() const = 0;
-
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
+protected:
+    /// Follows the gold (GOLD) or the gems (GEM).
+    explicit CurrencyCounter(Common::E_ItemType currency) : _currency(currency) {}
+
 private:
+    const Engine::BigInt& CurrentAmount() const;
+    Common::UserData::MyBigIntEvent& ChangedEvent() const;
+
     // The change listener of one currency: the last enabled counter animates, the rest jump.
     static void Refresh(std::vector<Engine::Ref<CurrencyCounter>>& list, const Engine::BigInt& value);
     Engine::Routine CO_Obtain(ObtainInfo* info);
 
+    Common::E_ItemType _currency;
     Engine::UI::CanvasGroup* _group = nullptr;
     bool _useTouchEvent = false;
     Engine::Ref<UI::CurrencyEffector> _fx;
+    Engine::Ref<Engine::Transform> _icon;
     bool _useAbsorbFx = true;
     int _minFxMaxCountPerObtain = 1;
     int _maxFxMaxCountPerObtain = 30;

@@ -1,13 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "dunvarra/ui/E_MenuType.h"
 #include "dunvarra/ui/OutgameUI_Menus_Base.h"
-
-namespace Engine::UI {
-class Text;
-}
 
 namespace Dunvarra::UI {
 
@@ -15,12 +9,6 @@ namespace Dunvarra::UI {
 /// close button over it; the close button closes every menu.
 class OutgameUI_Menus : public OutgameUI_Menus_Base {
 public:
-    /// A menu button's label and the locale key of its text (the content code binds them).
-    struct Label {
-        Engine::UI::Text* text = nullptr;
-        const char* localeKey = "";
-    };
-
     bool Visible_XButton() const;
     void SetVisible_XButton(bool value);
 
@@ -30,15 +18,8 @@ public:
     void OpenMenu(E_MenuType menuType, float closeBtnPos_X);
     void CloseAllMenus();
 
-    void SetLabels(std::vector<Label> labels) { _labels = std::move(labels); }
-    /// Puts the labels' texts in the chosen language.
-    void RefreshTexts();
-
     /// The button of a menu entry; null for None.
     Engine::UI::Button* ButtonOf(E_MenuType menuType) const;
-
-private:
-    std::vector<Label> _labels;
 };
 
 }  // namespace Dunvarra::UI

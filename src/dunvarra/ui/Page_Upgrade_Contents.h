@@ -27,7 +27,7 @@ public:
     /// Puts the headings and every slot's texts in the chosen language.
     void RefreshTexts();
 
-protected:
+public:
     void OnDestroy() override;
 
 private:

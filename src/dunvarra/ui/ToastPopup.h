@@ -38,6 +38,8 @@ private:
     Engine::UI::Text* _contentText = nullptr;
     Engine::UI::Image* _itemIcon = nullptr;
     Engine::UI::HorizontalLayoutGroup* _horiLayoutGroup = nullptr;
+    // Counts the showings, so that the timer of an earlier showing leaves a reused toast alone.
+    int _shown = 0;
 };
 
 }  // namespace Dunvarra::UI

@@ -23,6 +23,9 @@ public:
     /// change, one save of each section. The levels bought (0 buys nothing and costs nothing).
     static int TryUpgradeStatMany(Common::E_UpgradeCategory category, int count);
 
+    /// Level prices read from the tables since the start (or the last Reset): shows the bound.
+    static long long PricesRead();
+
     /// Forgets every kept price (the tables changed).
     static void Reset();
 };
