@@ -24,7 +24,7 @@ using namespace Engine::UI;
 using namespace MenuWidgets;
 
 constexpr float IconSide = 72.0f;
-constexpr Vector2 FlyingIconSize{56.0f, 56.0f};
+constexpr Vector2 FlyingIconSize{80.0f, 80.0f};
 
 // One flying icon: parked and transparent until the effector uses it.
 Dunvarra::UI::CurrencyParticle* MakeParticle(Engine::Transform& parent, std::string_view iconPath) {

@@ -65,6 +65,7 @@ public:
     void OnAbsorbPartial();
 
     const Engine::BigInt& SettledValue() const { return _value; }
+    UI::CurrencyEffector* Effector() const { return _fx.Get(); }
     std::size_t PendingCount() const { return _obtainInfos.size(); }
 
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -9,7 +10,6 @@
 
 #include "dunvarra/ui/CurrencyParticle.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/io/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +25,13 @@ float MapClamped(float value, float a, float b, float from, float to) {
 }
 
 // The spread eases out (fast start, soft stop); the flight eases in, speeding into the counter.
+// Evenly scattered fractions in [0, 1) (an additive recurrence with an irrational step): the icons
+// look strewn at random, but a visual piece never draws from the game's random sequence.
+float Scatter(std::uint32_t index, float step) {
+    const double value = static_cast<double>(index) * static_cast<double>(step);
+    return static_cast<float>(value - std::floor(value));
+}
+
 float EaseOut(float t) {
     const float c = std::clamp(t, 0.0f, 1.0f);
     return 1.0f - (1.0f - c) * (1.0f - c);
@@ -121,8 +128,11 @@ void CurrencyEffector::PlaceFrom(std::size_t first, std::size_t end, const std::
         _lastUsedPartialIndex = static_cast<int>(index);
         CurrencyParticle* particle = _particleList[index];
         if (particle == nullptr || particle->IsUsed()) continue;
-        angle += Engine::Random::Range(std::numbers::pi_v<float> / 10.0f, 0.225f * std::numbers::pi_v<float>);
-        const float distance = Engine::Random::Range(_spread_MinDistance, _spread_MaxDistance);
+        ++_placedCount;
+        angle += std::lerp(std::numbers::pi_v<float> / 10.0f, 0.225f * std::numbers::pi_v<float>,
+                           Scatter(_placedCount, 0.6180340f));
+        const float distance =
+            std::lerp(_spread_MinDistance, _spread_MaxDistance, Scatter(_placedCount, 0.7548777f));
         const Engine::Vector2 target = centre + distance * Engine::Vector2{std::cos(angle), std::sin(angle)};
         const float absorbDist = glm::distance(target, absorb);
         const float spreadTime = MapClamped(distance, _spread_MinDistance, _spread_MaxDistance,

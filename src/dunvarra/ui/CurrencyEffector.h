@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ private:
     float _absorb_EndScale = 1.0f;
     Engine::UI::RectTransform* _absorb_CenterPoint = nullptr;
     int _lastUsedPartialIndex = 0;
+    // Icons placed so far: picks each icon's angle step and distance.
+    std::uint32_t _placedCount = 0;
     Engine::Event<> _onAbsorbPartial;
 };
 

@@ -47,7 +47,9 @@ void LogList(std::string_view headline) {
 // The battle that shows toasts: only a scene with the menu layer has one (asking the battle manager
 // outside a battle would log its absence as an error).
 Battle::BattleManager* BattleWithMenus() {
-    return Battle::OutgameUIMain::Shared() != nullptr ? Battle::BattleManager::Shared() : nullptr;
+    return Battle::OutgameUIMain::Shared() != nullptr && Battle::BattleManager::Exists()
+               ? Battle::BattleManager::Shared()
+               : nullptr;
 }
 
 const Engine::FacadeReset::Registrar popupManagerReset{"PopupManager", Engine::FacadeReset::GameOrder,

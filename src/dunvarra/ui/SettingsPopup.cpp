@@ -19,7 +19,8 @@ struct LanguageEntry {
     const char* name;
 };
 
-// The text table's columns, in their order, with each language's name for itself.
+// The text table's columns, in their order, with each language's name for itself; Arabic and
+// Thai are named in Latin letters, which the interface font draws (it has no Arabic or Thai).
 constexpr LanguageEntry LanguageTable[] = {
     {SystemLanguage::English, "English"},
     {SystemLanguage::ChineseSimplified, "简体中文"},
@@ -30,10 +31,10 @@ constexpr LanguageEntry LanguageTable[] = {
     {SystemLanguage::French, "Français"},
     {SystemLanguage::Spanish, "Español"},
     {SystemLanguage::Portuguese, "Português"},
-    {SystemLanguage::Arabic, "العربية"},
+    {SystemLanguage::Arabic, "Arabiya"},
     {SystemLanguage::Italian, "Italiano"},
     {SystemLanguage::Turkish, "Türkçe"},
-    {SystemLanguage::Thai, "ไทย"},
+    {SystemLanguage::Thai, "Phasa Thai"},
     {SystemLanguage::Indonesian, "Bahasa Indonesia"},
 };
 

@@ -25,7 +25,8 @@ public:
 
     /// The languages the text table has a column for, in column order.
     static const std::vector<Engine::SystemLanguage>& Languages();
-    /// The language's own name, as a reader of it would write it.
+    /// The language's own name, as a reader of it would write it (in Latin letters where the
+    /// interface font has no letters of its own).
     static const char* LanguageName(Engine::SystemLanguage language);
 
     static bool IsMuteSfx();

@@ -5,6 +5,7 @@
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/ui/CoinHUD.h"
+#include "dunvarra/ui/CurrencyEffector.h"
 
 namespace {
 
@@ -39,6 +40,27 @@ TEST_F(CurrencyCounterTest, CountsUpToEveryNewTotalAndTakesSpendsAtOnce) {
     RunSeconds(0.3);
     EXPECT_EQ(gold.Calc_CurrentValue(), start + BigInt(750));
     EXPECT_EQ(gold.SettledValue(), UserData::Currency().Gold());
+}
+
+TEST_F(CurrencyCounterTest, WithTheIconFlightTheCountRunsFromTheFirstLandingToTheLast) {
+    Dunvarra::UserCurrency::CoinHUD& gold = *Top().GoldHud();
+    gold.SetUseAbsorbFx(true);
+    const BigInt start = UserData::Currency().Gold();
+    UserData::AddGold(BigInt(1000), false);
+    RunFrame();
+    const Dunvarra::UI::CurrencyEffector& fx = *Top().GoldHud()->Effector();
+    EXPECT_EQ(fx.UsedCount(), 5) << "five icons per gain";
+    // While the icons spread out and fly, the number waits; once the first lands it counts.
+    int framesBeforeCounting = 0;
+    while (gold.Calc_CurrentValue() == start && framesBeforeCounting < 120) {
+        RunFrame();
+        ++framesBeforeCounting;
+    }
+    EXPECT_GE(framesBeforeCounting, 0.2 * 60 + 0.3 * 60 - 2)
+        << "the shortest spread plus the shortest flight";
+    EXPECT_TRUE(RunUntil([&] { return gold.PendingCount() == 0; }, 2.0));
+    EXPECT_EQ(fx.UsedCount(), 0) << "every icon landed and is free again";
+    EXPECT_EQ(gold.Calc_CurrentValue(), start + BigInt(1000));
 }
 
 }  // namespace

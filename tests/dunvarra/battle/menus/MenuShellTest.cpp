@@ -15,6 +15,7 @@
 #include "dunvarra/ui/ToastPopup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -77,6 +78,19 @@ TEST_F(MenuShellTest, OpeningAMenuClosesEverythingOpenAndTheCloseButtonCoversIt)
     EXPECT_FALSE(Shown(upgrade));
     EXPECT_FALSE(Shown(Top().Settings()));
     EXPECT_TRUE(_log.Errors().empty()) << _log.Errors().front();
+}
+
+TEST_F(MenuShellTest, TheBarsKeepInsideTheSafeArea) {
+    // A phone with a notch at the top and a gesture bar at the bottom, at half the reference size.
+    Engine::UI::Screen::SetSize(540, 960);
+    Engine::UI::Screen::SetSafeArea({0.0f, 40.0f, 540.0f, 960.0f - 40.0f - 70.0f});
+    RunFrames(2);
+    const auto top = Top().GetGameObject().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    const auto bar = Menus().GetGameObject().GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+    EXPECT_NEAR(top[1].y, 960.0f - 70.0f, 0.5f) << "the top bar ends at the notch";
+    EXPECT_NEAR(bar[0].y, 40.0f, 0.5f) << "the menu bar starts above the gesture bar";
+    EXPECT_NEAR(bar[2].x - bar[0].x, 540.0f, 0.5f) << "and spans the width";
+    EXPECT_GT(top[0].y, bar[1].y) << "the bars do not overlap";
 }
 
 TEST_F(MenuShellTest, ClosingAPopupThatIsNotOnTopIsLoggedAndTheStackStaysSound) {
