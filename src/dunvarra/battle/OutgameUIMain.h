@@ -67,7 +67,6 @@ public:
     /// Puts every text of the menu layer again in the chosen language.
     void RefreshTexts();
 
-public:
     void Awake() override;
     void OnDestroy() override;
 

@@ -130,8 +130,9 @@ void CurrencyCounter::OnRefresh(const Engine::BigInt& value, bool useSkip) {
         UpdateValue();
         return;
     }
-    _obtainInfos.push_back(ObtainInfo{Engine::BigInt(0), gain});
-    StartCoroutine(CO_Obtain(&_obtainInfos.back()));
+    ObtainInfo& pending = _obtainInfos.emplace_back();
+    pending.Target = gain;
+    StartCoroutine(CO_Obtain(&pending));
 }
 
 void CurrencyCounter::UpdateActiveTouchEvent() {
@@ -169,24 +170,45 @@ void CurrencyCounter::OnAbsorbPartial() {
     if (now - _lastHapticAt > HAPTIC_INTERVAL) _lastHapticAt = now;
 }
 
+std::function<void(float, float)> CurrencyCounter::LandingListener(ObtainInfo* info) {
+    // The effector may call back after this counter dropped the gain (a skip) or is gone.
+    return [self = Engine::Ref<CurrencyCounter>(this), info](float minAbsorbTime, float maxAbsorbTime) {
+        CurrencyCounter* counter = self.Get();
+        if (counter == nullptr || !counter->Holds(info)) return;
+        info->Landed = true;
+        info->FirstLanding = minAbsorbTime;
+        info->LandingSpread = maxAbsorbTime - minAbsorbTime;
+    };
+}
+
+bool CurrencyCounter::Holds(const ObtainInfo* info) const {
+    for (const ObtainInfo& pending : _obtainInfos)
+        if (&pending == info) return true;
+    return false;
+}
+
+void CurrencyCounter::FinishObtain(ObtainInfo* info) {
+    _value += info->Target;
+    for (auto it = _obtainInfos.begin(); it != _obtainInfos.end(); ++it) {
+        if (&*it != info) continue;
+        _obtainInfos.erase(it);
+        break;
+    }
+    UpdateValue();
+}
+
+// No lambdas or other temporaries with destructors live in this body: the compiler's coroutine
+// frames have destroyed such temporaries twice.
 Engine::Routine CurrencyCounter::CO_Obtain(ObtainInfo* info) {
     float length = CountUpSeconds;
     if (_useAbsorbFx && _fx) {
-        // Shared with the callback, which may run after this frame or not at all.
-        auto landing = std::make_shared<std::pair<bool, float>>(false, 0.0f);
-        auto spread = std::make_shared<float>(0.0f);
         const int count = std::clamp(5, _minFxMaxCountPerObtain, _maxFxMaxCountPerObtain);
         if (_icon) _fx->SetAbsorbPoint_FromUI(_icon->Position());
-        _fx->Play(
-            count,
-            [landing, spread](float minAbsorbTime, float maxAbsorbTime) {
-                *landing = {true, minAbsorbTime};
-                *spread = maxAbsorbTime - minAbsorbTime;
-            },
-            nullptr);
-        co_await Engine::WaitUntil([landing] { return landing->first; });
-        length = std::max(length, *spread);
-        if (landing->second > 0.0f) co_await Engine::WaitForSeconds(landing->second);
+        _fx->Play(count, LandingListener(info), nullptr);
+        while (!info->Landed)
+            co_await Engine::NextFrame();
+        length = std::max(length, info->LandingSpread);
+        if (info->FirstLanding > 0.0f) co_await Engine::WaitForSeconds(info->FirstLanding);
     }
     float elapsed = 0.0f;
     while (elapsed < length) {
@@ -195,9 +217,7 @@ Engine::Routine CurrencyCounter::CO_Obtain(ObtainInfo* info) {
         info->Current = TorvinExtension::EstimateMultiply(info->Target, std::min(1.0f, elapsed / length));
         UpdateValue();
     }
-    _value += info->Target;
-    _obtainInfos.remove_if([info](const ObtainInfo& pending) { return &pending == info; });
-    UpdateValue();
+    FinishObtain(info);
 }
 
 }  // namespace Dunvarra::UserCurrency

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     struct ObtainInfo {
         Engine::BigInt Current;
         Engine::BigInt Target;
+        // With the icon flight: set when the icons took off towards the counter, with the
+        // seconds to the first landing and from the first to the last.
+        bool Landed = false;
+        float FirstLanding = 0.0f;
+        float LandingSpread = 0.0f;
     };
 
     /// `icon` is where the flying icons land (the counter's icon).
@@ -84,6 +90,9 @@ private:
     // The change listener of one currency: the last enabled counter animates, the rest jump.
     static void Refresh(std::vector<Engine::Ref<CurrencyCounter>>& list, const Engine::BigInt& value);
     Engine::Routine CO_Obtain(ObtainInfo* info);
+    std::function<void(float, float)> LandingListener(ObtainInfo* info);
+    bool Holds(const ObtainInfo* info) const;
+    void FinishObtain(ObtainInfo* info);
 
     Common::E_ItemType _currency;
     Engine::UI::CanvasGroup* _group = nullptr;

@@ -180,6 +180,26 @@ std::vector<CurrencyEffector::SpreadInfo> CurrencyEffector::Calc_PlayInfos(const
     return infos;
 }
 
+void CurrencyEffector::StartSpreads(const std::vector<SpreadInfo>& infos) {
+    for (const SpreadInfo& info : infos)
+        StartCoroutine(CO_Spread(info));
+}
+
+void CurrencyEffector::StartAbsorbs(const std::vector<SpreadInfo>& infos, float minAbsorbDist,
+                                    float maxAbsorbDist, float& minFlight, float& maxFlight) {
+    minFlight = std::numeric_limits<float>::infinity();
+    maxFlight = 0.0f;
+    for (const SpreadInfo& info : infos) {
+        const float flight = MapClamped(info.AbsorbDist, minAbsorbDist, maxAbsorbDist, _absorb_MinTimeLength,
+                                        _absorb_MaxTimeLength);
+        StartCoroutine(CO_Absorb(info.Partial, flight));
+        minFlight = std::min(minFlight, flight);
+        maxFlight = std::max(maxFlight, flight);
+    }
+}
+
+// Launches and callbacks go through plain functions: temporaries with destructors in a coroutine
+// body have been destroyed twice by the compiler.
 Engine::Routine CurrencyEffector::CO_Play(std::string iconSprite, Engine::Vector2 iconSize, int count,
                                           OnPlayAbsorb onPlayAbsorb) {
     float maxSpreadTime = 0.0f;
@@ -187,8 +207,7 @@ Engine::Routine CurrencyEffector::CO_Play(std::string iconSprite, Engine::Vector
     float maxAbsorbDist = 0.0f;
     const std::vector<SpreadInfo> infos =
         Calc_PlayInfos(iconSprite, iconSize, count, maxSpreadTime, minAbsorbDist, maxAbsorbDist);
-    for (const SpreadInfo& info : infos)
-        StartCoroutine(CO_Spread(info));
+    StartSpreads(infos);
     if (infos.empty()) {
         if (onPlayAbsorb) onPlayAbsorb(0.0f, 0.0f);
         co_return;
@@ -198,15 +217,9 @@ Engine::Routine CurrencyEffector::CO_Play(std::string iconSprite, Engine::Vector
         co_await Engine::NextFrame();
         waited += Engine::Time::DeltaTime();
     }
-    float minFlight = std::numeric_limits<float>::infinity();
+    float minFlight = 0.0f;
     float maxFlight = 0.0f;
-    for (const SpreadInfo& info : infos) {
-        const float flight = MapClamped(info.AbsorbDist, minAbsorbDist, maxAbsorbDist, _absorb_MinTimeLength,
-                                        _absorb_MaxTimeLength);
-        StartCoroutine(CO_Absorb(info.Partial, flight));
-        minFlight = std::min(minFlight, flight);
-        maxFlight = std::max(maxFlight, flight);
-    }
+    StartAbsorbs(infos, minAbsorbDist, maxAbsorbDist, minFlight, maxFlight);
     if (onPlayAbsorb) onPlayAbsorb(minFlight, maxFlight);
 }
 

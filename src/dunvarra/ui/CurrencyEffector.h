@@ -68,6 +68,9 @@ public:
 private:
     Engine::Routine CO_Play(std::string iconSprite, Engine::Vector2 iconSize, int count,
                             OnPlayAbsorb onPlayAbsorb);
+    void StartSpreads(const std::vector<SpreadInfo>& infos);
+    void StartAbsorbs(const std::vector<SpreadInfo>& infos, float minAbsorbDist, float maxAbsorbDist,
+                      float& minFlight, float& maxFlight);
     Engine::Routine CO_Spread(SpreadInfo info);
     Engine::Routine CO_Absorb(CurrencyParticle* particle, float flightTime);
     void PlaceFrom(std::size_t first, std::size_t end, const std::string& iconSprite,

@@ -20,7 +20,6 @@ public:
     const std::string& Key() const { return _key; }
     void Refresh();
 
-public:
     void OnDestroy() override;
 
 private:

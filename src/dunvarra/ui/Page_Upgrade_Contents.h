@@ -27,7 +27,6 @@ public:
     /// Puts the headings and every slot's texts in the chosen language.
     void RefreshTexts();
 
-public:
     void OnDestroy() override;
 
 private:

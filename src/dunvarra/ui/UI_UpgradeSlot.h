@@ -44,7 +44,6 @@ public:
     /// The count the next hold step asks for (0 before the hold repeats).
     int HoldStepCount() const;
 
-public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
