@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/SpriteArt.h"
+#include "content/menus/CardPagesView.h"
 #include "content/menus/CounterViews.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuWidgets.h"
@@ -147,6 +148,7 @@ void MenuLayer::Build(Dunvarra::Battle::OutgameUIMain& root,
     auto& menus = BuildMenuBar(safe);
     GameObject& popups = Anchored("Popups", safe, {0.0f, 0.0f}, {1.0f, 1.0f});
     Game::SettingsPopup& settings = SettingsView::Build(popups);
+    CardPagesView::Build(root, pages, popups, cameraManager);
     auto& top = BuildTopBar(safe, canvasObject, settings);
     // Popups and toasts draw over both bars.
     popups.GetTransform().SetAsLastSibling();
