@@ -296,7 +296,7 @@ Game::BattleUI_Upgrade& BuildPanel(GameObject& parent, Dunvarra::Battle::BattleC
     Text& level = Label(Placed("TMP_CurLevel", upgrade, {0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 100.0f}),
                         64.0f, TextAnchor::MiddleCenter, HeadingColor);
     GameObject& buy = Placed("BTN_LevelUp", upgrade, {0.5f, 0.5f}, {0.0f, -60.0f}, {560.0f, 200.0f});
-    PanelButton(buy, BuyButtonColor).OnClick().AddListener([&panel] { panel.LevelUp(); });
+    PanelButton(buy, BuyButtonColor).OnClick().AddListener([&panel] { panel.ClickLevelUpBtn(); });
     LocaleLabel(Anchored("Label", buy, {0.0f, 0.5f}, {1.0f, 1.0f}), "LEVELUP", 44.0f,
                 TextAnchor::MiddleCenter);
     Picture(Placed("IMG_Cost", buy, {0.3f, 0.27f}, {0.0f, 0.0f}, {52.0f, 52.0f}), SpriteArt::Gold);

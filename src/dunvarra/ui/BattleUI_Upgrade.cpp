@@ -159,6 +159,11 @@ void BattleUI_Upgrade::LevelUp() {
     LevelUpMany(1);
 }
 
+void BattleUI_Upgrade::ClickLevelUpBtn() {
+    if (!_holdRepeated) LevelUp();
+    _holdRepeated = false;
+}
+
 int BattleUI_Upgrade::LevelUpMany(int count) {
     if (count <= 0) return 0;
     int bought = 0;
@@ -206,6 +211,7 @@ void BattleUI_Upgrade::Update() {
     _pressingBtnTimer = _isPressingLvupBtn ? _pressingBtnTimer + dt : 0.0f;
     if (levelUpWaitTimer > 0.0f) levelUpWaitTimer -= dt;
     if (_pressingBtnTimer > _autoLevelUpWaitingTime && levelUpWaitTimer <= 0.0f) {
+        _holdRepeated = true;
         // Waits for the interval even when nothing could be bought.
         if (LevelUpMany(HoldStepCount()) == 0) levelUpWaitTimer = levelUpIntervalTime;
     }

@@ -77,7 +77,12 @@ public:
     void LevelUp();
     /// Buys up to `count` levels in one purchase; the levels bought.
     int LevelUpMany(int count);
-    void PressingLevelUpBtn() { _isPressingLvupBtn = true; }
+    /// The level-up button's click: one level, unless it ends a hold that already bought.
+    void ClickLevelUpBtn();
+    void PressingLevelUpBtn() {
+        _isPressingLvupBtn = true;
+        _holdRepeated = false;
+    }
     void ReleseLevelUpBtn() { _isPressingLvupBtn = false; }
     bool IsPressing() const { return _isPressingLvupBtn; }
     /// The count the next hold step asks for (0 before the hold repeats).
@@ -93,6 +98,7 @@ private:
     Engine::GameObject* _anchor_Contents_Summon = nullptr;
     Engine::GameObject* _anchor_Contents_Upgrade = nullptr;
     bool _isPressingLvupBtn = false;
+    bool _holdRepeated = false;
     Engine::UI::Text* _TMP_CurLevel = nullptr;
     Engine::UI::Text* _TMP_CostAmount = nullptr;
     int _curElixir = 5;
