@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <variant>
 
 #include "engine/FacadeReset.h"
@@ -41,6 +42,8 @@ struct InputState {
     std::vector<Touch> touches;
     bool multiTouch = true;
     std::array<Button, keyCount> keys{};
+    float pendingWheel = 0.0f;
+    float wheel = 0.0f;
 };
 
 InputState& State() {
@@ -106,8 +109,17 @@ void Input::FeedKey(KeyCode key, bool held) {
     State().pending.emplace_back(KeyFeed{key, held});
 }
 
+void Input::FeedWheel(float notches) {
+    State().pendingWheel += notches;
+}
+
+float Input::WheelDelta() {
+    return State().wheel;
+}
+
 void Input::BeginFrame() {
     InputState& state = State();
+    state.wheel = std::exchange(state.pendingWheel, 0.0f);
     state.pointer.ClearEdges();
     for (Button& key : state.keys)
         key.ClearEdges();

@@ -38,6 +38,8 @@ public:
     /// is ignored.
     static void FeedTouch(int fingerId, Vector2 position, TouchPhase phase);
     static void FeedKey(KeyCode key, bool held);
+    /// Mouse-wheel notches (positive away from the user); several feeds in a frame add up.
+    static void FeedWheel(float notches);
 
     /// Frame loop only: drops last frame's edges and ended touches, then applies what was fed.
     static void BeginFrame();
@@ -49,6 +51,9 @@ public:
     static bool PointerDown();
     /// Released this frame (both edges are set when a press and release came in one frame).
     static bool PointerUp();
+
+    /// The wheel notches of this frame (0 when the wheel did not turn).
+    static float WheelDelta();
 
     static int TouchCount();
     /// The touch at `index` in [0, TouchCount()), in the order the fingers went down.
