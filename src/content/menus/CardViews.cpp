@@ -28,16 +28,16 @@ template <typename Parts>
 Parts& BuildStrip(GameObject& card, const char* name) {
     GameObject& strip = Anchored(name, card, {0.0f, 0.0f}, {1.0f, 0.0f}, {8.0f, 8.0f}, {8.0f, -72.0f});
     Text& level =
-        Label(Anchored("TMP_Level", strip, {0.0f, 0.5f}, {1.0f, 1.0f}), 26.0f, TextAnchor::MiddleLeft);
+        Label(Anchored("Strip_Level", strip, {0.0f, 0.5f}, {1.0f, 1.0f}), 26.0f, TextAnchor::MiddleLeft);
     GameObject& trough = Anchored("Trough", strip, {0.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 2.0f}, {0.0f, 2.0f});
     Panel(trough, Trough).SetRaycastTarget(false);
-    GameObject& fill = Anchored("IMG_CountFill", trough, {0.0f, 0.0f}, {1.0f, 1.0f});
+    GameObject& fill = Anchored("Strip_CountFill", trough, {0.0f, 0.0f}, {1.0f, 1.0f});
     RectOf(fill).SetPivot({0.0f, 0.5f});
     auto& bar = fill.AddComponent<Image>();
     bar.SetType(Image::Type::Sliced);
     bar.SetRaycastTarget(false);
     Text& count =
-        Label(Anchored("TMP_Count", trough, {0.0f, 0.0f}, {1.0f, 1.0f}), 22.0f, TextAnchor::MiddleCenter);
+        Label(Anchored("Strip_Count", trough, {0.0f, 0.0f}, {1.0f, 1.0f}), 22.0f, TextAnchor::MiddleCenter);
     GameObject& levelUp = Placed("GO_LevelUp", strip, {1.0f, 1.0f}, {-18.0f, -14.0f}, {34.0f, 34.0f});
     Picture(levelUp, SpriteArt::ArrowUp, {0.45f, 1.0f, 0.45f, 1.0f});
     auto& parts = strip.AddComponent<Parts>();

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "content/BattleScene.h"
+#include "content/menus/CardPagesView.h"
 #include "content/scenarios/Scenarios.h"
 #include "dunvarra/battle/OutgameUIMain.h"
 #include "dunvarra/common/BehaviourBase.h"
 #include "dunvarra/common/E_ItemType.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "dunvarra/ui/CoinHUD.h"
 #include "dunvarra/ui/OutgameUI_Menus.h"
 #include "dunvarra/ui/OutgameUI_Top.h"
@@ -78,6 +80,50 @@ const Scenarios::Registrar collect{
         if (root.Top() == nullptr || root.Top()->GoldHud() == nullptr) return;
         root.Top()->GoldHud()->SetUseAbsorbFx(true);
         UserData::AddGold(Engine::BigInt(1200), false);
+    })};
+
+// A card page through its menu entry, with some gold and, when `detailId` is set, that card's
+// detail popup open over it.
+void OpenCards(Game::OutgameUIMain& root, Dunvarra::UI::E_MenuType type, const char* detailId) {
+    UserData::AddGold(Engine::BigInt(150), false);
+    Dunvarra::UI::OutgameUI_Menus* menus = root.Menu();
+    Engine::UI::Button* button =
+        type == Dunvarra::UI::E_MenuType::Summon ? menus->BTN_Summons : menus->BTN_Weapons;
+    if (menus == nullptr || button == nullptr) return;
+    menus->OpenMenu(type, button->GetTransform().Position().x);
+    if (detailId == nullptr) return;
+    if (type == Dunvarra::UI::E_MenuType::Summon)
+        Dunvarra::UI::PopupManager::ShowSummonDetailPopup(detailId);
+    else
+        Dunvarra::UI::PopupManager::ShowWeaponDetailPopup(detailId);
+}
+
+const Scenarios::Registrar summonPage{
+    Showcase("menu-summon", "the summon page open over the battle", [](Game::OutgameUIMain& root) {
+        UserData::AddSummonCard("A_N_Death", 4);
+        OpenCards(root, Dunvarra::UI::E_MenuType::Summon, nullptr);
+    })};
+const Scenarios::Registrar summonDetail{
+    Showcase("menu-summon-detail", "a summon's detail popup over its page", [](Game::OutgameUIMain& root) {
+        UserData::AddSummonCard("A_S_Death", 2);
+        OpenCards(root, Dunvarra::UI::E_MenuType::Summon, "A_S_Death");
+    })};
+const Scenarios::Registrar weaponPage{
+    Showcase("menu-weapon", "the weapon page open over the battle", [](Game::OutgameUIMain& root) {
+        for (const char* id : {"W_N_SG", "W_S_AR", "W_M_RF", "W_R_MG", "W_L_SM", "W_E_DB", "W_A_RV"})
+            UserData::AddWeaponCard(id, 1);
+        OpenCards(root, Dunvarra::UI::E_MenuType::Weapon, nullptr);
+    })};
+const Scenarios::Registrar weaponDetail{
+    Showcase("menu-weapon-detail", "the equipped weapon's detail popup over its page",
+             [](Game::OutgameUIMain& root) { OpenCards(root, Dunvarra::UI::E_MenuType::Weapon, "W_N_RV"); })};
+const Scenarios::Registrar upgradePanel{Showcase(
+    "upgrade-panel", "the battle's upgrade panel on its level purchase page", [](Game::OutgameUIMain&) {
+        UserData::AddGold(Engine::BigInt(5000), false);
+        if (auto* panel = Content::Menus::CardPagesView::UpgradePanel()) {
+            panel->Show();
+            panel->ShowContents_Upgrade();
+        }
     })};
 
 }  // namespace

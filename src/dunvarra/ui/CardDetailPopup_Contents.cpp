@@ -20,11 +20,6 @@
 namespace Dunvarra::UI {
 
 namespace {
-void SetButtonSprite(Engine::UI::Button* button, const std::string& path) {
-    if (button == nullptr) return;
-    if (auto* image = button->GetGameObject().GetComponent<Engine::UI::Image>())
-        image->SetSprite(Engine::UI::Sprites::Load(path));
-}
 
 void SetText(Engine::UI::Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
@@ -64,10 +59,13 @@ void CardDetailPopup_Contents::SetInfo(const std::optional<CardOwnInfo>& own) {
 
     const auto* config = Common::LocalDataManager::SO_Config();
     const bool equipped = _kind->equipped(own->Id);
-    if (config) SetButtonSprite(BTN_Equip, equipped ? EquippedButtonSprite() : config->Sprite_Btn_Blue);
+    if (config)
+        ItemCardParts::SetButtonSprite(BTN_Equip,
+                                       equipped ? EquippedButtonSprite() : config->Sprite_Btn_Blue);
     SetText(TMP_Equip, Common::UserDataToasts::EnglishText(equipped ? "UNEQUIP" : "EQUIP"));
     const bool can = _kind->levelUpAble(own->Id);
-    if (config) SetButtonSprite(BTN_LevelUp, can ? config->Sprite_Btn_Green : config->Sprite_Btn_Gray);
+    if (config)
+        ItemCardParts::SetButtonSprite(BTN_LevelUp, can ? config->Sprite_Btn_Green : config->Sprite_Btn_Gray);
     if (BTN_LevelUp) BTN_LevelUp->SetInteractable(can);
     if (IMG_RedDot_LevelUp) IMG_RedDot_LevelUp->GetGameObject().SetActive(can);
 }

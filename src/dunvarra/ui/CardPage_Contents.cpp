@@ -9,6 +9,7 @@
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/ui/ItemCard.h"
+#include "dunvarra/ui/ItemCardParts.h"
 #include "dunvarra/ui/ItemCard_Equipped.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,11 +22,6 @@ namespace Dunvarra::UI {
 namespace {
 using Common::UserData;
 
-void SetButtonSprite(Engine::UI::Button* button, const std::string& path) {
-    if (button == nullptr) return;
-    if (auto* image = button->GetGameObject().GetComponent<Engine::UI::Image>())
-        image->SetSprite(Engine::UI::Sprites::Load(path));
-}
 }  // namespace
 
 void CardPage_Contents::Bind(const CardKind& kind, std::vector<ItemCard_Equipped*> equipCards,
@@ -94,7 +90,8 @@ void CardPage_Contents::UpdateOwnList() {
     }
     const bool any = _kind->anyLevelUpAble();
     if (const auto* config = Common::LocalDataManager::SO_Config())
-        SetButtonSprite(BTN_LevelUpAtOnce, any ? config->Sprite_Btn_Yellow : config->Sprite_Btn_Gray);
+        ItemCardParts::SetButtonSprite(BTN_LevelUpAtOnce,
+                                       any ? config->Sprite_Btn_Yellow : config->Sprite_Btn_Gray);
     if (BTN_LevelUpAtOnce) BTN_LevelUpAtOnce->SetInteractable(any);
     if (IMG_RedDot) IMG_RedDot->GetGameObject().SetActive(any);
     UpdateCostAvailable(UserData::Currency().Gold());

@@ -6,6 +6,7 @@
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/ui/CardKind.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,12 @@ void ItemCardParts::SetFill(Engine::UI::Image& bar, float fill) {
     if (config == nullptr) return;
     bar.SetSprite(
         Engine::UI::Sprites::Load(fill >= 1.0f ? config->Sprite_Slider_Green : config->Sprite_Slider_Blue));
+}
+
+void ItemCardParts::SetButtonSprite(Engine::UI::Button* button, const std::string& path) {
+    if (button == nullptr) return;
+    if (auto* image = button->GetGameObject().GetComponent<Engine::UI::Image>())
+        image->SetSprite(Engine::UI::Sprites::Load(path));
 }
 
 void ItemCardParts::Show(const CardKind& kind, std::string_view id) {

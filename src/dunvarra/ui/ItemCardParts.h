@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "dunvarra/common/BehaviourBase.h"
@@ -9,6 +10,7 @@ namespace Engine {
 class GameObject;
 }
 namespace Engine::UI {
+class Button;
 class Image;
 class Text;
 }  // namespace Engine::UI
@@ -36,6 +38,8 @@ public:
 
     /// Puts a fill between 0 and 1 into a bar: its width, and green once full.
     static void SetFill(Engine::UI::Image& bar, float fill);
+    /// Puts the sprite at `path` on the button's picture (the card views' coloured buttons).
+    static void SetButtonSprite(Engine::UI::Button* button, const std::string& path);
 
 protected:
     void Show(const CardKind& kind, std::string_view id);

@@ -1,4 +1,5 @@
-// The attack lines and the equip rules that differ between summon and weapon details.
+#include "dunvarra/ui/WeaponDetailPopup_Contents.h"
+
 #include <fmt/format.h>
 
 #include "dunvarra/Config.h"
@@ -6,16 +7,8 @@
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserDataToasts.h"
-#include "dunvarra/ui/SummonDetailPopup_Contents.h"
-#include "dunvarra/ui/WeaponDetailPopup_Contents.h"
 
 namespace Dunvarra::UI {
-
-std::string SummonDetailPopup_Contents::AttackText(std::string_view id) const {
-    const auto* info = Common::LocalDataManager::GetSummonInfo(id);
-    return "<color=#" + std::string(Config::Color_GreenEmphasis) + ">" + (info ? info->DPS : std::string()) +
-           "/s</color>";
-}
 
 std::string WeaponDetailPopup_Contents::AttackText(std::string_view id) const {
     const auto* info = Common::LocalDataManager::GetWeaponInfo(id);
@@ -23,6 +16,7 @@ std::string WeaponDetailPopup_Contents::AttackText(std::string_view id) const {
                        Config::Color_GreenEmphasis, info ? info->AtkRateAdd : 0.0f);
 }
 
+// The last equipped weapon's button looks disabled: it cannot be taken out.
 std::string WeaponDetailPopup_Contents::EquippedButtonSprite() const {
     const auto* config = Common::LocalDataManager::SO_Config();
     if (config == nullptr) return {};
