@@ -110,6 +110,10 @@ void BattleUI_Upgrade::ShowContents_Summon() {
 }
 
 void BattleUI_Upgrade::SetCameraView(bool detail) {
+    // Only a view the panel itself changed is put back: hiding the panel at scene start must not
+    // cut the camera's opening shot short.
+    if (!detail && !_cameraDetailView) return;
+    _cameraDetailView = detail;
     if (Battle::BattleCameraManager* camera = _cameraManager.Get())
         camera->SetViewMode(detail ? Battle::E_CameraViewMode::PlayerDetailView
                                    : Battle::E_CameraViewMode::Battle_Normal);

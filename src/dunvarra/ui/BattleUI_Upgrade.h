@@ -108,6 +108,7 @@ private:
     float levelUpIntervalTime = 0.025f;
     float _pressingBtnTimer = 0.0f;
     Engine::Ref<Battle::BattleCameraManager> _cameraManager;
+    bool _cameraDetailView = false;
     HudHooks _hooks;
 };
 
