@@ -10,6 +10,7 @@
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
+#include "dunvarra/ui/BTN_SummonSummon.h"
 #include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "dunvarra/ui/CardDetailPopup.h"
 #include "dunvarra/ui/CardDetailPopup_Contents.h"
@@ -191,6 +192,35 @@ TEST_F(UpgradePanelTest, ATenSecondHoldBuysInBoundedStepsAndPaysTheExactPrice) {
     Release(BuyButton(panel));
     EXPECT_EQ(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), after);
     EXPECT_EQ(UserData::Currency().Gold(), BigInt(0));
+}
+
+// The picks cost 1 .. 5 elixir out of 5: the fifth takes it all, another is then refused, and a
+// refund lets it through. Every selection grants a card and equips the summon in its slot.
+TEST_F(UpgradePanelTest, SummonPicksPayElixirGrantACardAndRefundOnUncheck) {
+    auto& panel = *Cards::UpgradePanel();
+    panel.Show();
+    panel.ShowContents_Summon();
+    RunFrame();
+    auto& picks = panel.BTN_Summons();
+    ASSERT_EQ(picks.size(), 5u);
+    auto& last = *picks[4];
+    const int cards = UserData::GetSummonOwnInfo(last.SummonKey())->Count;
+    Tap(last);
+    EXPECT_TRUE(last.IsChecked());
+    EXPECT_EQ(panel.CurElixir(), 0);
+    EXPECT_LT(panel.TMP_CurElixir()->GetColor().g, 0.5f) << "an empty counter is red";
+    EXPECT_EQ(UserData::GetSummonOwnInfo(last.SummonKey())->Count, cards + 1);
+    EXPECT_EQ(UserData::GetSummonEquipList()[4]->Id, last.SummonKey());
+
+    Tap(*picks[0]);
+    EXPECT_FALSE(picks[0]->IsChecked()) << "no elixir left";
+    Tap(last);
+    EXPECT_FALSE(last.IsChecked());
+    EXPECT_EQ(panel.CurElixir(), 5);
+    EXPECT_FALSE(UserData::CheckSummonEquipped(last.SummonKey()));
+    Tap(*picks[0]);
+    EXPECT_TRUE(picks[0]->IsChecked());
+    EXPECT_EQ(panel.CurElixir(), 4);
 }
 
 }  // namespace
