@@ -165,7 +165,7 @@ TEST_F(UpgradePanelTest, ATapBuysOneLevelAndWithoutGoldNothing) {
     EXPECT_EQ(UserData::Currency().Gold(), BigInt(3));
 }
 
-TEST_F(UpgradePanelTest, ATenSecondHoldBuysInBoundedStepsAndPaysTheExactPrice) {
+TEST_F(UpgradePanelTest, ATenSecondHoldBuysInBoundedStepsAndWithoutGoldCostsNothing) {
     auto& panel = Panel();
     const BigInt start = BigInt::Parse("1000000000000000000000000000000").value();
     UserData::Currency().SetGold(start);
