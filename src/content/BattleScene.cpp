@@ -3,16 +3,21 @@
 #include "content/battle/BattleLayout.h"
 #include "content/battle/weapons/SkillPreviewLook.h"
 #include "content/hud/BattleHudBuilder.h"
+#include "content/menus/CardPagesView.h"
+#include "content/menus/MenuLayer.h"
 #include "dunvarra/battle/BattleCameraManager.h"
 #include "dunvarra/battle/BattleEnemySummonManager.h"
 #include "dunvarra/battle/BattleLevelUpFXManager.h"
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSkillPreview.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
+#include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/OutgameUIMain.h"
 #include "dunvarra/battle/Tracker.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
+#include "dunvarra/battle/ui/BattleUI_Bottom.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -20,6 +25,7 @@
 #include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/ui/Button.h"
 
 #include <string>
 #include <utility>
@@ -88,6 +94,36 @@ template <typename T, typename... Args>
 T& AddManager(const char* name, Args&&... args) {
     return GameObject::Create(name).AddComponent<T>(std::forward<Args>(args)...);
 }
+// The bottom panel's upgrade button has no behaviour of its own: the scene opens the menus'
+// upgrade panel with it, and the panel hides the HUD pieces it covers while open.
+void WireUpgradePanel(Game::BattleUIMain& hud) {
+    Game::BattleUI_Bottom* bottom = hud.BottomUI();
+    Dunvarra::UI::BattleUI_Upgrade* panel = Content::Menus::CardPagesView::UpgradePanel();
+    if (bottom == nullptr || panel == nullptr) {
+        Engine::Log::Warning(
+            "[BattleScene] the upgrade panel or the bottom HUD is missing; its button stays inert");
+        return;
+    }
+    bottom->SetUpgradeUI(panel);
+    const Engine::Ref<Game::BattleUIMain> hudRef(&hud);
+    panel->SetHudHooks({[hudRef](bool visible) {
+                            if (Game::BattleUIMain* h = hudRef.Get()) h->SetWeaponSkillVisible(visible);
+                        },
+                        [hudRef](bool visible) {
+                            if (Game::BattleUIMain* h = hudRef.Get()) h->SetVisibleCurLevel(visible);
+                        }});
+    if (bottom->BTN_Upgrade == nullptr) return;
+    // As the development key D: the level purchase, with the weapon skills under it hidden.
+    const Engine::Ref<Dunvarra::UI::BattleUI_Upgrade> panelRef(panel);
+    bottom->BTN_Upgrade->OnClick().AddListener([panelRef, hudRef] {
+        Dunvarra::UI::BattleUI_Upgrade* p = panelRef.Get();
+        Game::BattleUIMain* h = hudRef.Get();
+        if (p == nullptr || h == nullptr) return;
+        p->Show();
+        p->ShowContents_Upgrade();
+        h->SetWeaponSkillVisible(false);
+    });
+}
 }  // namespace
 
 void BuildBattleScene() {
@@ -107,6 +143,8 @@ void BuildBattleScene() {
     Content::Battle::AttachSkillPreviewLook(*bindings._skillPreviewManager);
     bindings._battleUiMain = &Content::Hud::BuildBattleHud();
     bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
+    Content::Menus::MenuLayer::Build(*bindings._outgameUiMain, bindings._cameraManager, bindings._player);
+    WireUpgradePanel(*bindings._battleUiMain);
     bindings._t_PlayerLayer = nodes.playerLayer;
     bindings._t_EnemyLayer = nodes.enemyLayer;
     bindings._t_BulletLayer = nodes.bulletLayer;

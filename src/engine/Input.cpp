@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <variant>
 
 #include "engine/FacadeReset.h"
@@ -30,7 +31,10 @@ struct KeyFeed {
     KeyCode key;
     bool held;
 };
-using PendingFeed = std::variant<PointerFeed, Touch, KeyFeed>;
+struct WheelFeed {
+    float notches;
+};
+using PendingFeed = std::variant<PointerFeed, Touch, KeyFeed, WheelFeed>;
 
 constexpr std::size_t keyCount = static_cast<std::size_t>(KeyCode::Count);
 
@@ -42,6 +46,7 @@ struct InputState {
     bool multiTouch = true;
     std::array<Button, keyCount> keys{};
     Event<const InputFeedEvent&> feedApplied;
+    float wheel = 0.0f;
 };
 
 InputState& State() {
@@ -86,6 +91,9 @@ InputFeedEvent Described(const PendingFeed& feed) {
         event.kind = InputFeedEvent::Kind::Key;
         event.key = key->key;
         event.held = key->held;
+    } else if (const auto* wheel = std::get_if<WheelFeed>(&feed)) {
+        event.kind = InputFeedEvent::Kind::Wheel;
+        event.wheel = wheel->notches;
     } else {
         const Touch& touch = std::get<Touch>(feed);
         event.kind = InputFeedEvent::Kind::Touch;
@@ -103,6 +111,8 @@ void Apply(const PendingFeed& feed) {
         state.pointer.Set(pointer->held);
     } else if (const auto* key = std::get_if<KeyFeed>(&feed)) {
         state.keys[static_cast<std::size_t>(key->key)].Set(key->held);
+    } else if (const auto* wheel = std::get_if<WheelFeed>(&feed)) {
+        state.wheel += wheel->notches;
     } else {
         ApplyTouch(std::get<Touch>(feed));
     }
@@ -139,6 +149,9 @@ void Input::Feed(const InputFeedEvent& event) {
         case InputFeedEvent::Kind::Key:
             FeedKey(event.key, event.held);
             break;
+        case InputFeedEvent::Kind::Wheel:
+            FeedWheel(event.wheel);
+            break;
     }
 }
 
@@ -146,8 +159,17 @@ Event<const InputFeedEvent&>& Input::OnFeedApplied() {
     return State().feedApplied;
 }
 
+void Input::FeedWheel(float notches) {
+    State().pending.emplace_back(WheelFeed{notches});
+}
+
+float Input::WheelDelta() {
+    return State().wheel;
+}
+
 void Input::BeginFrame() {
     InputState& state = State();
+    state.wheel = 0.0f;
     state.pointer.ClearEdges();
     for (Button& key : state.keys)
         key.ClearEdges();

@@ -28,7 +28,7 @@ struct Touch {
 
 /// One change fed to the input, in the form recordings keep and replays feed back.
 struct InputFeedEvent {
-    enum class Kind : std::uint8_t { Pointer, Touch, Key };
+    enum class Kind : std::uint8_t { Pointer, Touch, Key, Wheel };
     std::int64_t frame = 0;  // the frame it took effect in (recordings only)
     Kind kind = Kind::Pointer;
     Vector2 position{0.0f, 0.0f};  // pointer and touch
@@ -36,6 +36,7 @@ struct InputFeedEvent {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     KeyCode key = KeyCode::A;
+    float wheel = 0.0f;  // wheel notches
 };
 
 /// Pointer, touch and key state for the current frame. A backend feeds raw state from the frame
@@ -51,10 +52,12 @@ public:
     /// is ignored.
     static void FeedTouch(int fingerId, Vector2 position, TouchPhase phase);
     static void FeedKey(KeyCode key, bool held);
-    /// Any of the three above.
+    /// Any of the feeds (pointer, touch, key, wheel).
     static void Feed(const InputFeedEvent& event);
     /// Raised in BeginFrame for every feed as it takes effect, in feed order (recordings listen).
     static Event<const InputFeedEvent&>& OnFeedApplied();
+    /// Mouse-wheel notches (positive away from the user); several feeds in a frame add up.
+    static void FeedWheel(float notches);
 
     /// Frame loop only: drops last frame's edges and ended touches, then applies what was fed.
     static void BeginFrame();
@@ -66,6 +69,9 @@ public:
     static bool PointerDown();
     /// Released this frame (both edges are set when a press and release came in one frame).
     static bool PointerUp();
+
+    /// The wheel notches of this frame (0 when the wheel did not turn).
+    static float WheelDelta();
 
     static int TouchCount();
     /// The touch at `index` in [0, TouchCount()), in the order the fingers went down.

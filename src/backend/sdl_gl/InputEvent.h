@@ -4,7 +4,7 @@
 
 namespace SdlGlBackend {
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp };
+enum class InputEventType { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Wheel };
 
 /// One mouse or touch event of the window, as plain data for the input and interface layers.
 /// Positions are drawable pixels with the origin at the bottom-left corner (the top edge is at
@@ -15,6 +15,8 @@ struct InputEvent {
     /// kept until it lifts, as phones number their fingers. -1 for the mouse.
     int fingerId = -1;
     Engine::Vector2 position{0.0f};
+    /// Wheel: notches turned, positive away from the user (the pointer stays where it was).
+    float wheel = 0.0f;
 };
 
 }  // namespace SdlGlBackend

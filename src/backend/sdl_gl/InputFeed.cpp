@@ -29,6 +29,9 @@ void InputFeed::Feed(const std::vector<InputEvent>& events) {
             case InputEventType::TouchUp:
                 Input::FeedTouch(event.fingerId, event.position, TouchPhase::Ended);
                 break;
+            case InputEventType::Wheel:
+                Input::FeedWheel(event.wheel);
+                break;
         }
     }
 }

@@ -112,6 +112,15 @@ void SdlWindow::Translate(const SDL_Event& event) {
                 {InputEventType::PointerMove, -1,
                  FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) break;
+            // A flipped wheel (natural scrolling) reports the other way round.
+            const int notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            _inputEvents.push_back(
+                {InputEventType::Wheel, -1, Engine::Vector2(0.0f), static_cast<float>(notches)});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:

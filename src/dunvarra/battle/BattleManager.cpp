@@ -20,11 +20,14 @@
 #include "dunvarra/battle/pool/EffectPool.h"
 #include "dunvarra/battle/pool/MonoPool.h"
 #include "dunvarra/battle/pool/UnitPool.h"
+#include "dunvarra/battle/ui/BattleUI_Bottom.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/SoundManager.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "dunvarra/ui/PopupManager.h"
+#include "dunvarra/ui/ToastPopup.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/FacadeReset.h"
@@ -32,6 +35,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "kelvaro/buildtools/BuildSetting.h"
 #include "kelvaro/statics/RemoteConfig.h"
 #include "kelvaro/util/FrameHelper.h"
@@ -220,8 +224,16 @@ void BattleManager::UpdateDevelopmentKeys() {
     }
     if (Input::GetKeyDown(KeyCode::A)) SetIsAuto(!_isAuto);
     if (Input::GetKeyDown(KeyCode::S) && _player) _player->SwapToNextWeapon();
-    // The level-up upgrade panel comes with the HUD; the key already hides what the panel covers.
-    if (Input::GetKeyDown(KeyCode::D) && _battleUiMain) _battleUiMain->SetWeaponSkillVisible(false);
+    if (Input::GetKeyDown(KeyCode::D) && _battleUiMain) ShowUpgradePanel();
+}
+
+void BattleManager::ShowUpgradePanel() {
+    BattleUI_Bottom* bottom = _battleUiMain ? _battleUiMain->BottomUI() : nullptr;
+    if (UI::BattleUI_Upgrade* panel = bottom ? bottom->UpgradeUI() : nullptr) {
+        panel->Show();
+        panel->ShowContents_Upgrade();
+    }
+    _battleUiMain->SetWeaponSkillVisible(false);
 }
 
 void BattleManager::OnApplicationPause(bool /*paused*/) {
@@ -338,14 +350,15 @@ void BattleManager::CreateToastPopup(std::string_view content, Common::E_ItemTyp
     CreateToastPopup(text, sprite);
 }
 
-void BattleManager::CreateToastPopup(std::string_view content, const std::string& /*itemSprite*/) {
+void BattleManager::CreateToastPopup(std::string_view content, const std::string& itemSprite) {
     Engine::GameObject* toast = MonoPool::CreateObj(ToastPopupPool);
     if (toast == nullptr) {
         Engine::Log::Error("토스트팝업 풀이 없습니다.");
         return;
     }
-    // The toast view with its text and icon comes with the menus; until then the toast is logged.
-    Engine::Log::Message(std::string(content));
+    if (_outgameUiMain && _outgameUiMain->RT_ToastPopupContainer() != nullptr)
+        toast->GetTransform().SetParent(_outgameUiMain->RT_ToastPopupContainer(), false);
+    if (auto* popup = toast->GetComponent<UI::ToastPopup>()) popup->Pop(content, itemSprite);
 }
 
 }  // namespace Dunvarra::Battle

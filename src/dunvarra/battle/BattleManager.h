@@ -225,6 +225,8 @@ private:
     void RefreshSummonsInBattle_Proc();
     void PreCalcUnitStat_OfStage(int stage);
     void UpdateDevelopmentKeys();
+    /// The development key D: the upgrade panel on its level purchase, the weapon skills hidden.
+    void ShowUpgradePanel();
     void EnterBattleStarting();
     void EnterBattle();
     void EnterBattleWin();

@@ -157,6 +157,9 @@ std::string ReadLine(const std::vector<std::string_view>& w, InputRecording& rec
         const std::optional<KeyCode> key = need(4) ? KeyFromName(w[2]) : std::nullopt;
         if (!key || !ParseBool(w[3], event.held)) return "a key needs a key name and held (0 or 1)";
         event.key = *key;
+    } else if (kind == "wheel") {
+        event.kind = InputFeedEvent::Kind::Wheel;
+        if (!need(3) || !ParseFloat(w[2], event.wheel)) return "a wheel needs its notches";
     } else {
         return Quoted(kind, " is not a recording line");
     }
@@ -197,6 +200,9 @@ std::string InputRecording::ToText() const {
                     break;
                 case InputFeedEvent::Kind::Key:
                     out << "key " << fe << ' ' << KeyName(event.key) << ' ' << (event.held ? 1 : 0) << '\n';
+                    break;
+                case InputFeedEvent::Kind::Wheel:
+                    out << "wheel " << fe << ' ' << FloatText(event.wheel) << '\n';
                     break;
             }
         } else {

@@ -49,6 +49,13 @@ public:
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
+/// The mouse wheel turned over the object; `eventData.scrollDelta` holds the notches.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;

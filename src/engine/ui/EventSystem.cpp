@@ -75,6 +75,17 @@ void EventSystem::ProcessInput() {
     if (Input::PointerHeld() || Input::PointerUp()) {
         ProcessPointer(MousePointerId, Input::PointerPosition(), Input::PointerHeld());
     }
+    if (Input::WheelDelta() != 0.0f) ProcessScroll(Input::PointerPosition(), Input::WheelDelta());
+}
+
+void EventSystem::ProcessScroll(const Vector2& screenPosition, float notches) {
+    PointerEventData data;
+    data.pointerId = MousePointerId;
+    data.position = screenPosition;
+    data.scrollDelta = Vector2(0.0f, notches);
+    data.pointerCurrentRaycast = Raycast(screenPosition);
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get(), data,
+                                                    &IScrollHandler::OnScroll);
 }
 
 void EventSystem::ProcessPointer(int pointerId, const Vector2& screenPosition, bool pressed) {

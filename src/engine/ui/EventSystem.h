@@ -22,6 +22,9 @@ public:
     /// right after the input phase). Touches use their finger ids, the mouse MousePointerId; an
     /// idle mouse is not reported, so no raycast runs without a press.
     static void ProcessInput();
+    /// The wheel turned `notches` with the pointer at `screenPosition`: the nearest scroll handler
+    /// under it (or above the object hit) gets it.
+    static void ProcessScroll(const Vector2& screenPosition, float notches);
     static constexpr int MousePointerId = -1;
 
     /// Pixels a pressed pointer must move before a drag begins (default 10).

@@ -24,7 +24,8 @@ struct RaycastResult {
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position{0.0f};
-    Vector2 delta{0.0f};  // since the previous report of this pointer
+    Vector2 delta{0.0f};        // since the previous report of this pointer
+    Vector2 scrollDelta{0.0f};  // wheel notches of this frame (y positive away from the user)
     Vector2 pressPosition{0.0f};
     bool pressed = false;
     RaycastResult pointerCurrentRaycast;

@@ -137,6 +137,23 @@ void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) {
     _dragging = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!IsActive() || !Ready()) return;
+    UpdateBounds();
+    // One wheel turns whichever axis scrolls; a vertical list takes it on y, a horizontal one on x.
+    const float notches = eventData.scrollDelta.y != 0.0f ? eventData.scrollDelta.y : eventData.scrollDelta.x;
+    Vector2 move(0.0f);
+    if (_vertical)
+        move.y = -notches * _scrollSensitivity;
+    else if (_horizontal)
+        move.x = notches * _scrollSensitivity;
+    Vector2 position = _content->AnchoredPosition() + move;
+    if (_movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - _content->AnchoredPosition());
+    StopMovement();
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::Coast(float deltaTime, const Vector2& offset) {
     Vector2 position = _content->AnchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {

@@ -18,7 +18,8 @@ class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -63,6 +64,11 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    /// A wheel notch away from the user brings earlier content into view (content moves down).
+    void OnScroll(PointerEventData& eventData) override;
+    /// Content units moved per wheel notch.
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
 
     void LateUpdate() override;
 
@@ -101,6 +107,7 @@ private:
     float _decelerationRate = 0.135f;
     Vector2 _velocity{0.0f};
     bool _dragging = false;
+    float _scrollSensitivity = 60.0f;
     Vector2 _pointerStartLocalCursor{0.0f};
     Vector2 _contentStartPosition{0.0f};
     mutable Bounds _viewBounds;

@@ -72,4 +72,11 @@ TEST_F(InputFeedTest, FingersKeepTheirIdsAndAMoveWithoutAPressIsNotAClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputFeedTest, WheelNotchesOfAFrameAddUpAndLastThatFrameOnly) {
+    Frame({{InputEventType::Wheel, -1, {}, 2.0f}, {InputEventType::Wheel, -1, {}, -0.5f}});
+    EXPECT_EQ(Input::WheelDelta(), 1.5f);
+    Frame({});
+    EXPECT_EQ(Input::WheelDelta(), 0.0f);
+}
+
 }  // namespace

@@ -75,10 +75,11 @@ TEST_F(LoadingScreenRenderTest, LogoThenGaugeThenTheBattleLane) {
     EXPECT_LT(unfilled.g, 90) << "the gauge is not full yet";
 
     // Frame 700: the loading screen is gone and the camera has come round from the intro shot to
-    // the fight's framing, looking down the green lane, top to bottom.
+    // the fight's framing, looking down the green lane, top to bottom (between the menu layer's
+    // top bar and menu bar).
     const fs::path lane = _dir.Path() / "lane.png";
     Shoot(700, lane);
-    for (const int y : {40, 900}) {
+    for (const int y : {150, 820}) {
         const Pixel ground = At(lane, 30, y);
         EXPECT_GT(ground.g, ground.r) << y;
         EXPECT_GT(ground.g, ground.b) << y;

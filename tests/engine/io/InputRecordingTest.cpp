@@ -38,6 +38,11 @@ TEST(InputRecordingTest, TextReadsBackToTheSameRecordingBitForBit) {
     key.key = Engine::KeyCode::Alpha7;
     key.held = true;
     recording.events.push_back(key);
+    InputFeedEvent wheel;
+    wheel.frame = 299;
+    wheel.kind = InputFeedEvent::Kind::Wheel;
+    wheel.wheel = -1.5f;
+    recording.events.push_back(wheel);
     recording.events.push_back(Pointer(300, 5.0f, 6.0f, false));
     recording.checkpoints = {{30, 18446744073709551615ull}, {300, 1}};
 
@@ -50,13 +55,15 @@ TEST(InputRecordingTest, TextReadsBackToTheSameRecordingBitForBit) {
     EXPECT_EQ(read->scene, std::nullopt);
     EXPECT_TRUE(read->autoPlay);
     EXPECT_EQ(read->frames, 600);
-    ASSERT_EQ(read->events.size(), 4u);
+    ASSERT_EQ(read->events.size(), 5u);
     // Positions come back as the very floats that were fed.
     EXPECT_EQ(read->events[0].position.y, 1919.99994f);
     EXPECT_EQ(read->events[1].position.x, 1.0f / 3.0f);
     EXPECT_EQ(read->events[1].position.y, 7e-8f);
     EXPECT_EQ(read->events[1].phase, Engine::TouchPhase::Canceled);
     EXPECT_EQ(read->events[2].key, Engine::KeyCode::Alpha7);
+    EXPECT_EQ(read->events[3].kind, InputFeedEvent::Kind::Wheel);
+    EXPECT_EQ(read->events[3].wheel, -1.5f);
     EXPECT_EQ(read->checkpoints[0].digest, 18446744073709551615ull);
     EXPECT_EQ(read->screenSizes[1].width, 1080);
 }

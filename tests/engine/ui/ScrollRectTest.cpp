@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -115,6 +116,37 @@ TEST_F(ScrollRectTest, NormalizedPositionMapsTheEndsAndReportsChanges) {
     EXPECT_NEAR(reported[0].y, 0.25f, 1e-5f);
     RunFrame();
     EXPECT_EQ(reported.size(), 1u) << "no move, no report";
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel moves the list under the pointer by the sensitivity per notch, stops at its ends, and
+// leaves a list the pointer is not over alone.
+TEST_F(ScrollRectTest, TheWheelScrollsTheListUnderThePointerWithinItsEnds) {
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    struct Case {
+        Vector2 at;
+        float notches;
+        float top;
+    };
+    const float step = scroll->ScrollSensitivity();
+    const Case cases[] = {
+        {{540.0f, 960.0f}, -2.0f, 2.0f * step},  // towards the user: later content comes up
+        {{540.0f, 960.0f}, 1.0f, step},          // away: back towards the start
+        {{100.0f, 200.0f}, -1.0f, step},         // outside the viewport: nothing moves
+        {{540.0f, 960.0f}, -100.0f, 800.0f},     // never past the end (1200 - 400)
+        {{540.0f, 960.0f}, 100.0f, 0.0f},        // nor before the start
+    };
+    for (const Case& c : cases) {
+        Input::FeedPointer(c.at, false);
+        Input::FeedWheel(c.notches);
+        RunFrame();
+        EXPECT_NEAR(Top(), c.top, 1e-3f) << c.notches << " notches at " << c.at.x;
+    }
+    RunFrame();
+    EXPECT_EQ(Input::WheelDelta(), 0.0f) << "a notch counts in one frame only";
 }
 
 }  // namespace

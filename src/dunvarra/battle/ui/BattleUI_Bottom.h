@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dunvarra/battle/ui/BattleUI_Bottom_Base.h"
+#include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "engine/Object.h"
 
 namespace Dunvarra::Battle {
@@ -10,8 +11,7 @@ class BattleUI_SwapWeapon;
 class BattleUI_WeapSkillContainer;
 
 /// The bottom panel: the experience gauge, the auto and weapon-swap buttons, the weapon-skill
-/// buttons and the in-battle upgrade button (whose panel comes with the menus; until then it does
-/// nothing).
+/// buttons and the in-battle upgrade button (the scene wires it to the upgrade panel).
 class BattleUI_Bottom : public BattleUI_Bottom_Base {
 public:
     /// The editor's fields.
@@ -29,6 +29,9 @@ public:
     BattleUI_SwapWeapon* SwapWeaponUI() const { return _swapWeaponUI.Get(); }
     /// Hands the controls' pieces over once they are built (the scene builds them after the panel).
     void SetControls(BattleUI_WeapSkillContainer* weapSkillContainer, BattleUI_SwapWeapon* swapWeaponUI);
+    /// The in-battle upgrade panel (built with the menus, after the HUD).
+    UI::BattleUI_Upgrade* UpgradeUI() const { return _upgradeUI.Get(); }
+    void SetUpgradeUI(UI::BattleUI_Upgrade* upgradeUI) { _upgradeUI = upgradeUI; }
 
     bool VisibleAutoBtn() const;
     void SetVisibleAutoBtn(bool visible);
@@ -49,6 +52,7 @@ private:
     Engine::Ref<BattleUI_WeapSkillContainer> _weapSkillContainer;
     Engine::Ref<BattleUI_ExpGuage> _expGuage;
     Engine::Ref<BattleUI_SwapWeapon> _swapWeaponUI;
+    Engine::Ref<UI::BattleUI_Upgrade> _upgradeUI;
     // Remembered for a headless scene without the widgets, so the state still reads back.
     bool _autoHighlight = false;
     bool _skillContainerVisible = true;

@@ -19,6 +19,7 @@
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -260,6 +261,27 @@ TEST_F(BattleHudTest, TappingTheAutoButtonSwitchesAutoBattle) {
         EXPECT_EQ(BattleManager().IsAuto(), expected);
         EXPECT_EQ(Bottom().VisibleAutoHighlight(), expected);
     }
+}
+
+// The upgrade button opens the menus' upgrade panel on its level purchase, which hides the
+// weapon skills it covers.
+TEST_F(BattleHudTest, TappingTheUpgradeButtonOpensTheUpgradePanel) {
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
+    EnterBattleAt(2);
+    Dunvarra::UI::BattleUI_Upgrade* panel = Bottom().UpgradeUI();
+    ASSERT_NE(panel, nullptr) << "the scene wires the panel to the button";
+    ASSERT_FALSE(panel->Visible());
+    const Engine::Vector2 at = Bottom().BTN_Upgrade->GetRectTransform()->RectOnScreen().Center();
+    Engine::Input::FeedPointer(at, true);
+    RunFrame();
+    Engine::Input::FeedPointer(at, false);
+    RunFrame();
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_TRUE(panel->VisibleContents_Upgrade());
+    EXPECT_FALSE(Bottom().VisibleSkillContainer());
+    panel->Hide();
+    EXPECT_TRUE(Bottom().VisibleSkillContainer());
+    EXPECT_TRUE(Hud().WeaponSkillVisible());
 }
 
 // On every screen shape the panels stay inside the safe area and the buttons on the screen.

@@ -1,0 +1,61 @@
+#include "dunvarra/ui/BTN_SummonSummon.h"
+
+#include "dunvarra/SO_ConfigData.h"
+#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/BattleUI_Upgrade.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
+
+namespace Dunvarra::UI {
+
+void BTN_SummonSummon::Bind(std::string summonKey, int index, int cost, Engine::UI::Text* costText,
+                            Engine::UI::Image* frame, BattleUI_Upgrade* panel) {
+    _summonKey = std::move(summonKey);
+    _index = index;
+    _cost = cost;
+    _TMP_Cost = costText;
+    _IMG_Frame = frame;
+    _panel = panel;
+}
+
+void BTN_SummonSummon::SetIsChecked(bool value) {
+    _isChecked = value;
+    const auto* config = Common::LocalDataManager::SO_Config();
+    if (_IMG_Frame && config)
+        _IMG_Frame->SetSprite(Engine::UI::Sprites::Load(value ? config->Sprite_Btn_Circle_Yellow
+                                                              : config->Sprite_Btn_Circle_Gray));
+}
+
+void BTN_SummonSummon::Init() {
+    SetIsChecked(false);
+    if (_TMP_Cost) _TMP_Cost->SetText(std::to_string(_cost));
+}
+
+void BTN_SummonSummon::OnClick() {
+    BattleUI_Upgrade* panel = _panel.Get();
+    if (panel == nullptr) return;
+    if (_isChecked) {
+        panel->AcquireElixir(_cost);
+        Deselect();
+    } else if (panel->UseElixir(_cost)) {
+        Select();
+    }
+}
+
+void BTN_SummonSummon::Select() {
+    SetIsChecked(true);
+    Common::UserData::AddSummonCard(_summonKey, 1);
+    Common::UserData::EquipSummonAt(_index, _summonKey);
+    if (auto* battle = Battle::BattleManager::Shared()) battle->RefreshSummonsInBattle();
+}
+
+void BTN_SummonSummon::Deselect() {
+    SetIsChecked(false);
+    Common::UserData::UnEquipSummon(_summonKey);
+    if (auto* battle = Battle::BattleManager::Shared()) battle->RefreshSummonsInBattle();
+}
+
+}  // namespace Dunvarra::UI

@@ -1,0 +1,12 @@
+#include "dunvarra/ui/CardDetailPopup.h"
+
+#include "dunvarra/ui/CardDetailPopup_Contents.h"
+
+namespace Dunvarra::UI {
+
+void CardDetailPopup::Pop(const std::optional<CardOwnInfo>& own) {
+    BasePopup::Pop();
+    if (CardDetailPopup_Contents* contents = _contents.Get()) contents->Pop(own, *this);
+}
+
+}  // namespace Dunvarra::UI

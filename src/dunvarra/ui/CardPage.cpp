@@ -1,0 +1,17 @@
+#include "dunvarra/ui/CardPage.h"
+
+#include "dunvarra/ui/CardPage_Contents.h"
+
+namespace Dunvarra::UI {
+
+void CardPage::Pop() {
+    BasePopup::Pop();
+    if (CardPage_Contents* contents = _contents.Get()) contents->Pop();
+}
+
+void CardPage::Close() {
+    BasePopup::Close();
+    if (CardPage_Contents* contents = _contents.Get()) contents->Close();
+}
+
+}  // namespace Dunvarra::UI

@@ -1,0 +1,140 @@
+#include "dunvarra/ui/SettingsPopup.h"
+
+#include <algorithm>
+
+#include "dunvarra/common/SoundManager.h"
+#include "dunvarra/ui/SettingsPopup_Contents.h"
+#include "engine/FacadeReset.h"
+#include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
+#include "kelvaro/core/LanguageSetting.h"
+
+namespace Dunvarra::UI {
+
+namespace {
+using Engine::SystemLanguage;
+
+struct LanguageEntry {
+    SystemLanguage language;
+    const char* name;
+};
+
+// The text table's columns, in their order, with each language's name for itself; Arabic and
+// Thai are named in Latin letters, which the interface font draws (it has no Arabic or Thai).
+constexpr LanguageEntry LanguageTable[] = {
+    {SystemLanguage::English, "English"},
+    {SystemLanguage::ChineseSimplified, "简体中文"},
+    {SystemLanguage::ChineseTraditional, "繁體中文"},
+    {SystemLanguage::Japanese, "日本語"},
+    {SystemLanguage::Korean, "한국어"},
+    {SystemLanguage::German, "Deutsch"},
+    {SystemLanguage::French, "Français"},
+    {SystemLanguage::Spanish, "Español"},
+    {SystemLanguage::Portuguese, "Português"},
+    {SystemLanguage::Arabic, "Arabiya"},
+    {SystemLanguage::Italian, "Italiano"},
+    {SystemLanguage::Turkish, "Türkçe"},
+    {SystemLanguage::Thai, "Phasa Thai"},
+    {SystemLanguage::Indonesian, "Bahasa Indonesia"},
+};
+
+Engine::Event<>& LanguageChanged() {
+    static Engine::Event<> event;
+    return event;
+}
+
+const Engine::FacadeReset::Registrar settingsReset{"SettingsPopup", Engine::FacadeReset::GameOrder,
+                                                   [] { LanguageChanged().RemoveAllListeners(); }};
+
+void ApplyMuteSfx(bool mute) {
+    Common::SoundManager* sound = Common::SoundManager::Shared();
+    if (sound == nullptr) return;
+    if (mute)
+        sound->MuteSfx();
+    else
+        sound->UnmuteSfx();
+}
+
+void ApplyMuteBgm(bool mute) {
+    Common::SoundManager* sound = Common::SoundManager::Shared();
+    if (sound == nullptr) return;
+    if (mute)
+        sound->MuteBgm();
+    else
+        sound->UnmuteBgm();
+}
+}  // namespace
+
+const std::vector<SystemLanguage>& SettingsPopup::Languages() {
+    static const std::vector<SystemLanguage> languages = [] {
+        std::vector<SystemLanguage> list;
+        for (const LanguageEntry& entry : LanguageTable)
+            list.push_back(entry.language);
+        return list;
+    }();
+    return languages;
+}
+
+const char* SettingsPopup::LanguageName(SystemLanguage language) {
+    for (const LanguageEntry& entry : LanguageTable)
+        if (entry.language == language) return entry.name;
+    return "?";
+}
+
+bool SettingsPopup::IsMuteSfx() {
+    return Engine::Prefs::GetInt(MuteSfxKey, 0) == 1;
+}
+
+bool SettingsPopup::IsMuteBgm() {
+    return Engine::Prefs::GetInt(MuteBgmKey, 0) == 1;
+}
+
+void SettingsPopup::SetMuteSfx(bool mute) {
+    Engine::Prefs::SetInt(MuteSfxKey, mute ? 1 : 0);
+    ApplyMuteSfx(mute);
+}
+
+void SettingsPopup::SetMuteBgm(bool mute) {
+    Engine::Prefs::SetInt(MuteBgmKey, mute ? 1 : 0);
+    ApplyMuteBgm(mute);
+}
+
+void SettingsPopup::ApplyStoredMutes() {
+    if (IsMuteSfx()) ApplyMuteSfx(true);
+    if (IsMuteBgm()) ApplyMuteBgm(true);
+}
+
+Engine::Event<>& SettingsPopup::OnLanguageChanged() {
+    return LanguageChanged();
+}
+
+void SettingsPopup::ChooseLanguage(SystemLanguage language) {
+    const auto& languages = Languages();
+    if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
+        Engine::Log::Error("[SettingsPopup] no text column for the language " +
+                           std::to_string(static_cast<int>(language)));
+        return;
+    }
+    if (language == Kelvaro::Core::LanguageSetting::Language()) return;
+    Kelvaro::Core::LanguageSetting::SetLanguage(language);
+    LanguageChanged().Invoke();
+}
+
+void SettingsPopup::Bind(SettingsPopup_Contents* view) {
+    _view = view;
+    if (view != nullptr) view->SetHost(this);
+}
+
+void SettingsPopup::Pop() {
+    BasePopup::Pop();
+    if (_view) _view->UpdateState();
+}
+
+void SettingsPopup::RefreshTexts() {
+    if (_view) {
+        _view->RefreshTexts();
+        _view->UpdateState();
+    }
+}
+
+}  // namespace Dunvarra::UI
