@@ -5,6 +5,7 @@
 #include "content/hud/HudNumbersBuilder.h"
 #include "content/hud/HudPanels.h"
 #include "content/hud/HudWidgets.h"
+#include "content/menus/MenuLayer.h"
 #include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/ui/BattleUI_Bottom.h"
 #include "engine/GameObject.h"
@@ -64,6 +65,12 @@ Game::BattleUIMain& BuildBattleHud() {
     nodes.safeArea->AddComponent<Kelvaro::UI::SafeAreaFitter>().type =
         Kelvaro::UI::AreaType::Vertical | Kelvaro::UI::AreaType::Horizontal;
     nodes.safeArea->SetActive(true);
+    // The menus' top bar and menu bar lie over the battle in the same safe area: the HUD's panels
+    // keep to the band between them.
+    Placement between = Fill();
+    between.size = {0.0f, -(Menus::MenuLayer::TopBarHeight + Menus::MenuLayer::MenuBarHeight)};
+    between.position = {0.0f, (Menus::MenuLayer::MenuBarHeight - Menus::MenuLayer::TopBarHeight) * 0.5f};
+    nodes.safeArea = &Node("BetweenMenuBars", *nodes.safeArea, between);
 
     Game::BattleUIMain::Bindings bindings;
     bindings._circularGuageContainer = &nodes.circularGuageContainer->GetTransform();

@@ -77,16 +77,17 @@ TEST_F(HudRenderTest, TheCurtainOpensOnTheBossStageAndItsBarShowsTheBossAndItsLi
     EXPECT_LT(Brightness(dimmed), Brightness(lane) - 100) << dimmed << " against " << lane;
 
     // The health fill is red and full; the time fill yellow, nearly full; the face frame gold.
+    // The bar hangs under the menus' top bar (60 pixels at this size).
     for (const int x : {200, 305, 420}) {
-        const Pixel hp = open.At(x, 150);
+        const Pixel hp = open.At(x, 210);
         EXPECT_GT(hp.r, 180) << x << " " << hp;
         EXPECT_LT(hp.g, 120) << x << " " << hp;
     }
-    const Pixel time = open.At(250, 184);
+    const Pixel time = open.At(250, 244);
     EXPECT_GT(time.r, 180) << time;
     EXPECT_GT(time.g, 140) << time;
     EXPECT_LT(time.b, 90) << time;
-    const Pixel frame = open.At(103, 190);
+    const Pixel frame = open.At(103, 250);
     EXPECT_GT(frame.r, 150) << frame;
     EXPECT_GT(frame.g, 110) << frame;
     EXPECT_LT(frame.b, 80) << frame;
