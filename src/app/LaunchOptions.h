@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/SimulationPolicy.h"
+
 namespace App {
 
 /// What the command line asked for.
@@ -30,6 +32,10 @@ struct LaunchOptions {
     bool balanceSheet = false;         // print the balance sheet of the static tables as CSV and exit
     std::optional<std::pair<int, int>> sheetStages;  // first and last stage of the sheet
     std::optional<int> sheetLevels;                  // graph levels of the sheet
+    // The balance simulation: --simulate HOURS of game time, spending by --spend.
+    std::optional<double> simulateHours;
+    SpendPolicy spendPolicy = SpendPolicy::None;
+    bool spendGiven = false;
 };
 
 struct ParseResult {
