@@ -22,7 +22,7 @@ constexpr std::pair<int, const char*> LayerNames[] = {
 constexpr std::pair<int, int> TouchingPairs[] = {
     {AllyLayer, AllyLayer},        {AllyLayer, EnemyLayer},   {EnemyLayer, EnemyLayer},
     {AllyLayer, GroundLayer},      {EnemyLayer, GroundLayer}, {AllyBulletLayer, EnemyLayer},
-    {EnemyBulletLayer, AllyLayer}, {ItemLayer, AllyLayer},
+    {EnemyBulletLayer, AllyLayer}, {ItemLayer, AllyLayer},    {ItemLayer, GroundLayer},
 };
 
 constexpr int BattleLayers[] = {

@@ -5,12 +5,10 @@
 #include <type_traits>
 
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/DropLooks.h"
 #include "content/battle/EffectLook.h"
 #include "dunvarra/battle/AllySummonSpot.h"
-#include "dunvarra/battle/DropItem_Gold.h"
-#include "dunvarra/battle/DropItem_Weapon.h"
 #include "dunvarra/battle/EnemySummonSpot.h"
-#include "dunvarra/battle/FX_DeadBone.h"
 #include "dunvarra/battle/combat/B_LightningBall.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
@@ -182,7 +180,8 @@ constexpr std::array<EffectLookSpec, 27> Effects = {{
     {"FX_PistolMuzzle", 0.12f, {Piece::Flash, Yellow, 0.45f}, None, None},
     {"FX_Nuke", 1.5f, {Piece::Flash, Orange, 5.0f}, {Piece::Ring, Fire, 8.0f}, {Piece::Smoke, Grey, 4.0f}},
     {"FX_Whirlwind", 2.6f, {Piece::Whirl, White, 2.6f}, None, None},
-    {"DropItem_Weapon", 1.0f, {Piece::Card, Purple, 0.7f}, None, None},
+    // The card, its glows and models are the drop's own (see DropLooks).
+    {"DropItem_Weapon", 1.0f, None, None, None},
     {"FX_AcquireWeapon", 1.2f, {Piece::Sparkle, Gold, 1.0f}, {Piece::Ring, Gold, 1.4f}, None},
 }};
 
@@ -227,12 +226,8 @@ void AddRole(GameObject& root, std::string_view key) {
         root.AddComponent<EnemySummonSpot>();
     else if (key == "FX_AllySummonSpot")
         root.AddComponent<AllySummonSpot>();
-    else if (key == "FX_DeadGold")
-        root.AddComponent<DropItem_Gold>();
-    else if (key == "DropItem_Weapon")
-        root.AddComponent<DropItem_Weapon>();
-    else if (key == "FX_DeadBone")
-        root.AddComponent<FX_DeadBone>();
+    else
+        AddDropRole(root, key);
 }
 
 GameObject& BuildEffect(const EffectLookSpec& spec, Transform* parent) {

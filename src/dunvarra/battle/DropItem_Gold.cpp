@@ -12,6 +12,7 @@ void DropItem_Gold::StartDrop() {
 
 void DropItem_Gold::StartDrop(const Engine::BigInt& rewardAmount) {
     BattleDropItem::StartDrop();
+    _isEatWhenCollised = true;
     DropItemType = E_DropItemType::Gold;
     RewardAmount = rewardAmount;
 }
@@ -19,7 +20,7 @@ void DropItem_Gold::StartDrop(const Engine::BigInt& rewardAmount) {
 void DropItem_Gold::EatItem() {
     BattleDropItem::EatItem();
     if (RewardAmount == 0) return;
-    // Cleared first, so an eat that comes twice credits once.
+    // Cleared before the credit, so an eat that comes twice (a touch during the flight) credits once.
     const Engine::BigInt amount = RewardAmount;
     RewardAmount = 0;
     Common::UserData::AddGold(amount, false);

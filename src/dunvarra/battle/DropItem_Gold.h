@@ -8,9 +8,10 @@ namespace Dunvarra::Battle {
 /// A gold coin; goes to the player by itself once the stage's fight is over.
 class DropItem_Gold : public BattleDropItem {
 public:
+    /// Logs that the amount is missing; use StartDrop(rewardAmount).
     void StartDrop() override;
     void StartDrop(const Engine::BigInt& rewardAmount);
-    /// Credits the gold once.
+    /// Credits the gold once: a second eat finds nothing left.
     void EatItem() override;
     void Update() override;
 

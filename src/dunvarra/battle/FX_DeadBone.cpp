@@ -1,38 +1,77 @@
 #include "dunvarra/battle/FX_DeadBone.h"
 
 #include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/DropFlight.h"
+#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace Dunvarra::Battle {
 
-namespace {
-// On the bone's own object, so a bone taken back by its pool meanwhile is never eaten.
-Engine::Routine CO_WaitAndEat(FX_DeadBone* bone) {
-    co_await Engine::WaitForSeconds(2.0);
-    bone->StartEatToPlayer();
+void FX_DeadBone::SetHostFX(Effect* hostFx) {
+    _hostFx = hostFx;
 }
-}  // namespace
+
+void FX_DeadBone::SetRigid(Engine::Rigidbody* rigid) {
+    _rigid = rigid;
+}
+
+void FX_DeadBone::Awake() {
+    if (!_hostFx) _hostFx = GetGameObject().GetComponent<Effect>();
+    if (!_rigid) _rigid = GetGameObject().GetComponent<Engine::Rigidbody>();
+}
 
 void FX_DeadBone::StartDrop(const Engine::BigInt& rewardEXP) {
     _rewardEXP = rewardEXP;
     if (_rewardEXP == 0) return;
-    if (BattleManager* manager = BattleManager::Shared()) manager->RegistExpBones(this);
-}
-
-void FX_DeadBone::StartEatToPlayer() {
-    if (_rewardEXP == 0) return;
-    const Engine::BigInt amount = _rewardEXP;
-    _rewardEXP = 0;
-    Common::UserData::AddExp(amount);
-    if (Effect* host = GetGameObject().GetComponent<Effect>()) host->Die();
+    if (BattleManager* manager = BattleManager::Exists() ? BattleManager::Shared() : nullptr)
+        manager->RegistExpBones(this);
 }
 
 void FX_DeadBone::WaitAndStartEatToPlayer() {
+    if (_routine.IsRunning()) StopCoroutine(_routine);
     if (!GetGameObject().ActiveInHierarchy()) return;
-    StopAllCoroutines();
-    StartCoroutine(CO_WaitAndEat(this));
+    _routine = StartCoroutine(CO_WaitAndEat());
+}
+
+Engine::Routine FX_DeadBone::CO_WaitAndEat() {
+    co_await Engine::WaitForSeconds(2.0);
+    StartEatToPlayer();
+}
+
+void FX_DeadBone::StartEatToPlayer() {
+    if (_rewardEXP == 0 || !GetGameObject().ActiveInHierarchy()) return;
+    if (_routine.IsRunning()) StopCoroutine(_routine);
+    _routine = StartCoroutine(CO_EatToPlayer());
+}
+
+Engine::Routine FX_DeadBone::CO_EatToPlayer() {
+    if (Engine::Rigidbody* rigid = _rigid.Get()) rigid->SetIsKinematic(true);
+    _timer = 0.0f;
+    Engine::Transform& t = GetTransform();
+    const Engine::Vector3 start = t.Position();
+    _eatTimer = DropFlight::Duration(start);
+    while (_timer < _eatTimer) {
+        co_await Engine::NextFrame();
+        _timer += TimeManager::deltaTime();
+        DropFlight::Place(t, start, _timer, _eatTimer);
+    }
+    Eat();
+}
+
+void FX_DeadBone::Eat() {
+    if (Engine::Rigidbody* rigid = _rigid.Get()) {
+        rigid->SetIsKinematic(false);
+        rigid->ResetInertiaTensor();
+    }
+    // Cleared first, so that a flight started twice credits once.
+    const Engine::BigInt amount = _rewardEXP;
+    _rewardEXP = 0;
+    if (amount != 0) Common::UserData::AddExp(amount);
+    if (Effect* host = _hostFx.Get()) host->Die();
 }
 
 }  // namespace Dunvarra::Battle

@@ -122,8 +122,7 @@ void BindSkills(Engine::GameObject& model, BattleWeapon& weapon, std::string_vie
 
 Engine::GameObject& BuildWeapon(Engine::Transform* parent, const std::string& key) {
     Engine::GameObject& model = Engine::GameObject::Create(key, parent);
-    const std::string_view code = SkillObjectFactory::WeaponTypeCode(key);
-    BuildLook(model.GetTransform(), code, RarityOfLetter(std::string_view(key).substr(2, 1)));
+    BuildWeaponLook(model.GetTransform(), key);
     BindSkills(model, model.AddComponent<BattleWeapon>(), key);
     return model;
 }
@@ -143,6 +142,11 @@ const std::vector<std::string>& WeaponTemplateKeys() {
 
 std::string WeaponTemplatePath(std::string_view weaponKey) {
     return "Prefabs/Weapons/" + std::string(weaponKey);
+}
+
+void BuildWeaponLook(Engine::Transform& root, std::string_view weaponKey) {
+    BuildLook(root, SkillObjectFactory::WeaponTypeCode(weaponKey),
+              weaponKey.size() > 2 ? RarityOfLetter(weaponKey.substr(2, 1)) : 0);
 }
 
 void RegisterWeaponTemplates() {

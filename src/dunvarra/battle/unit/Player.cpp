@@ -1,5 +1,6 @@
 #include "dunvarra/battle/unit/Player.h"
 
+#include "dunvarra/battle/BattleLevelUpFXManager.h"
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
@@ -42,6 +43,8 @@ void Player::InitPlayerInfo() {
             Common::UserData::OnChangedLevelEvent().AddListener([this](int level) { LevelUpProc(level); });
     if (!_summonAlignManager) _summonAlignManager = GetGameObject().GetComponent<BattleSummonAlignManager>();
     if (BattleSummonAlignManager* align = _summonAlignManager.Get()) align->Init(this);
+    if (!_levelUpFXManager) _levelUpFXManager = GetGameObject().GetComponent<BattleLevelUpFXManager>();
+    if (BattleLevelUpFXManager* levelUpFx = _levelUpFXManager.Get()) levelUpFx->Init();
     if (Common::UserData::Currency().Level() > 98) {
         Engine::GameObject* skin = Engine::Templates::Instantiate("Prefabs/CharacterSkins/Skin_Player_2");
         if (skin != nullptr) ChangeSkin(skin->GetComponent<CharacterSkin>());
@@ -80,6 +83,7 @@ void Player::ReApplyStat() {
 void Player::LevelUpProc(int /*level*/) {
     ReApplyStat();
     RefillFullHp();
+    if (BattleLevelUpFXManager* levelUpFx = _levelUpFXManager.Get()) levelUpFx->ShowLevelUpFx();
 }
 
 void Player::ResetUnit(const Engine::Vector3& startPos, const Engine::Vector3& lookVector) {

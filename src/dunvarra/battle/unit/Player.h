@@ -15,6 +15,7 @@ namespace Dunvarra::Battle {
 class AI_Player;
 class BattleWeapon;
 class BattleSummonAlignManager;
+class BattleLevelUpFXManager;
 
 /// The user's character: placed in the scene (not pooled), stats from the user data, the user's
 /// equipped weapons, death ends the stage.
@@ -44,6 +45,8 @@ public:
     BattleSummonAlignManager* SummonAlignManager() const { return _summonAlignManager.Get(); }
     /// Editor-set: the formation of the player's summons.
     void SetSummonAlignManager(BattleSummonAlignManager* manager);
+    /// The level-up show; found on the player's own object at set-up.
+    BattleLevelUpFXManager* LevelUpFXManager() const { return _levelUpFXManager.Get(); }
 
     const std::vector<Engine::Ref<BattleWeapon>>& WeaponSlots() const { return _weaponSlots; }
     BattleWeapon* CurWeapon() const { return GetCurWeapon(); }
@@ -56,6 +59,7 @@ public:
 
 private:
     Engine::Ref<BattleSummonAlignManager> _summonAlignManager;
+    Engine::Ref<BattleLevelUpFXManager> _levelUpFXManager;
     /// Builds one weapon model of `info` under `anchor`; null (logged) when it cannot.
     BattleWeapon* MakeWeaponModel(const Kelvaro::Statics::WeaponInfo& info, Engine::Transform* anchor);
     void SubscribeSkillEvents(BattleWeapon& weapon);
