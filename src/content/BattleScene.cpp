@@ -116,8 +116,10 @@ void BuildBattleScene() {
     bindings._player = AddPlayer(nodes.playerLayer);
     bindings._cameraManager =
         &AddManager<Game::BattleCameraManager>("BattleCameraManager", camera.camera, camera.tracker);
-    bindings._summonManager = &AddManager<Game::BattleEnemySummonManager>("BattleEnemySummonManager",
-                                                                          nodes.portalAnchor, nodes.portal);
+    Content::Battle::AttachScrollers(nodes, *camera.camera);
+    bindings._summonManager = &AddManager<Game::BattleEnemySummonManager>(
+        "BattleEnemySummonManager",
+        Game::BattleEnemySummonManager::Bindings{nodes.summonArea, nodes.portalAnchor, nodes.portalAnimator});
     bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
     Content::Battle::AttachSkillPreviewLook(*bindings._skillPreviewManager);
     GameObject& hud = GameObject::Create("BattleUIMain");

@@ -4,9 +4,15 @@
 #include <string>
 
 #include "content/battle/BattleLayers.h"
+#include "content/battle/BattleProps.h"
+#include "content/battle/PortalLook.h"
 #include "content/battle/ShapeParts.h"
+#include "dunvarra/battle/BattleObjectScoller.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace Content::Battle {
@@ -24,9 +30,17 @@ constexpr float FloorTop = -0.05f;
 constexpr float WallHeight = 4.0f;
 constexpr float WallThickness = 1.0f;
 constexpr float LaneCentreZ = LaneStartZ + LaneLength * 0.5f;
-// Scenery repeats along the part of the lane a run walks; beyond that the floor stays plain.
-constexpr float SceneryLength = 480.0f;
+// Props stand every SceneryStep along the lane, in three offsets from the wall; stripes every
+// StripeStep. Both divide SceneryPeriod, so a background scrolled by a period looks unmoved.
+constexpr float SceneryLength = LaneLength;
 constexpr float SceneryStep = 12.0f;
+constexpr float StripeStep = 4.0f;
+static_assert(static_cast<int>(SceneryPeriod) % (3 * static_cast<int>(SceneryStep)) == 0);
+static_assert(static_cast<int>(SceneryPeriod) % static_cast<int>(StripeStep) == 0);
+// The floor moves in short steps: the physics only needs to reach beyond what units walk on.
+constexpr float GroundScrollInterval = 10.0f;
+// The scroll index counts from the camera's place a little behind the player at the start.
+constexpr int ScrollStartOffsetZ = 0;
 
 void AddGroundBox(std::string name, Transform& parent, const Vector3& centre, const Vector3& size) {
     GameObject& box = AddNode(std::move(name), parent, centre);
@@ -34,20 +48,25 @@ void AddGroundBox(std::string name, Transform& parent, const Vector3& centre, co
     box.AddComponent<Engine::BoxCollider>().SetSize(size);
 }
 
-Transform& BuildGround(Transform& parent) {
+// The floor and the side walls scroll as one piece; the back wall stays where the lane starts.
+Transform& BuildGround(Transform& parent, BattleLayoutNodes& nodes) {
     GameObject& ground = AddNode("GroundLayer", parent);
     ground.SetLayer(GroundLayer);
     Transform& t = ground.GetTransform();
     const float width = 2.0f * LaneHalfWidth;
-    AddGroundBox("Floor", t, {0.0f, FloorTop - 0.5f, LaneCentreZ},
+    GameObject& lane = AddNode("GroundScroll", t);
+    lane.SetLayer(GroundLayer);
+    Transform& l = lane.GetTransform();
+    AddGroundBox("Floor", l, {0.0f, FloorTop - 0.5f, LaneCentreZ},
                  {width + 2.0f * WallThickness, 1.0f, LaneLength});
     const float wallX = LaneHalfWidth + WallThickness * 0.5f;
-    AddGroundBox("Wall_Left", t, {-wallX, WallHeight * 0.5f, LaneCentreZ},
+    AddGroundBox("Wall_Left", l, {-wallX, WallHeight * 0.5f, LaneCentreZ},
                  {WallThickness, WallHeight, LaneLength});
-    AddGroundBox("Wall_Right", t, {wallX, WallHeight * 0.5f, LaneCentreZ},
+    AddGroundBox("Wall_Right", l, {wallX, WallHeight * 0.5f, LaneCentreZ},
                  {WallThickness, WallHeight, LaneLength});
     AddGroundBox("Wall_Back", t, {0.0f, WallHeight * 0.5f, LaneStartZ - WallThickness * 0.5f},
                  {width + 2.0f * WallThickness, WallHeight, WallThickness});
+    nodes.scrollPieces.push_back({&lane, ScrollStartOffsetZ, GroundScrollInterval});
     return t;
 }
 
@@ -135,7 +154,7 @@ void AddProps(const BackgroundTheme& theme, Transform& parent) {
             const float lift = theme.tallKind == ShapeKind::Sphere ? 2.6f : tallSize.y * 0.5f;
             AddShape("Tall_" + suffix, parent, theme.tallKind, {x, lift, along}, tallSize, tall);
             AddShape("Low_" + suffix, parent, theme.lowKind, {x - side * 1.8f, 0.35f, along + 4.0f},
-                     {1.2f, 0.7f, 1.0f}, low, {0.0f, static_cast<float>(index * 37 % 90), 0.0f});
+                     {1.2f, 0.7f, 1.0f}, low, {0.0f, static_cast<float>(index % 3 * 30 + 7), 0.0f});
         }
     }
 }
@@ -160,7 +179,7 @@ GameObject& BuildBackground(const BackgroundTheme& theme, Transform& parent) {
              MakeMaterial(std::string(theme.name) + "_Lane", theme.lane));
     auto stripe = MakeMaterial(std::string(theme.name) + "_Stripe", theme.stripe);
     int index = 0;
-    for (float z = LaneStartZ + 4.0f; z < LaneStartZ + SceneryLength; z += 4.0f, ++index)
+    for (float z = LaneStartZ + StripeStep; z < LaneStartZ + SceneryLength; z += StripeStep, ++index)
         AddShape("Stripe_" + std::to_string(index), t, ShapeKind::Plane, {0.0f, -0.005f, z},
                  {2.0f * LaneHalfWidth - 1.0f, 0.0f, 0.6f}, stripe);
     AddFence(theme, t);
@@ -180,14 +199,34 @@ void BuildPortal(Transform& parent, BattleLayoutNodes& nodes) {
     AddShape("Pillar_L", t, ShapeKind::Box, {-1.9f, 1.6f, 0.0f}, {0.6f, 3.2f, 0.6f}, frame);
     AddShape("Pillar_R", t, ShapeKind::Box, {1.9f, 1.6f, 0.0f}, {0.6f, 3.2f, 0.6f}, frame);
     AddShape("Lintel", t, ShapeKind::Box, {0.0f, 3.4f, 0.0f}, {4.4f, 0.5f, 0.7f}, frame);
-    AddShape("Gate", t, ShapeKind::Quad, {0.0f, 1.6f, 0.0f}, {3.2f, 3.2f, 1.0f},
-             MakeMaterial("Portal_Gate", {0.95f, 0.18f, 0.22f, 0.75f}, Engine::Shading::Unlit));
-    AddShape("Glow", t, ShapeKind::Ring, {0.0f, 0.03f, -0.6f}, {4.0f, 1.0f, 4.0f},
-             MakeMaterial("Portal_Glow", {1.0f, 0.35f, 0.30f, 0.6f}, Engine::Shading::Unlit))
-        .SetInnerRadius(1.4f);
+    Engine::ShapeRenderer& gate =
+        AddShape("Gate", t, ShapeKind::Quad, {0.0f, 1.6f, 0.0f}, {3.2f, 3.2f, 1.0f},
+                 MakeMaterial("Portal_Gate", {0.95f, 0.18f, 0.22f, 0.75f}, Engine::Shading::Unlit));
+    Engine::ShapeRenderer& glow =
+        AddShape("Glow", t, ShapeKind::Ring, {0.0f, 0.03f, -0.6f}, {4.0f, 1.0f, 4.0f},
+                 MakeMaterial("Portal_Glow", {1.0f, 0.35f, 0.30f, 0.6f}, Engine::Shading::Unlit));
+    glow.SetInnerRadius(1.4f);
+    auto& animator = portal.AddComponent<Engine::Animator>();
+    animator.SetController(MakePortalController());
+    portal.AddComponent<PortalLook>(&animator, &gate.GetTransform(), &glow.GetTransform());
     portal.SetActive(false);
     nodes.portalAnchor = &anchor.GetTransform();
     nodes.portal = &portal;
+    nodes.portalAnimator = &animator;
+}
+
+// Enemies come out of the portal, so the area spans the lane from the start a long way up; it
+// only marks where they may appear and is never drawn.
+void BuildSummonArea(Transform& parent, BattleLayoutNodes& nodes) {
+    GameObject& area = AddNode("SummonArea", parent, {-LaneHalfWidth, 0.0f, LaneStartZ});
+    area.GetTransform().SetLocalScale({2.0f * LaneHalfWidth / 10.0f, 1.0f, LaneLength / 10.0f});
+    nodes.summonArea = &area;
+}
+
+void BuildProps(Transform& parent, BattleLayoutNodes& nodes) {
+    Transform& props = AddNode("Props", parent).GetTransform();
+    nodes.wagon = &BuildBattleWagon(props, {-LaneHalfWidth - 5.0f, 0.0f, 6.0f});
+    nodes.campFire = &BuildBattleCampFire(props, {LaneHalfWidth + 3.0f, 0.0f, 0.0f});
 }
 }  // namespace
 
@@ -196,12 +235,13 @@ BattleLayoutNodes BuildBattleLayout() {
     BattleLayoutNodes nodes;
     GameObject& field = GameObject::Create("BattleField");
     Transform& root = field.GetTransform();
-    nodes.groundLayer = &BuildGround(root);
+    nodes.groundLayer = &BuildGround(root, nodes);
     GameObject& backgrounds = AddNode("BackGrounds", root);
     for (const BackgroundTheme& theme : Themes) {
         GameObject& bg = BuildBackground(theme, backgrounds.GetTransform());
         bg.SetActive(nodes.backGrounds.empty());
         nodes.backGrounds.push_back(&bg);
+        nodes.scrollPieces.push_back({&bg, ScrollStartOffsetZ, SceneryPeriod});
     }
     nodes.playerLayer = &AddLayerNode("PlayerLayer", root);
     nodes.enemyLayer = &AddLayerNode("EnemyLayer", root);
@@ -209,7 +249,15 @@ BattleLayoutNodes BuildBattleLayout() {
     nodes.itemLayer = &AddLayerNode("ItemLayer", root);
     nodes.effectLayer = &AddLayerNode("EffectLayer", root);
     BuildPortal(root, nodes);
+    BuildSummonArea(root, nodes);
+    BuildProps(root, nodes);
     return nodes;
+}
+
+void AttachScrollers(const BattleLayoutNodes& nodes, Engine::Camera& camera) {
+    for (const BattleLayoutNodes::ScrollPiece& piece : nodes.scrollPieces)
+        piece.piece->AddComponent<Dunvarra::Battle::BattleObjectScoller>(&camera, piece.startOffsetZ,
+                                                                         piece.scrollInterval);
 }
 
 }  // namespace Content::Battle

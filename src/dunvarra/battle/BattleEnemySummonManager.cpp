@@ -1,6 +1,7 @@
 #include "dunvarra/battle/BattleEnemySummonManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
@@ -14,7 +15,9 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/io/Log.h"
+#include "kelvaro/statics/WeaponInfo.h"
 
 namespace Dunvarra::Battle {
 
@@ -34,9 +37,10 @@ const char* EnemyTypeKey(E_EnemyType type) {
     return "";
 }
 
-BattleEnemySummonManager::BattleEnemySummonManager(Engine::Transform* portalAnchor,
-                                                   Engine::GameObject* portalLook)
-    : _portalAnchor(portalAnchor), _portalLook(portalLook) {}
+BattleEnemySummonManager::BattleEnemySummonManager(const Bindings& bindings)
+    : _summonAreaObj(bindings._summonAreaObj),
+      _portalAnchor(bindings._portalAnchor),
+      _anim_Portal_Red(bindings._anim_Portal_Red) {}
 
 void BattleEnemySummonManager::Init() {
     if (_isInitialized) return;
@@ -45,8 +49,17 @@ void BattleEnemySummonManager::Init() {
     _summonTimer.AddAlarmListener([this] { SummonEnemyWave(); });
     if (BattleManager* manager = BattleManager::Shared())
         _killListener = manager->OnEnemyUnregisted().AddListener([this](Unit* e) { IncreaseKillCount(e); });
-    if (!_portalAnchor) Engine::Log::Error("포탈 오브젝트가 연결되어 있지 않습니다!!!");
-    SetPortalOpen(false);
+    if (_summonAreaObj) {
+        const Engine::Transform& area = _summonAreaObj->GetTransform();
+        const Engine::Vector3 at = area.Position();
+        const Engine::Vector3 scale = area.LocalScale();
+        _summonAreaRect = {at.x, at.z, scale.x * 10.0f, scale.z * 10.0f};
+        _summonAreaObj->SetActive(false);
+    }
+    if (!_portalAnchor || !_anim_Portal_Red)
+        Engine::Log::Error("포탈 오브젝트가 연결되어 있지 않습니다!!!");
+    else
+        SetPortalVisible(false);
 }
 
 void BattleEnemySummonManager::OnDestroy() {
@@ -56,8 +69,20 @@ void BattleEnemySummonManager::OnDestroy() {
     _killListener = 0;
 }
 
+void BattleEnemySummonManager::SetPortalVisible(bool visible) {
+    if (_anim_Portal_Red) _anim_Portal_Red->GetGameObject().SetActive(visible);
+}
+
 void BattleEnemySummonManager::SetPortalOpen(bool open) {
-    if (_portalLook) _portalLook->SetActive(open);
+    if (_anim_Portal_Red) _anim_Portal_Red->SetBool(PortalOpenParameter, open);
+}
+
+bool BattleEnemySummonManager::IsPortalOpen() const {
+    return _anim_Portal_Red ? _anim_Portal_Red->GetBool(PortalOpenParameter) : false;
+}
+
+Engine::Vector3 BattleEnemySummonManager::PortalPosition() const {
+    return _portalAnchor ? _portalAnchor->Position() : Engine::Vector3(0.0f);
 }
 
 int BattleEnemySummonManager::RemainCount() const {
@@ -70,11 +95,10 @@ void BattleEnemySummonManager::ReStartEnemySummoning() {
     _curSummonCount = 0;
     _killCount = 0;
     _isStop = false;
+    SetPortalVisible(true);
+    if (_anim_Portal_Red) _anim_Portal_Red->Play(PortalStartState, -1, 0.0f);
     SetPortalOpen(true);
-    const BattleManager* manager = BattleManager::Shared();
-    const Player* player = manager != nullptr ? manager->Player() : nullptr;
-    const float playerZ = player != nullptr ? player->GetTransform().Position().z : 0.0f;
-    if (_portalAnchor) _portalAnchor->SetPosition({0.0f, 0.0f, playerZ + 9.0f});
+    if (_portalAnchor) _portalAnchor->SetPosition({0.0f, 0.0f, PlayerPosition().z + 9.0f});
     _summonTimer.StartTimer(0.8f);
 }
 
@@ -124,15 +148,14 @@ void BattleEnemySummonManager::CreateBoss() {
     const auto* boss = LocalDataManager::GetBossUnitInfo(BattleManager::CurStage());
     BattleManager* manager = BattleManager::Shared();
     if (boss == nullptr || manager == nullptr) return;
-    const Engine::Vector3 at = _portalAnchor ? _portalAnchor->Position() : Engine::Vector3(0.0f);
-    Unit* unit = manager->CreateEnemy(boss->key, at, true);
+    Unit* unit = manager->CreateEnemy(boss->key, PortalPosition(), true);
     if (unit == nullptr) return;
     if (BattleUIMain* hud = manager->BattleUIMain())
         if (BattleUI_BossHpBar* bar = hud->BossHpBar()) bar->ShowHpBar(unit);
 }
 
 void BattleEnemySummonManager::CreateEnemyBunch_FrontLine(int summonCount) {
-    const Engine::Vector3 portal = _portalAnchor ? _portalAnchor->Position() : Engine::Vector3(0.0f);
+    const Engine::Vector3 portal = PortalPosition();
     const float width = BattleManager::CurStage() == 1 ? 1.0f : 5.0f;
     const float zBase = portal.z + static_cast<float>(_curWaveCount) * 4.0f;
     for (int i = 0; i < summonCount; ++i) {
@@ -151,13 +174,16 @@ void BattleEnemySummonManager::CreateEnemyBunch_Stage1(int /*summonCount*/) {
     StartCoroutine(CO_SummonEnemy_Stage1(this));
 }
 
+void BattleEnemySummonManager::BurstOut(Unit& unit, const Engine::Vector3& look) {
+    unit.SetLookVector(look);
+    unit.KnockBack(look, Engine::Random::Range(1.0f, 3.0f), 0.0f, false);
+}
+
 Engine::Routine BattleEnemySummonManager::CO_SummonEnemy_Stage1(BattleEnemySummonManager* self) {
-    BattleManager* manager = BattleManager::Shared();
-    if (manager != nullptr) {
-        const Engine::Vector3 portal =
-            self->_portalAnchor ? self->_portalAnchor->Position() : Engine::Vector3(0.0f);
-        const float lookX = Engine::Random::Range(-0.3f, 0.3f);
-        const Engine::Vector3 look{lookX, 0.0f, -1.0f};
+    if (BattleManager* manager = BattleManager::Shared()) {
+        const Engine::Vector3 portal = self->PortalPosition();
+        // One shared sideways lean, so the pair leaves the gate together.
+        const Engine::Vector3 look{Engine::Random::Range(-0.3f, 0.3f), 0.0f, -1.0f};
         const struct {
             const char* id;
             float dz;
@@ -168,16 +194,69 @@ Engine::Routine BattleEnemySummonManager::CO_SummonEnemy_Stage1(BattleEnemySummo
             if (unit == nullptr) continue;
             unit->Stat().MaxHp = elite.maxHp;
             unit->RefillFullHp();
-            unit->SetLookVector(look);
-            unit->KnockBack(look, Engine::Random::Range(1.0f, 3.0f), 0.0f, false);
+            BurstOut(*unit, look);
         }
     }
+    co_await WaitBattleSeconds(2.0f);
+    self->SetPortalOpen(false);
+}
+
+void BattleEnemySummonManager::CreateEnemyBunch_NearPortal(int summonCount) {
+    StartCoroutine(CO_SummonEnemyFromPortal(this, summonCount));
+}
+
+Engine::Routine BattleEnemySummonManager::CO_SummonEnemyFromPortal(BattleEnemySummonManager* self,
+                                                                   int summonCount) {
+    for (int i = 0; i < summonCount; ++i) {
+        if (i > 0) co_await WaitBattleSeconds(0.05f);
+        const Engine::Vector3 portal = self->PortalPosition();
+        Unit* unit = i == 0 ? self->CreateUnit(E_EnemyType::Melee, portal) : self->CreateRandomUnit(portal);
+        if (unit != nullptr) BurstOut(*unit, {Engine::Random::Range(-1.0f, 1.0f), 0.0f, -1.0f});
+    }
+    self->SetPortalOpen(false);
+}
+
+void BattleEnemySummonManager::CreateEnemyBunch_Group(int summonCount) {
+    const Engine::Vector3 centre = PlayerPosition() + RandomGroundDirection() * 5.0f;
+    for (int i = 0; i < summonCount; ++i) {
+        const float x = Engine::Random::Range(-2.5f, 2.5f);
+        const float z = Engine::Random::Range(-2.5f, 2.5f);
+        const Engine::Vector3 at = centre + Engine::Vector3(x, 0.0f, z);
+        if (i == 0)
+            SummonUnit(E_EnemyType::Melee, at);
+        else
+            SummonRandomUnit(at);
+    }
+    if (_isStop) SetPortalOpen(false);
+}
+
+void BattleEnemySummonManager::CreateEnemyBunch_360(int summonCount) {
+    const Engine::Vector3 player = PlayerPosition();
+    float radius = 3.0f;
+    for (int i = 0; i < summonCount; ++i) {
+        radius = Engine::Random::Range(radius - 1.0f, radius + 1.0f);
+        SummonRandomUnit(player + RandomGroundDirection() * radius);
+    }
+    if (_isStop) SetPortalOpen(false);
+}
+
+Engine::Vector3 BattleEnemySummonManager::PlayerPosition() {
+    const BattleManager* manager = BattleManager::Shared();
+    const Player* player = manager != nullptr ? manager->Player() : nullptr;
+    return player != nullptr ? player->GetTransform().Position() : Engine::Vector3(0.0f);
+}
+
+Engine::Vector3 BattleEnemySummonManager::RandomGroundDirection() {
+    const float radians = Engine::Random::Range(0.0f, 360.0f) * Engine::Deg2Rad;
+    return {std::sin(radians), 0.0f, std::cos(radians)};
+}
+
+Engine::Routine BattleEnemySummonManager::WaitBattleSeconds(float seconds) {
     float waited = 0.0f;
-    while (waited < 2.0f) {
+    while (waited < seconds) {
         co_await Engine::NextFrame();
         waited += TimeManager::deltaTime();
     }
-    self->SetPortalOpen(false);
 }
 
 E_EnemyType BattleEnemySummonManager::RandomType() {
@@ -213,10 +292,36 @@ void BattleEnemySummonManager::IncreaseKillCount(Unit* e) {
         _summonTimer.StopAndInvoke();
         _summonTimer.ReStartTimer();
     }
-    if (_killCount >= LocalDataManager::GetStageHuddle(BattleManager::CurStage())) {
+    const int stage = BattleManager::CurStage();
+    const bool reachedTarget = _killCount >= LocalDataManager::GetStageHuddle(stage);
+    if (reachedTarget) {
         manager->StageClear(e);
         _isStop = true;
     }
+    if (e == nullptr) return;
+    if (e->IsBoss())
+        for (int i = 0; i < 3; ++i)
+            DropWeapon(*e, DrawnWeaponKey());
+    else if (reachedTarget)
+        DropWeapon(*e, StageClearWeaponKey(stage));
+}
+
+std::string BattleEnemySummonManager::StageClearWeaponKey(int stage) {
+    if (stage == 1) return "W_L_DB";
+    if (stage == 2) return "W_R_RV";
+    return DrawnWeaponKey();
+}
+
+std::string BattleEnemySummonManager::DrawnWeaponKey() {
+    const Kelvaro::Statics::WeaponInfo* weapon = LocalDataManager::GetGachaResult_Weapon();
+    return weapon != nullptr ? weapon->key : std::string();
+}
+
+void BattleEnemySummonManager::DropWeapon(Unit& e, const std::string& weaponKey) {
+    if (weaponKey.empty()) return;  // the draw logged why it had nothing
+    const float x = Engine::Random::Range(-0.3f, 0.3f);
+    const float z = Engine::Random::Range(-0.3f, 0.3f);
+    e.CreateDropWeapon(weaponKey, {x, 1.1f, z});
 }
 
 }  // namespace Dunvarra::Battle
