@@ -1,6 +1,8 @@
 // One frame of the crowded stage, logic only (the null backend draws nothing): a boss, 60
-// enemies, 6 summons and the player fighting with 300 bullets in flight. The whole frame loop
-// runs: physics step and contacts, units, their states and AI, bullets, effects, pools, timers.
+// enemies, 6 summons and the player fighting with 300 bullets in flight; the 60 fall, drop gold
+// and bones and come back through the wave manager's summon spots, the drops fly to the player,
+// who levels up, and the camera frames the crowd. The whole frame loop runs: physics step and
+// contacts, units, their states and AI, bullets, effects, drops, pools, timers, the camera.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

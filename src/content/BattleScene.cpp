@@ -5,6 +5,7 @@
 #include "content/battle/weapons/SkillPreviewLook.h"
 #include "dunvarra/battle/BattleCameraManager.h"
 #include "dunvarra/battle/BattleEnemySummonManager.h"
+#include "dunvarra/battle/BattleLevelUpFXManager.h"
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSkillPreview.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
@@ -84,6 +85,7 @@ Game::Player* AddPlayer(Engine::Transform* layer) {
     auto& align =
         object->AddComponent<Game::BattleSummonAlignManager>(&melee.GetTransform(), &range.GetTransform());
     player->SetSummonAlignManager(&align);
+    object->AddComponent<Game::BattleLevelUpFXManager>();
     return player;
 }
 

@@ -87,8 +87,8 @@ GameObject& BuildCard(Transform& parent, EffectLook& look) {
     GameObject& card = AddNode("Model", parent, {0.0f, SpinHeight, 0.0f});
     Transform& t = card.GetTransform();
     const Color purple{0.70f, 0.30f, 1.0f, 1.0f};
-    AddShape("Card", t, ShapeKind::Box, {}, {0.5f, 0.7f, 0.06f}, MakeMaterial("DropCard", purple));
-    AddShape("Face", t, ShapeKind::Box, {0.0f, 0.0f, 0.035f}, {0.36f, 0.52f, 0.01f},
+    AddShape("Card", t, ShapeKind::Box, {}, {0.65f, 0.9f, 0.06f}, MakeMaterial("DropCard", purple));
+    AddShape("Face", t, ShapeKind::Box, {0.0f, 0.0f, 0.035f}, {0.47f, 0.68f, 0.01f},
              MakeMaterial("DropCardFace", Shade(purple, 1.5f), Engine::Shading::Unlit));
     look.AddPart(Spin(t, 120.0f));
     return card;
@@ -99,7 +99,7 @@ GameObject& BuildWeaponModel(const char* name, std::string_view weaponKey, Trans
                              EffectLook& look) {
     GameObject& model = AddNode(name, parent, {0.0f, SpinHeight, 0.0f});
     Transform& t = model.GetTransform();
-    t.SetLocalScale(Engine::Vector3(1.8f));
+    t.SetLocalScale(Engine::Vector3(2.4f));
     look.AddPart(Spin(t, 120.0f));
     // The hand's look lies along -y; upside down it stands with its tip up.
     Transform& upright = AddNode("Upright", t).GetTransform();

@@ -11,7 +11,9 @@ Engine::GameObject& Build() {
 }
 
 const Scenarios::Registrar registrar{
-    Scenario{"crowded-stage", "the game scene with a boss, 60 enemies, 6 summons and 300 bullets in flight",
+    Scenario{"crowded-stage",
+             "the game scene with a boss, 60 enemies that fall and come back, 6 summons, 300 bullets in "
+             "flight and the drops flying in",
              Build, Scenario::Needs::GameData}};
 }  // namespace
 }  // namespace Content

@@ -182,6 +182,9 @@ void BattleManager::EnterWaitingNextWave() {
 }
 
 void BattleManager::EnterDefeatOrTimeOut(std::string_view toastKey) {
+    // The lost stage sends no more waves: its timer would go on through the fade and the next
+    // intro, with the lowered stage's numbers (a boss among them), until the next battle restarts it.
+    if (_summonManager) _summonManager->StopEnemySummoning();
     const auto* locale = Common::LocalDataManager::GetLocaleText(toastKey);
     UI::PopupManager::CreateToastPopup(locale != nullptr ? locale->en : std::string(toastKey),
                                        Common::E_ItemType::NONE, "");

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "dunvarra/battle/BattleCameraManager.h"
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleSummonAlignManager.h"
+#include "dunvarra/battle/Tracker.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/pool/ObjectPoolManager.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/common/UserData_Currency.h"
+#include "engine/BigInt.h"
 #include "engine/GameObject.h"
 #include "kelvaro/statics/BulletInfo.h"
 #include "support/BattleFixture.h"
@@ -27,9 +32,11 @@ protected:
         return *Engine::GameObject::Find("CrowdedStage")->GetComponent<Content::CrowdedStage>();
     }
 
+    // The fallen are replaced every half second, so the count dips between the refills.
     void ExpectTheFullCrowd() {
         EXPECT_EQ(BattleManager().Phase(), E_GamePhase::BATTLE);
-        EXPECT_EQ(BattleManager().EnemyCount(), Content::CrowdedStageEnemies + 1);
+        EXPECT_LE(BattleManager().EnemyCount(), Content::CrowdedStageEnemies + 1);
+        EXPECT_GE(BattleManager().EnemyCount(), Content::CrowdedStageEnemies * 3 / 4);
         EXPECT_EQ(BattleManager().AllyCount(), Content::CrowdedStageSummons);
         int bosses = 0;
         for (const auto* enemy : BattleManager().Enemies())
@@ -40,12 +47,16 @@ protected:
     }
 };
 
-// The benchmark measures this crowd, so it must be there and stay there while the fight goes on.
+// The benchmark measures this crowd, so it must be there and stay there while the fight goes on:
+// the crowd falls and comes back, its drops reach the player, who levels up, the kill count is
+// wound back before the stage could end, and the camera frames the whole crowd.
 TEST_F(CrowdedStageTest, HoldsItsCrowdWhileTheFightGoesOn) {
     ASSERT_TRUE(RunUntil([this] { return Crowd().Populated(); }, 5.0));
     RunFrame();
     ExpectTheFullCrowd();
     EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber);
+    const Engine::BigInt goldBefore = Dunvarra::Common::UserData::Currency().Gold();
+    const int levelBefore = Dunvarra::Common::UserData::Currency().Level();
     // The player holds the starting revolver, whose shots no other unit fires: its pool shows
     // the weapon at work beside the stage's own top-up bullets.
     int revolverShots = 0;
@@ -57,7 +68,17 @@ TEST_F(CrowdedStageTest, HoldsItsCrowdWhileTheFightGoesOn) {
     }
     EXPECT_GT(revolverShots, 0) << "the player's own weapon fires into the crowd";
     ExpectTheFullCrowd();
-    EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber) << "no kill, no clear";
+
+    ASSERT_TRUE(RunUntil([this] { return Crowd().Rewinds() > 0; }, 40.0)) << "the kill count is wound back";
+    RunSeconds(1.0);
+    ExpectTheFullCrowd();
+    EXPECT_GT(Crowd().Replacements(), Content::CrowdedStageEnemies) << "the fallen come back";
+    EXPECT_GT(Dunvarra::Common::UserData::Currency().Gold(), goldBefore);
+    EXPECT_GT(Dunvarra::Common::UserData::Currency().Level(), levelBefore);
+    EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber) << "kills, but no clear";
+    const auto& camera = *BattleManager().CameraManager();
+    EXPECT_FLOAT_EQ(BattleManager().Tracker()->Radius(), camera.StartCamRadius() * 1.5f)
+        << "pulled back as far as it goes";
     EXPECT_EQ(_log.CountErrors(), 0) << _log.Errors().front();
 }
 

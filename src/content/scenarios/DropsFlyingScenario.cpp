@@ -1,0 +1,82 @@
+// `--scene drops-flying`: the game scene where, once the fight starts, a ring of gold coins and
+// three weapon cards (the two starters and an epic one) pop out around the player, lie on the
+// floor, and then fly to the player under the slow motion of a stage win.
+#include <cmath>
+
+#include "content/BattleScene.h"
+#include "content/scenarios/Scenarios.h"
+#include "dunvarra/battle/BattleEnemySummonManager.h"
+#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/common/BehaviourBase.h"
+#include "engine/BigInt.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace Content {
+
+namespace {
+
+namespace Game = Dunvarra::Battle;
+using Engine::Vector3;
+
+constexpr int CoinCount = 24;
+constexpr float LieSeconds = 2.4f;  // the spreading is over: the drops could be touched now
+constexpr float SlowScale = 0.12f;
+
+class DropsShowcase final : public Dunvarra::Common::BehaviourBase {
+public:
+    void LateUpdate() override {
+        if (!Game::BattleManager::Exists()) return;
+        Game::BattleManager& manager = *Game::BattleManager::Shared();
+        Game::Player* player = manager.Player();
+        if (player == nullptr || !manager.IsBattlePhase()) return;
+        if (!_dropped) Drop(manager, *player);
+        _lying += Engine::Time::DeltaTime();
+        if (!_sent && _lying >= LieSeconds) {
+            _sent = true;
+            Game::TimeManager::StartSlowMotion(5.0f, SlowScale);
+            manager.UnregistAndEatDropItems();
+        }
+    }
+
+private:
+    void Drop(Game::BattleManager& manager, Game::Player& player) {
+        _dropped = true;
+        if (Game::BattleEnemySummonManager* waves = manager.SummonManager()) waves->StopEnemySummoning();
+        if (player.AI() != nullptr) player.AI()->RestAI(99999.0f);
+        const Vector3 at = player.GetTransform().Position();
+        // Ahead of the player, where the camera looks, at two distances.
+        for (int i = 0; i < CoinCount; ++i) {
+            const float angle = -1.2f + 2.4f * static_cast<float>(i) / static_cast<float>(CoinCount - 1);
+            const float distance = i % 2 == 0 ? 5.0f : 8.0f;
+            manager.CreateDropGold(Engine::BigInt(10), at + Vector3(std::sin(angle) * distance, 1.1f,
+                                                                    std::cos(angle) * distance));
+        }
+        const char* weapons[] = {"W_L_DB", "W_R_RV", "W_E_MG"};
+        for (int i = 0; i < 3; ++i)
+            manager.CreateDropWeapon(weapons[i],
+                                     at + Vector3(-3.0f + 3.0f * static_cast<float>(i), 1.1f, 6.5f));
+    }
+
+    bool _dropped = false;
+    bool _sent = false;
+    float _lying = 0.0f;
+};
+
+const Scenarios::Registrar dropsFlying{
+    Scenario{"drops-flying", "gold coins and weapon cards pop out round the player, then fly to it",
+             []() -> Engine::GameObject& {
+                 BuildBattleScene();
+                 Engine::GameObject& root = Engine::GameObject::Create("DropsShowcase");
+                 root.AddComponent<DropsShowcase>();
+                 return root;
+             },
+             Scenario::Needs::GameData}};
+
+}  // namespace
+
+}  // namespace Content
