@@ -52,9 +52,10 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
     return rows;
 }
 
-// 72 s of game time from a fresh save: the opening stages, with gold to spend.
+// 36 s of game time from a fresh save: the opening stages, with gold to spend (the sanitizer
+// build plays it too, some forty times slower).
 TestSupport::GameRun Simulate(const std::string& policy) {
-    return TestSupport::RunGame({"--simulate", "0.02", "--spend", policy, "--seed", "5"});
+    return TestSupport::RunGame({"--simulate", "0.01", "--spend", policy, "--seed", "5"});
 }
 
 // Through the executable, as a designer runs it: a CSV row per new stage, the greedy policy
@@ -66,7 +67,7 @@ TEST(SimulationTest, WritesARowPerNewStageAndTheGreedyPolicySpends) {
     EXPECT_EQ(greedyAgain.get().out, greedy.out) << "same seed, same rows";
     for (const TestSupport::GameRun* run : {&none, &greedy}) {
         ASSERT_EQ(run->status, 0) << run->err;
-        EXPECT_NE(run->err.find("simulate: done, 0:01:12 of game time"), std::string::npos) << run->err;
+        EXPECT_NE(run->err.find("simulate: done, 0:00:36 of game time"), std::string::npos) << run->err;
         const auto rows = CsvRows(run->out);
         ASSERT_GE(rows.size(), 3u) << run->out << "a header and two stages at least";
         ASSERT_EQ(rows[0].size(), 11u);
