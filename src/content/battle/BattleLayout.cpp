@@ -223,10 +223,12 @@ void BuildSummonArea(Transform& parent, BattleLayoutNodes& nodes) {
     nodes.summonArea = &area;
 }
 
+// Just outside the fence, far enough up the lane to be in view from the first fight, in gaps of
+// the scenery rows.
 void BuildProps(Transform& parent, BattleLayoutNodes& nodes) {
     Transform& props = AddNode("Props", parent).GetTransform();
-    nodes.wagon = &BuildBattleWagon(props, {-LaneHalfWidth - 5.0f, 0.0f, 6.0f});
-    nodes.campFire = &BuildBattleCampFire(props, {LaneHalfWidth + 3.0f, 0.0f, 0.0f});
+    nodes.wagon = &BuildBattleWagon(props, {-LaneHalfWidth - 2.5f, 0.0f, 32.0f});
+    nodes.campFire = &BuildBattleCampFire(props, {LaneHalfWidth + 2.5f, 0.0f, 26.0f});
 }
 }  // namespace
 

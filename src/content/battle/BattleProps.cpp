@@ -61,7 +61,8 @@ private:
 };
 
 GameObject& BuildStall(Transform& parent) {
-    GameObject& place = AddNode("Place", parent, {2.6f, 0.0f, 0.0f});
+    // On the far side from the lane, where the merchant would spread his wares out of the way.
+    GameObject& place = AddNode("Place", parent, {-2.6f, 0.0f, 0.0f});
     Transform& t = place.GetTransform();
     AddShape("Rug", t, ShapeKind::Plane, {0.0f, 0.01f, 0.0f}, {2.2f, 0.0f, 3.0f},
              MakeMaterial("Wagon_Rug", {0.62f, 0.18f, 0.20f, 1.0f}));

@@ -9,7 +9,8 @@ inline constexpr int BossFightSummons = 3;
 
 /// The game scene on the first boss stage with three summons equipped, left to play: the portal
 /// opens, the boss comes out alone with its health bar and time limit, the player and the
-/// summons fight it and the camera frames the fight.
+/// summons fight it and the camera frames the fight. The summons come through the save (their
+/// cards are added and equipped there), as the game places only equipped summons in formation.
 void BuildBossFight();
 
 }  // namespace Content

@@ -103,6 +103,7 @@ Engine::Routine BattleDropItem::CO_WaitAndEat() {
 }
 
 void BattleDropItem::EatItem() {
+    _isSuckingToEat = false;
     if (BattleManager* manager = BattleManager::Exists() ? BattleManager::Shared() : nullptr)
         manager->UnregistDropItem(this);
     if (Engine::Rigidbody* rigid = _rigid.Get()) {
@@ -114,11 +115,16 @@ void BattleDropItem::EatItem() {
 }
 
 void BattleDropItem::OnDisable() {
+    if (GetGameObject().IsDestroyPending()) return;
+    // Switched off on its way to the player (the field cleared behind a fade before it landed):
+    // it was the player's already.
+    if (_isSuckingToEat) {
+        EatItem();
+        return;
+    }
     // Taken back by its pool without being eaten (its effect's life ran out): a registry entry
     // would point at an object that the pool hands out again.
-    _isSuckingToEat = false;
-    if (BattleManager::Exists() && !GetGameObject().IsDestroyPending())
-        BattleManager::Shared()->UnregistDropItem(this);
+    if (BattleManager::Exists()) BattleManager::Shared()->UnregistDropItem(this);
 }
 
 void BattleDropItem::OnTriggerEnter(Engine::Collider& other) {

@@ -67,11 +67,21 @@ void FX_DeadBone::Eat() {
         rigid->SetIsKinematic(false);
         rigid->ResetInertiaTensor();
     }
-    // Cleared first, so that a flight started twice credits once.
+    CreditReward();
+    if (Effect* host = _hostFx.Get()) host->Die();
+}
+
+void FX_DeadBone::CreditReward() {
+    // Cleared first, so that a bone eaten twice credits once.
     const Engine::BigInt amount = _rewardEXP;
     _rewardEXP = 0;
     if (amount != 0) Common::UserData::AddExp(amount);
-    if (Effect* host = _hostFx.Get()) host->Die();
+}
+
+void FX_DeadBone::OnDisable() {
+    // A short-lived effect carries the bone: a long flight would otherwise end with its life
+    // and take the experience with it.
+    if (!GetGameObject().IsDestroyPending()) CreditReward();
 }
 
 }  // namespace Dunvarra::Battle

@@ -34,11 +34,15 @@ public:
     bool IsSuckingToEat() const { return _routine.IsRunning(); }
 
     void Awake() override;
+    /// A bone switched off before its flight ended (its life ran out, the field was cleared)
+    /// still credits the experience it carries.
+    void OnDisable() override;
 
 private:
     Engine::Routine CO_EatToPlayer();
     Engine::Routine CO_WaitAndEat();
     void Eat();
+    void CreditReward();
 
     Engine::Ref<Effect> _hostFx;
     Engine::Ref<Engine::Rigidbody> _rigid;

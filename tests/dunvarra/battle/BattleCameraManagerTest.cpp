@@ -163,6 +163,29 @@ TEST_F(BattleCameraManagerTest, ModesAndTheirBlends) {
     }
 }
 
+// Turning back half way: the blend under way stops where it got to and the new one starts from
+// there, so the camera neither jumps nor has two blends pulling at it.
+TEST_F(BattleCameraManagerTest, ABlendCutShortGoesOnFromWhereItGot) {
+    FightOnAnEmptyField();
+    const Framing start = StartFraming();
+    Camera().SetViewMode(E_CameraViewMode::PlayerDetailView);
+    RunSeconds(0.25);
+    const float reached = Rig().Radius();
+    ASSERT_LT(reached, start.radius - 1.0f);
+    ASSERT_GT(reached, 4.5f + 1.0f);
+    Camera().SetViewMode(E_CameraViewMode::Battle_Normal);
+    EXPECT_NEAR(Rig().Radius(), reached, Near) << "no jump";
+    RunSeconds(0.25);
+    EXPECT_NEAR(Rig().Radius(), reached + (start.radius - reached) * 0.5f,
+                (start.radius - reached) / 30.0f + Near)
+        << "half way back, not pulled toward the detail view";
+    // Past the moment the first blend would have ended (and let the tracker ease again).
+    RunSeconds(0.15);
+    EXPECT_TRUE(Rig().Immediately());
+    EXPECT_NEAR(BlendLength(), 0.1, BlendSlack);
+    ExpectFraming(start, "back at the fight");
+}
+
 // The blends count engine time: a battle slowed to a crawl or stopped outright does not slow them.
 TEST_F(BattleCameraManagerTest, BlendsKeepTheirLengthUnderSlowAndStopMotion) {
     FightOnAnEmptyField();

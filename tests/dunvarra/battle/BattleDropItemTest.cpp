@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "dunvarra/battle/BattleEnemySummonManager.h"
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/DropItem_Gold.h"
 #include "dunvarra/battle/DropItem_Weapon.h"
@@ -59,11 +60,12 @@ struct Gains {
 
 class BattleDropItemTest : public TestSupport::BattleFixture {
 protected:
-    // Stage 2: enemies tough enough that no wave is cleared (and no drop swept up) meanwhile.
+    // A quiet field of stage 2: no wave comes, so no kill pays and no clear sweeps the drops up.
     void SetUp() override {
         BattleFixture::SetUp();
         Manager::SetCurStage(2);
         ASSERT_TRUE(RunUntilPhase(Phase::BATTLE, 5.0));
+        SummonManager().StopEnemySummoning();
         gains = Gains(UserData::Currency().Gold());
         UserData::OnChangedGoldEvent().AddListener([this](const BigInt& gold) { gains.Add(gold); });
     }
@@ -130,8 +132,8 @@ TEST_F(BattleDropItemTest, AFlightLastsByItsDistanceOnBattleTime) {
     EXPECT_EQ(RewardCredits(), 3);
 }
 
-// Whichever way a coin is eaten twice - touched while already flying, or eaten again after its
-// flight - its gold comes once.
+// Whichever way a coin is eaten twice - touched while already flying, eaten again after its
+// flight, switched off during it - its gold comes once.
 TEST_F(BattleDropItemTest, AGoldDropIsCreditedOnceWhenEatenTwice) {
     DropItem_Gold& touched = DropGoldAt(PlayerPos() + Vector3(0.0f, 0.0f, -6.0f));
     RunSeconds(2.1);
@@ -146,6 +148,14 @@ TEST_F(BattleDropItemTest, AGoldDropIsCreditedOnceWhenEatenTwice) {
     ASSERT_TRUE(RunUntil([&] { return Eaten(twice); }, 1.0));
     twice.EatItem();
     EXPECT_EQ(RewardCredits(), 2);
+
+    DropItem_Gold& cleared = DropGoldAt(PlayerPos() + Vector3(0.0f, 0.0f, -8.0f));
+    cleared.StartEatToPlayer();
+    RunFrames(3);
+    cleared.HostFX()->Die();  // the field is cleared under a flight
+    EXPECT_EQ(RewardCredits(), 3) << "a coin on its way is the player's";
+    RunSeconds(0.5);
+    EXPECT_EQ(RewardCredits(), 3);
 }
 
 // Picking up a weapon raises 10, 20 or 30 levels by rarity; on stages 1 to 3 the two starter
@@ -208,33 +218,38 @@ TEST_F(BattleDropItemTest, AWeaponDropShowsItsRarityGlowAndModel) {
 }
 
 // A bone with experience registers and credits it when the manager sends the bones (after 2 s
-// of engine time and the flight); a bone without any never registers and never flies.
+// of engine time and the flight); a bone without any never registers and never flies. A flight
+// longer than the bone's short life still credits.
 TEST_F(BattleDropItemTest, OnlyABoneWithExperienceFliesAndCreditsItOnce) {
     const BigInt boneExp{4321};  // no kill pays this much experience here
     Gains expGains{UserData::Currency().Exp_Acc()};
     UserData::OnChangedExpEvent().AddListener([&expGains](const BigInt& exp) { expGains.Add(exp); });
-    auto boneCredits = [&] { return expGains.CountOf(boneExp); };
     struct Case {
         bool withReward;
+        float distance;
         int credits;  // counted from the first case on
     };
-    const Case cases[] = {{false, 0}, {true, 1}};
+    const Case cases[] = {{false, 4.0f, 0}, {true, 4.0f, 1}, {true, 40.0f, 2}};
     for (const Case& c : cases) {
-        Effect* effect =
-            BattleManager().CreateEffect("FX_DeadBone", PlayerPos() + Vector3(0, 0, -4), {0, 0, 1});
+        const Vector3 start = PlayerPos() + Vector3(0.0f, 0.0f, -c.distance);
+        Effect* effect = BattleManager().CreateEffect("FX_DeadBone", start, {0, 0, 1});
         ASSERT_NE(effect, nullptr);
         auto* bone = effect->GetGameObject().GetComponent<FX_DeadBone>();
         ASSERT_NE(bone, nullptr);
         bone->StartDrop(c.withReward ? boneExp : BigInt(0));
         BattleManager().UnregistAndEatExpBones();
         RunSeconds(1.9);
-        EXPECT_EQ(boneCredits(), 0) << "waiting for 2 s";
-        RunSeconds(0.45);  // the flight is 0.2 s, the bone's life 2.5 s
-        EXPECT_EQ(boneCredits(), c.credits) << c.withReward;
-        EXPECT_EQ(effect->IsAlive(), !c.withReward) << "a flown bone ends its effect";
+        EXPECT_EQ(expGains.CountOf(boneExp), c.credits - (c.withReward ? 1 : 0)) << "waiting for 2 s";
+        RunSeconds(0.45);
+        if (!c.withReward) {
+            EXPECT_TRUE(effect->IsAlive());
+            EXPECT_LT(glm::length(effect->GetTransform().Position() - start), 0.01f) << "never flies";
+        }
+        RunSeconds(2.0);
+        EXPECT_EQ(expGains.CountOf(boneExp), c.credits) << c.distance;
         bone->StartEatToPlayer();
         RunSeconds(0.5);
-        EXPECT_EQ(boneCredits(), c.credits) << "credited once";
+        EXPECT_EQ(expGains.CountOf(boneExp), c.credits) << "credited once";
     }
 }
 

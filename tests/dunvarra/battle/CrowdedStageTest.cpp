@@ -27,6 +27,10 @@ using Dunvarra::Battle::E_GamePhase;
 class CrowdedStageTest : public TestSupport::BattleFixture {
 protected:
     SceneBuilder Scene() const override { return Content::BuildCrowdedStage; }
+    // A smaller kill target than the shipped one, so the count is wound back within seconds.
+    void EditTables(TestSupport::ShippedTablesCopy& tables) override {
+        tables.SetField("RemoteConfig", R"("key": "KillCountHuddlePerStage")", "value", R"("45")");
+    }
 
     const Content::CrowdedStage& Crowd() const {
         return *Engine::GameObject::Find("CrowdedStage")->GetComponent<Content::CrowdedStage>();
@@ -69,10 +73,12 @@ TEST_F(CrowdedStageTest, HoldsItsCrowdWhileTheFightGoesOn) {
     EXPECT_GT(revolverShots, 0) << "the player's own weapon fires into the crowd";
     ExpectTheFullCrowd();
 
-    ASSERT_TRUE(RunUntil([this] { return Crowd().Rewinds() > 0; }, 40.0)) << "the kill count is wound back";
+    ASSERT_TRUE(RunUntil([this] { return Crowd().Rewinds() > 1; }, 30.0))
+        << "the kill count is wound back, again";
     RunSeconds(1.0);
     ExpectTheFullCrowd();
-    EXPECT_GT(Crowd().Replacements(), Content::CrowdedStageEnemies) << "the fallen come back";
+    // Each round takes 15 kills before it is wound back (45 less the margin of 30).
+    EXPECT_GT(Crowd().Replacements(), 15) << "the fallen come back";
     EXPECT_GT(Dunvarra::Common::UserData::Currency().Gold(), goldBefore);
     EXPECT_GT(Dunvarra::Common::UserData::Currency().Level(), levelBefore);
     EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber) << "kills, but no clear";
