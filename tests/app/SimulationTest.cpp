@@ -61,9 +61,11 @@ TestSupport::GameRun Simulate(const std::string& policy) {
 // Through the executable, as a designer runs it: a CSV row per new stage, the greedy policy
 // spending through the upgrade operations, the same seed giving the same rows.
 TEST(SimulationTest, WritesARowPerNewStageAndTheGreedyPolicySpends) {
+    // Three processes at once: under the sanitizers each takes a minute or more.
     auto greedyAgain = std::async(std::launch::async, [] { return Simulate("greedy"); });
-    const TestSupport::GameRun none = Simulate("none");
+    auto noneRun = std::async(std::launch::async, [] { return Simulate("none"); });
     const TestSupport::GameRun greedy = Simulate("greedy");
+    const TestSupport::GameRun none = noneRun.get();
     EXPECT_EQ(greedyAgain.get().out, greedy.out) << "same seed, same rows";
     for (const TestSupport::GameRun* run : {&none, &greedy}) {
         ASSERT_EQ(run->status, 0) << run->err;
