@@ -51,21 +51,11 @@ Color RarityColor(Dunvarra::Common::E_Rarity rarity) {
 }
 
 LookPart Pulse(Transform& node, float from, float to, float period) {
-    LookPart part;
-    part.transform = &node;
-    part.motion = LookMotion::Pulse;
-    part.from = from;
-    part.to = to;
-    part.period = period;
-    return part;
+    return {.transform = &node, .motion = LookMotion::Pulse, .from = from, .to = to, .period = period};
 }
 
 LookPart Spin(Transform& node, float degreesPerSecond) {
-    LookPart part;
-    part.transform = &node;
-    part.motion = LookMotion::Spin;
-    part.spinDegrees = degreesPerSecond;
-    return part;
+    return {.transform = &node, .motion = LookMotion::Spin, .spinDegrees = degreesPerSecond};
 }
 
 // A ring on the floor and a soft column of light over the card, in the colour of its rarity.
