@@ -8,6 +8,7 @@
 #include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
 #include "app/SaveCheck.h"
+#include "app/Simulation.h"
 #include "app/TableTools.h"
 #include "app/WindowRun.h"
 #include "engine/io/Log.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     if (options.checkSave) return App::RunSaveCheck(options);
     if (options.checkTables) return App::RunTableCheck(options, std::cout);
     if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
+    if (options.simulateHours) return App::RunSimulation(options, std::cout, std::cerr);
     const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     if (!report.error.empty()) {
         std::fprintf(stderr, "dunvarra: %s\n", Engine::Log::Cleaned(report.error).c_str());

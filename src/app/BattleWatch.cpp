@@ -15,13 +15,17 @@ namespace App {
 
 using Dunvarra::Battle::BattleManager;
 using Dunvarra::Battle::E_GamePhase;
+using Dunvarra::Common::UserData;
 
 BattleWatch::BattleWatch(bool autoBattle) : _autoBattle(autoBattle) {
     _afterUpdate = Engine::FrameLoop::OnAfterUpdate().AddListener([this] { AfterUpdate(); });
+    _goldListener =
+        UserData::OnChangedGoldEvent().AddListener([this](const Engine::BigInt& gold) { GoldChanged(gold); });
 }
 
 BattleWatch::~BattleWatch() {
     Engine::FrameLoop::OnAfterUpdate().RemoveListener(_afterUpdate);
+    UserData::OnChangedGoldEvent().RemoveListener(_goldListener);
     if (_summonManager) _summonManager->OnKillCountChanged().RemoveListener(_killListener);
 }
 
@@ -40,18 +44,44 @@ void BattleWatch::AfterUpdate() {
         if (_summonManager)
             _killListener = _summonManager->OnKillCountChanged().AddListener([this](int) { ++_kills; });
     }
+    if (!_goldKnown && UserData::Initialized()) {
+        _lastGold = UserData::Currency().Gold();
+        _goldKnown = true;
+    }
     if (_autoBattle && !_autoApplied) {
         manager.SetIsAuto(true);
         _autoApplied = true;
     }
     const int phase = static_cast<int>(manager.Phase());
-    if (manager.Phase() == E_GamePhase::BATTLE_DEFEAT && _lastPhase != phase) ++_deaths;
+    if (_lastPhase != phase) CountPhase(phase);
     _lastPhase = phase;
+}
+
+void BattleWatch::CountPhase(int phase) {
+    switch (static_cast<E_GamePhase>(phase)) {
+        case E_GamePhase::BATTLE_DEFEAT:
+            ++_deaths;
+            break;
+        case E_GamePhase::BATTLE_TIMEOUT:
+            ++_timeOuts;
+            break;
+        case E_GamePhase::BATTLE_WIN:
+            // The stage goes up only after the win's pause, so this is still the stage just won.
+            if (UserData::Initialized() && UserData::Battle().IsBossStage()) ++_bossesBeaten;
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleWatch::GoldChanged(const Engine::BigInt& gold) {
+    if (!_goldKnown) return;
+    if (gold > _lastGold) _goldEarned += gold - _lastGold;
+    _lastGold = gold;
 }
 
 BattleFigures BattleWatch::Figures() const {
     namespace Battle = Dunvarra::Battle;
-    using Dunvarra::Common::UserData;
     BattleFigures figures;
     if (!BattleManager::Exists() || !UserData::Initialized()) return figures;
     const BattleManager& manager = *BattleManager::Shared();
@@ -61,8 +91,12 @@ BattleFigures BattleWatch::Figures() const {
     figures.phase = Battle::GamePhaseName(manager.Phase());
     figures.kills = _kills;
     figures.deaths = _deaths;
+    figures.timeOuts = _timeOuts;
+    figures.bossesBeaten = _bossesBeaten;
+    figures.goldEarned = _goldEarned.ToString();
     figures.gold = UserData::Currency().Gold().ToString();
     figures.level = UserData::Currency().Level();
+    figures.weaponsOwned = static_cast<int>(UserData::Weapon().OwnList().size());
     figures.livingEnemies = manager.EnemyCount();
     figures.livingAllies = manager.AllyCount();
     for (const Battle::PoolCounts counts :

@@ -38,6 +38,51 @@ bool TakeValue(const std::vector<std::string>& arguments, std::size_t& index, st
     value = arguments[++index];
     return true;
 }
+
+// A year of game time is far past any tuning question and keeps the frame count in range.
+constexpr double MaxSimulatedHours = 24.0 * 365.0;
+
+// --simulate and --spend; false when `flag` is neither. Sets `error` when its value is wrong.
+bool ParseSimulationFlag(const std::vector<std::string>& arguments, std::size_t& index,
+                         LaunchOptions& options, std::string& error) {
+    const std::string& flag = arguments[index];
+    std::string value;
+    if (flag == "--simulate") {
+        double hours = 0.0;
+        if (!TakeValue(arguments, index, value) || !ParseNumber(value, hours) || !(hours > 0.0) ||
+            hours > MaxSimulatedHours)
+            error =
+                "--simulate needs the hours of game time to play, above 0 and at most 8760 (e.g. 0.5 or 8)";
+        options.simulateHours = hours;
+        return true;
+    }
+    if (flag == "--spend") {
+        std::optional<SpendPolicy> policy;
+        if (TakeValue(arguments, index, value)) policy = ParseSpendPolicy(value);
+        if (!policy) error = "--spend needs a policy: none or greedy";
+        options.spendPolicy = policy.value_or(SpendPolicy::None);
+        options.spendGiven = true;
+        return true;
+    }
+    return false;
+}
+
+// The simulation is a run of its own: it sets its own length, backend and auto battle.
+std::string SimulationConflict(const LaunchOptions& options) {
+    if (options.spendGiven && !options.simulateHours) return "--spend belongs to --simulate";
+    if (!options.simulateHours) return "";
+    if (options.frames) return "--simulate sets the run's length in hours; it cannot be used with --frames";
+    if (options.checkTables || options.balanceSheet || options.checkSave)
+        return "--simulate is a run of its own; it cannot be used with --check-tables, --balance-sheet or "
+               "--check-save";
+    if (!options.screenshotPath.empty() || options.showFps || options.scene || !options.scenario.empty())
+        return "--simulate plays the game headless from its first scene; it cannot be used with "
+               "--screenshot, "
+               "--fps or --scene";
+    if (!options.recordPath.empty() || !options.replayPath.empty())
+        return "--simulate plays without input; it cannot be used with --record or --replay";
+    return "";
+}
 }  // namespace
 
 ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -46,7 +91,9 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         std::string value;
-        if (flag == "--headless") {
+        if (ParseSimulationFlag(arguments, i, options, result.error)) {
+            if (!result.error.empty()) return result;
+        } else if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
@@ -149,6 +196,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
         result.error = "--record and --replay need two different files";
     if ((options.sheetStages || options.sheetLevels) && !options.balanceSheet)
         result.error = "--stages and --levels belong to --balance-sheet";
+    if (const std::string conflict = SimulationConflict(options); !conflict.empty()) result.error = conflict;
     return result;
 }
 
@@ -180,6 +228,13 @@ std::string UsageText() {
            "  --resources DIR     read shipped resources from DIR (default: ../share/dunvarra\n"
            "                      beside the program, else the build tree's data folder)\n"
            "  --auto              let the game play itself\n"
+           "  --simulate HOURS    balance run: play HOURS of game time headless with auto battle,\n"
+           "                      as fast as the machine allows, from a fresh save (or the\n"
+           "                      --data-dir saves); CSV on stdout, one row per stage first\n"
+           "                      reached (stage, seconds, level, gold, stat levels, deaths,\n"
+           "                      time-outs); progress and a summary on stderr\n"
+           "  --spend POLICY      the simulation's spending: none (default) or greedy (buy the\n"
+           "                      cheapest stat upgrade whenever the gold covers it)\n"
            "  --check-save        inspect the save files (writing nothing), print a JSON report;\n"
            "                      exit status 1 when a section file is damaged\n"
            "  --version           print the version\n"

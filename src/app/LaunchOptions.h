@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/SimulationPolicy.h"
+
 namespace App {
 
 /// What the command line asked for.
@@ -32,6 +34,10 @@ struct LaunchOptions {
     std::optional<int> sheetLevels;                  // graph levels of the sheet
     std::string recordPath;                          // write the run's input here (fixed-step runs)
     std::string replayPath;                          // feed the input recorded here back in
+    // The balance simulation: --simulate HOURS of game time, spending by --spend.
+    std::optional<double> simulateHours;
+    SpendPolicy spendPolicy = SpendPolicy::None;
+    bool spendGiven = false;
 };
 
 struct ParseResult {

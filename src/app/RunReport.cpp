@@ -19,8 +19,12 @@ void WriteBattle(Engine::JsonWriter& json, const BattleFigures& battle) {
     json.Key("phase").String(battle.phase);
     json.Key("kills").Int(battle.kills);
     json.Key("deaths").Int(battle.deaths);
+    json.Key("timeOuts").Int(battle.timeOuts);
+    json.Key("bossesBeaten").Int(battle.bossesBeaten);
+    json.Key("goldEarned").String(battle.goldEarned);
     json.Key("gold").String(battle.gold);
     json.Key("level").Int(battle.level);
+    json.Key("weaponsOwned").Int(battle.weaponsOwned);
     json.Key("livingEnemies").Int(battle.livingEnemies);
     json.Key("livingAllies").Int(battle.livingAllies);
     json.Key("pooledActive").Int(battle.pooledActive);

@@ -76,8 +76,9 @@ TEST_F(BattleRunReportTest, ReportsTheBattleAndLeavesTheSixSaveFilesOfAFreshInst
     const JsonValue* battle = report->Find("battle");
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(battle->Is(JsonValue::Kind::Object)) << "the run reached the battle";
-    for (const char* key : {"stage", "farthestStage", "phase", "kills", "deaths", "gold", "level",
-                            "livingEnemies", "livingAllies", "pooledActive", "pooledTotal"})
+    for (const char* key :
+         {"stage", "farthestStage", "phase", "kills", "deaths", "timeOuts", "bossesBeaten", "goldEarned",
+          "gold", "level", "weaponsOwned", "livingEnemies", "livingAllies", "pooledActive", "pooledTotal"})
         EXPECT_NE(battle->Find(key), nullptr) << key;
     EXPECT_GE(std::stoi(battle->Find("farthestStage")->Text()), 2) << "auto battle clears the first stage";
     EXPECT_GE(std::stoi(battle->Find("kills")->Text()), 2);

@@ -4,7 +4,7 @@
 Run from anywhere (paths are taken from this file's place in the repository):
 
     python3 tools/tables/generate_tables.py            # regenerate, then check everything
-    python3 tools/tables/generate_tables.py --check    # only check the JSON on disk
+    python3 tools/tables/generate_tables.py --check    # check the JSON on disk, writing nothing
     python3 tools/tables/generate_tables.py --report   # regenerate, check, print the balance
 
 Output is deterministic: the same knobs give byte-identical files.
@@ -120,11 +120,15 @@ def ordered_row(name, row):
     return out
 
 
-def write_table(name, rows):
-    """Writes the table as shipped: a JSON array, header row first, one row per line."""
+def table_text(name, rows):
+    """The table as shipped: a JSON array, header row first, one row per line."""
     lines = [json.dumps(header_row(name), ensure_ascii=False)]
     lines += [json.dumps(ordered_row(name, r), ensure_ascii=False) for r in rows]
-    table_path(name).write_text("[\n" + ",\n".join(lines) + "\n]\n", encoding="utf-8")
+    return "[\n" + ",\n".join(lines) + "\n]\n"
+
+
+def write_table(name, rows):
+    table_path(name).write_text(table_text(name, rows), encoding="utf-8")
 
 
 def read_table(name, version=VERSION):
@@ -673,22 +677,23 @@ def replay(cfg, graphs, pickup_levels, anchor_rows):
 
 # --- Generation ---------------------------------------------------------------------------
 
-def generate():
+def generate(emit=write_table):
+    """Builds every generated table and hands each to `emit(name, rows)` (by default: writes it)."""
     cfg = config_numbers(settings())
     samples = build_samples(cfg["System_SamplingPowMaxLevel"])
-    write_table("PowSample", samples)
+    emit("PowSample", samples)
     sample_values = [0] + [to_big(r["Value"]) for r in samples]
     graph_rows = build_graphs(sample_values)
-    write_table("PowGraphInfo", graph_rows)
+    emit("PowGraphInfo", graph_rows)
     graphs = load_graphs(graph_rows, samples, cfg["System_SamplingPowMaxLevel"])
     pickup = expected_pickup_levels(read_table("GachaRateInfo")[1])
     anchors = build_stage_anchors(cfg, graphs, pickup)
-    write_table("StageInfo", anchors)
-    write_table("StageHuddleInfo", build_milestones())
-    write_table("LevelUpInfo_Summon", build_card_levels())
-    write_table("WeaponInfo", build_weapons())
+    emit("StageInfo", anchors)
+    emit("StageHuddleInfo", build_milestones())
+    emit("LevelUpInfo_Summon", build_card_levels())
+    emit("WeaponInfo", build_weapons())
     hp_of = {r["Stage"]: to_big(r["EnemyHp"]) for r in anchors}
-    write_table("SummonInfo", build_summons(lambda stage: hp_of[stage]))
+    emit("SummonInfo", build_summons(lambda stage: hp_of[stage]))
 
 
 # --- Checks -------------------------------------------------------------------------------
@@ -921,6 +926,18 @@ def check_locale(problems, rows):
     problems.need(all("{0}" in r["en"] for r in effects), "Locale: every upgrade effect text carries {0}")
 
 
+def check_generated(problems):
+    """The generated tables on disk must be what the knobs give: a hand edit of one is lost at the
+    next run of this script, and a knob changed without a run never reaches the game."""
+    def compare(name, rows):
+        path = table_path(name)
+        on_disk = path.read_text(encoding="utf-8") if path.exists() else None
+        problems.need(on_disk == table_text(name, rows),
+                      f"{path.name} differs from what the generator writes; run the generator "
+                      "(and edit its knobs, not the file)")
+    generate(emit=compare)
+
+
 def check():
     problems = Problems()
     versions = read_versions()
@@ -944,6 +961,8 @@ def check():
     check_curves(problems, tables, cfg)
     check_stages(problems, tables, cfg)
     check_locale(problems, tables["Locale"])
+    if not problems:
+        check_generated(problems)
     return problems
 
 
@@ -982,7 +1001,7 @@ def report():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[1])
-    parser.add_argument("--check", action="store_true", help="only check the tables on disk")
+    parser.add_argument("--check", action="store_true", help="check the tables on disk (generated ones against the knobs), write nothing")
     parser.add_argument("--report", action="store_true", help="also print the par player's balance")
     args = parser.parse_args()
     if not args.check:

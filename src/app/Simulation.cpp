@@ -1,0 +1,151 @@
+#include "app/Simulation.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "app/BattleWatch.h"
+#include "app/RunSetup.h"
+#include "app/SimulationPolicy.h"
+#include "app/StageLog.h"
+#include "backend/null/FixedStepClock.h"
+#include "backend/null/NullAudioBackend.h"
+#include "backend/null/NullScreenCapture.h"
+#include "dunvarra/common/UserData.h"
+#include "engine/FrameLoop.h"
+#include "engine/audio/Audio.h"
+#include "kelvaro/statics/Helper.h"
+
+namespace App {
+
+namespace {
+namespace fs = std::filesystem;
+
+// The stages the tuning goals speak of.
+constexpr int FirstBossStage = 5;
+constexpr int GoalStage = 100;
+// Game time between two progress lines.
+constexpr double ProgressEverySeconds = 600.0;
+
+// A fresh save for a run that names no data folder, removed when the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "dunvarra-simulate-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!_path.empty()) fs::remove_all(_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+std::string Clock(double seconds) {
+    const auto whole = static_cast<long long>(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+std::string ReachedText(const StageLog& stages, int stage) {
+    const double at = stages.ReachedAt(stage);
+    return at < 0.0 ? "never" : Clock(at);
+}
+
+void PrintSummary(const StageLog& stages, const BattleWatch& battle, double seconds, double wallSeconds,
+                  std::ostream& progress) {
+    int waitedOn = 0;
+    double longest = stages.LongestWait(GoalStage, waitedOn);
+    // A stage still not left at the end is a stall too.
+    const int farthest = stages.FarthestStage();
+    if (farthest >= 1 && farthest < GoalStage && seconds - stages.ReachedAt(farthest) > longest) {
+        longest = seconds - stages.ReachedAt(farthest);
+        waitedOn = farthest;
+    }
+    const BattleFigures figures = battle.Figures();
+    progress << fmt::format(
+        "simulate: done, {} of game time in {:.1f} s ({:.0f} game seconds a second); farthest stage {}, "
+        "level {}, {} deaths, {} time-outs, {} bosses beaten\n",
+        Clock(seconds), wallSeconds, wallSeconds > 0.0 ? seconds / wallSeconds : 0.0, farthest, figures.level,
+        figures.deaths, figures.timeOuts, figures.bossesBeaten);
+    progress << fmt::format(
+        "simulate: first boss stage ({}) reached at {}, stage {} at {}; longest stay up to "
+        "stage {}: {} on stage {}\n",
+        FirstBossStage, ReachedText(stages, FirstBossStage), GoalStage, ReachedText(stages, GoalStage),
+        GoalStage, Clock(longest), waitedOn);
+}
+}  // namespace
+
+int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream& progress) {
+    const ScratchFolder scratch;
+    LaunchOptions run = options;
+    run.headless = true;
+    run.autoPlay = true;
+    if (run.dataDir.empty()) {
+        if (scratch.Path().empty()) {
+            progress << "simulate: no temporary folder for the fresh save; name one with --data-dir\n";
+            return 1;
+        }
+        run.dataDir = scratch.Path();
+    }
+    RunReport report;
+    const auto logFile = OpenLogFile();
+    const ScreenCaptureScope screen(std::make_shared<NullBackend::NullScreenCapture>());
+    if (!PrepareRun(run, report)) {
+        progress << "simulate: " << report.error << "\n";
+        return 1;
+    }
+    NullBackend::FixedStepClock clock;
+    const double step = clock.Step();
+    double seconds = 0.0;
+    const BattleWatch battle(true);
+    const StageLog stages(csv, seconds, battle);
+    const SimulationPolicy policy(options.spendPolicy);
+    NullBackend::NullAudioBackend audio;
+    Engine::Audio::SetBackend(&audio);
+    Engine::FrameLoop loop(clock);
+    csv << StageLog::Header() << "\n";
+
+    const auto frames =
+        static_cast<std::int64_t>(std::ceil(options.simulateHours.value_or(0.0) * 3600.0 / step));
+    const auto started = std::chrono::steady_clock::now();
+    const auto wall = [&started] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    double nextProgress = ProgressEverySeconds;
+    int status = 0;
+    for (std::int64_t frame = 0; frame < frames; ++frame) {
+        loop.RunFrame();
+        // Counted in whole steps, so the times in the rows do not drift with float sums.
+        seconds = static_cast<double>(frame + 1) * step;
+        if (Kelvaro::Statics::Helper::LastOutcome() == Kelvaro::Statics::Helper::LoadOutcome::Failed) {
+            progress << "simulate: the static tables could not be loaded (the log says why)\n";
+            status = 1;
+            break;
+        }
+        if (seconds >= nextProgress) {
+            nextProgress += ProgressEverySeconds;
+            progress << fmt::format(
+                "simulate: {} game, stage {} (farthest {}), level {}, {} deaths, {:.0f} s\n", Clock(seconds),
+                Dunvarra::Common::UserData::Battle().Stage(), stages.FarthestStage(),
+                Dunvarra::Common::UserData::Currency().Level(), battle.Deaths(), wall());
+        }
+    }
+    csv.flush();
+    if (status == 0) PrintSummary(stages, battle, seconds, wall(), progress);
+    FinishRun(loop, battle, report);
+    Engine::Audio::SetBackend(nullptr);
+    return status;
+}
+
+}  // namespace App
