@@ -1,5 +1,7 @@
 #include "content/menus/CardArt.h"
 
+#include "content/hud/HudArt.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -80,21 +82,6 @@ Bitmap PaintBadge() {
     return picture;
 }
 
-struct FaceLook {
-    std::uint32_t skin;
-    std::uint32_t hood;
-    std::uint32_t eyes;
-    bool horns;
-};
-
-FaceLook LookOf(std::string_view unit) {
-    if (unit == "A_IceMage") return {0xffe3c4, 0x4dabf7, 0x1864ab, false};
-    if (unit == "A_Nightmare") return {0x5f3dc4, 0x212529, 0xff6b6b, true};
-    if (unit == "A_Death") return {0xdee2e6, 0x343a40, 0xfa5252, false};
-    if (unit == "A_AngelMage") return {0xfff0f6, 0xfcc419, 0x1971c2, false};
-    if (unit == "A_Icicle") return {0xc5f6fa, 0x3bc9db, 0x0b7285, true};
-    return {0xffd8a8, 0x5c940d, 0x212529, false};
-}
 }  // namespace
 
 Bitmap CardArt::PaintFrame(int rarity) {
@@ -109,20 +96,9 @@ Bitmap CardArt::PaintFrame(int rarity) {
     return picture;
 }
 
+// One face per unit across the game: the cards show the HUD's ally-slot faces.
 Bitmap CardArt::PaintFace(std::string_view unit) {
-    const FaceLook look = LookOf(unit);
-    Bitmap picture(S, S);
-    Painter painter(picture);
-    painter.Fill(Shapes::Circle({32.0f, 30.0f}, 26.0f), Rgb(look.hood));
-    painter.Fill(Shapes::Circle({32.0f, 28.0f}, 17.0f), Rgb(look.skin));
-    if (look.horns) {
-        painter.Fill(Shapes::Polygon({{14.0f, 44.0f}, {20.0f, 62.0f}, {24.0f, 46.0f}}), Rgb(look.eyes));
-        painter.Fill(Shapes::Polygon({{50.0f, 44.0f}, {44.0f, 62.0f}, {40.0f, 46.0f}}), Rgb(look.eyes));
-    }
-    painter.Fill(Shapes::Circle({25.0f, 31.0f}, 3.5f), Rgb(look.eyes));
-    painter.Fill(Shapes::Circle({39.0f, 31.0f}, 3.5f), Rgb(look.eyes));
-    painter.Fill(Shapes::Segment({27.0f, 20.0f}, {37.0f, 20.0f}, 2.5f), Rgb(look.eyes, 0.8f));
-    return picture;
+    return Hud::HudArt::PaintFace(unit);
 }
 
 Bitmap CardArt::PaintWeapon(std::string_view kind) {
