@@ -1,6 +1,7 @@
 #include "dunvarra/battle/BattleLevelUpFXManager.h"
 
 #include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/DropFlight.h"
 #include "dunvarra/battle/E_GamePhase.h"
 #include "dunvarra/battle/TimeManager.h"
@@ -28,7 +29,7 @@ void BattleLevelUpFXManager::ShowLevelUpFx() {
     ShowLevelUpFX_Single(CurrentLevel());
 }
 
-void BattleLevelUpFXManager::ShowLevelUpFX_Single(int /*newLevel*/) {
+void BattleLevelUpFXManager::ShowLevelUpFX_Single(int newLevel) {
     Player* player = GetGameObject().GetComponent<Player>();
     if (player == nullptr) player = DropFlight::CurrentPlayer();
     if (player == nullptr) return;
@@ -38,7 +39,8 @@ void BattleLevelUpFXManager::ShowLevelUpFX_Single(int /*newLevel*/) {
     // A shock wave around the player, wherever the bullet's anchor would have put it.
     if (Bullet* wave = player->CreateBullet("B_LevelUp_HitBox", Engine::Vector3(0.0f), Engine::Vector3(0.0f)))
         wave->GetTransform().SetPosition(player->GetTransform().Position());
-    // The HUD's level label joins here once the HUD shows one.
+    if (BattleManager::Exists())
+        if (BattleUIMain* hud = BattleManager::Shared()->BattleUIMain()) hud->ShowLevelUpUIFx(newLevel);
 }
 
 Engine::Routine BattleLevelUpFXManager::CO_ShowLevelUpFX() {

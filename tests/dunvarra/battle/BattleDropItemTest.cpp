@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include "dunvarra/battle/BattleEnemySummonManager.h"
 #include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/DropItem_Gold.h"
 #include "dunvarra/battle/DropItem_Weapon.h"
 #include "dunvarra/battle/FX_DeadBone.h"
@@ -16,6 +18,7 @@
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
+#include "dunvarra/battle/ui/BattleUI_FollowPlayer.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
 #include "dunvarra/common/UserData.h"
@@ -25,6 +28,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "kelvaro/statics/BulletInfo.h"
 #include "kelvaro/statics/EffectInfo.h"
 #include "kelvaro/statics/WeaponInfo.h"
@@ -254,7 +258,7 @@ TEST_F(BattleDropItemTest, OnlyABoneWithExperienceFliesAndCreditsItOnce) {
 }
 
 // Each level gained shows on the player: its glow (the small one while it walks on between
-// waves) and a shock wave around it.
+// waves), a shock wave around it, and the HUD's level-up label with the new level.
 TEST_F(BattleDropItemTest, ALevelUpShowsItsGlowAndShockWaveOnThePlayer) {
     auto alive = [](const Engine::GameObject& root, std::string_view key, auto* type) {
         using T = std::remove_pointer_t<decltype(type)>;
@@ -282,6 +286,11 @@ TEST_F(BattleDropItemTest, ALevelUpShowsItsGlowAndShockWaveOnThePlayer) {
         ASSERT_EQ(waves.size(), 1u) << c.glow;
         const Vector3 offset = waves.front()->GetTransform().Position() - PlayerPos();
         EXPECT_LT(glm::length(offset), 0.01f) << "the wave starts at the player";
+        ASSERT_NE(Hud().LevelUpFx(), nullptr);
+        EXPECT_TRUE(Hud().LevelUpFx()->GetGameObject().ActiveSelf()) << c.glow;
+        ASSERT_NE(Hud().TMP_levelUp_CurLevel(), nullptr);
+        EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(),
+                  fmt::format("Level {}", UserData::Currency().Level()));
         RunSeconds(0.5);  // the wave's life is over
     }
 }
