@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "content/Scenes.h"
 #include "content/menus/CardPagesView.h"
 #include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/BattleStateDigest.h"
@@ -52,7 +54,7 @@ const std::string ShippedTour = DUNVARRA_SOURCE_DIR "/tests/data/replays/menus-t
 // gold; from there on the draws and upgrades spend it, within a few seconds.
 constexpr int ScreenWidth = 540;
 constexpr int ScreenHeight = 960;
-constexpr std::int64_t SpendFrame = 2400;
+constexpr std::int64_t SpendFrame = 2100;
 constexpr int AtkTaps = 3;
 constexpr double HpHoldSeconds = 1.5;
 constexpr int DrawPrice = Dunvarra::UI::CardPage_Contents::GachaCost;
@@ -96,7 +98,7 @@ protected:
             for (const auto& own : kind.allOwned())
                 before[own.Id] = own.Count;
             Tap(*page.BTN_Cheat_Gacha);
-            Wait(0.5);
+            Wait(0.25);
             for (const auto& own : kind.allOwned())
                 if (own.Count > before[own.Id] && !kind.equipped(own.Id)) return own.Id;
         }
@@ -112,13 +114,13 @@ protected:
             if (shown->Id() == id) card = shown;
         ASSERT_NE(card, nullptr) << id;
         Tap(*card->BTN_ItemCard());
-        Wait(0.5);
+        Wait(0.25);
         ASSERT_TRUE(popup.GetGameObject().ActiveSelf()) << "the card's tap missed it: " << id;
         ASSERT_EQ(popup.Contents()->CurOwnInfo()->Id, id);
         Tap(*popup.Contents()->BTN_Equip);
-        Wait(0.5);
+        Wait(0.25);
         Tap(*page.EquipItemCards()[static_cast<std::size_t>(slot)]->BTN_ItemCard());
-        Wait(0.5);
+        Wait(0.25);
         ASSERT_TRUE(page.Kind().equipped(id)) << id;
     }
 
@@ -142,19 +144,19 @@ protected:
         ASSERT_GE(UserData::Currency().Gold(), BigInt(4 * DrawPrice)) << "start spending later";
 
         Tap(*Menus().BTN_Summons);
-        Wait(0.5);
+        Wait(0.25);
         auto& summons = *Cards::SummonPage()->Contents();
         const std::string summon = DrawUnequippedCard(summons);
         EquipThroughItsPopup(summons, *Cards::SummonDetail(), summon, 0);
 
         Tap(*Menus().BTN_Weapons);
-        Wait(0.5);
+        Wait(0.25);
         auto& weapons = *Cards::WeaponPage()->Contents();
         const std::string weapon = DrawUnequippedCard(weapons);
         EquipThroughItsPopup(weapons, *Cards::WeaponDetail(), weapon, 1);
 
         Tap(*Menus().BTN_Upgrades);
-        Wait(0.5);
+        Wait(0.25);
         for (int tap = 0; tap < AtkTaps; ++tap) {
             Tap(*UpgradeSlot(E_UpgradeCategory::Atk).BTN_Upgrade);
             Wait(0.25);
@@ -271,8 +273,20 @@ TEST_F(MenusTourReplayTest, TheShippedTourReplaysAndTheSavesHoldItsDrawsEquipsAn
     const std::string beforeSpending = (folder.Path() / "before-spending").string();
     const std::string toured = (folder.Path() / "toured").string();
 
-    const TestSupport::GameRun run =
-        TestSupport::RunGame({"--headless", "--data-dir", toured, "--replay", ShippedTour});
+    // The tour, and the same start stopped just before the first spend and at once; the two long
+    // runs side by side.
+    const auto replayed = [](const std::string& data, std::int64_t frames) {
+        return std::async(std::launch::async, [data, frames] {
+            std::vector<std::string> arguments = {"--headless", "--data-dir", data, "--replay", ShippedTour};
+            if (frames > 0) arguments.insert(arguments.end(), {"--frames", std::to_string(frames)});
+            return TestSupport::RunGame(arguments);
+        });
+    };
+    auto tourRun = replayed(toured, 0);
+    auto beforeRun = replayed(beforeSpending, SpendFrame - 1);
+    ASSERT_EQ(replayed(fresh, 1).get().status, 0);
+    ASSERT_EQ(beforeRun.get().status, 0);
+    const TestSupport::GameRun run = tourRun.get();
     ASSERT_EQ(run.status, 0) << run.err;
     const std::optional<JsonValue> report = LastLineJson(run.out);
     ASSERT_TRUE(report.has_value()) << run.out;
@@ -283,14 +297,6 @@ TEST_F(MenusTourReplayTest, TheShippedTourReplaysAndTheSavesHoldItsDrawsEquipsAn
     const std::optional<Engine::InputRecording> tour = Engine::InputRecording::Load(ShippedTour, error);
     ASSERT_TRUE(tour.has_value()) << error;
     EXPECT_EQ(replay->Find("checkpoints")->Text(), std::to_string(tour->checkpoints.size()));
-
-    // The same start, stopped before the first spend and at once.
-    for (const auto& [data, frames] :
-         {std::pair{beforeSpending, SpendFrame - 1}, std::pair{fresh, std::int64_t{1}}})
-        ASSERT_EQ(TestSupport::RunGame({"--headless", "--data-dir", data, "--replay", ShippedTour, "--frames",
-                                        std::to_string(frames)})
-                      .status,
-                  0);
 
     const JsonValue start = CheckedSaves(fresh);
     const JsonValue before = CheckedSaves(beforeSpending);
@@ -319,19 +325,28 @@ TEST_F(MenusTourReplayTest, TheShippedTourReplaysAndTheSavesHoldItsDrawsEquipsAn
     const BigInt spent = BigInt(2 * DrawPrice) + PriceOfStats(freshLevels, levels);
     EXPECT_LT(Gold(after), Gold(before));
     EXPECT_GE(Gold(after) + spent, Gold(before));
-    EXPECT_EQ(Values(after, "Battle").Find("OnBoardingProgress")->Text() != "0", true)
-        << "the pages' first openings advance the onboarding";
+    EXPECT_NE(Values(before, "Battle").Find("OnBoardingProgress")->Text(), "0")
+        << "the first openings of the pages advance the onboarding";
 }
 
 // Writes the tour's recording when DUNVARRA_WRITE_MENUS_TOUR names the file to write (see
-// docs/controls.md); otherwise it is skipped.
-TEST_F(MenusTourFixture, WritesTheTourRecordingWhenAsked) {
-    const char* path = std::getenv("DUNVARRA_WRITE_MENUS_TOUR");
-    if (path == nullptr || *path == '\0')
-        GTEST_SKIP() << "set DUNVARRA_WRITE_MENUS_TOUR to the file to write";
+// docs/controls.md); otherwise it is skipped before the scene is built.
+class MenusTourRecording : public MenusTourFixture {
+protected:
+    void SetUp() override {
+        if (OutputPath().empty()) GTEST_SKIP() << "set DUNVARRA_WRITE_MENUS_TOUR to the file to write";
+        MenusTourFixture::SetUp();
+    }
+    static std::string OutputPath() {
+        const char* path = std::getenv("DUNVARRA_WRITE_MENUS_TOUR");
+        return path != nullptr ? path : "";
+    }
+};
+
+TEST_F(MenusTourRecording, IsWrittenWhenAsked) {
     Engine::InputRecording header;
     header.seed = Seed();
-    header.scene = 1;
+    header.scene = Content::BattleSceneIndex;
     header.autoPlay = true;
     const Engine::InputRecorder recorder(header, Dunvarra::Battle::BattleStateDigest, 30);
     PlayTour();
@@ -340,12 +355,11 @@ TEST_F(MenusTourFixture, WritesTheTourRecordingWhenAsked) {
     // The scene was laid out for this screen from its first frame on.
     recording.screenSizes = {{1, ScreenWidth, ScreenHeight}};
     std::string text = recording.ToText();
-    text.insert(
-        text.find('\n') + 1,
-        "# The menus tour: every menu page, a summon and a weapon drawn and equipped, stat upgrades\n"
-        "# by taps and a hold. Written by battle_tests' MenusTourFixture.WritesTheTourRecordingWhenAsked\n"
-        "# (docs/controls.md says how to write it again).\n");
-    TestSupport::WriteFile(path, text);
+    text.insert(text.find('\n') + 1,
+                "# The menus tour: every menu page, a summon and a weapon drawn and equipped, stat upgrades\n"
+                "# by taps and a hold. Written by battle_tests' MenusTourRecording.IsWrittenWhenAsked\n"
+                "# (docs/controls.md says how to write it again).\n");
+    TestSupport::WriteFile(OutputPath(), text);
 }
 
 }  // namespace
