@@ -52,6 +52,19 @@ protected:
         return keys;
     }
 
+    // Runs until the intro ends; the most enemies on the field meanwhile (-1 if it never ends).
+    int MostEnemiesUntilTheIntroEnds(double maxSeconds) {
+        int most = 0;
+        const bool ended = RunUntil(
+            [this, &most] {
+                if (BattleManager().Phase() != Phase::BATTLE_STARTING) return true;
+                most = std::max(most, BattleManager().EnemyCount());
+                return false;
+            },
+            maxSeconds);
+        return ended ? most : -1;
+    }
+
     // Kills what the waves send until the stage is won.
     void KillUntilTheStageIsWon() {
         while (BattleManager().Phase() == Phase::BATTLE) {
@@ -130,15 +143,7 @@ TEST_F(BattleEnemySummonManagerTest, ADefeatStopsTheWaves) {
     BattleManager().Defeat();
     ASSERT_TRUE(RunUntilPhase(Phase::BATTLE_STARTING, 3.0));
     EXPECT_EQ(SummonManager().SummonCount(), sent);
-    int seenInIntro = 0;
-    ASSERT_TRUE(RunUntil(
-        [this, &seenInIntro] {
-            if (BattleManager().Phase() != Phase::BATTLE_STARTING) return true;
-            seenInIntro = std::max(seenInIntro, BattleManager().EnemyCount());
-            return false;
-        },
-        3.0));
-    EXPECT_EQ(seenInIntro, 0);
+    EXPECT_EQ(MostEnemiesUntilTheIntroEnds(3.0), 0);
     EXPECT_EQ(SummonManager().SummonCount(), 0) << "the restarted battle counts afresh";
 }
 
@@ -149,15 +154,7 @@ TEST_F(BattleEnemySummonManagerTest, ARestartMidFightSendsNoWaveIntoTheIntro) {
     ASSERT_TRUE(RunUntil([this] { return SummonManager().SummonCount() > 0; }, 1.0));
     ASSERT_TRUE(SummonManager().IsEnemySummoning());
     BattleManager().RestartBattle();
-    int seenInIntro = 0;
-    ASSERT_TRUE(RunUntil(
-        [this, &seenInIntro] {
-            if (BattleManager().Phase() != Phase::BATTLE_STARTING) return true;
-            seenInIntro = std::max(seenInIntro, BattleManager().EnemyCount());
-            return false;
-        },
-        8.0));
-    EXPECT_EQ(seenInIntro, 0);
+    EXPECT_EQ(MostEnemiesUntilTheIntroEnds(8.0), 0);
 }
 
 // Stage 1 is one scripted wave: two elites burst out of the gate towards the player, and the
