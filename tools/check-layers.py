@@ -72,7 +72,8 @@ def layer_of_file(relative):
         if relative.suffix != ".cpp":
             return None
         return ("tests", "battle") if parts[-1].startswith("Battle") else ("tests", "support")
-    if parts[0] == "tests" and parts[1:3] == ("dunvarra", "battle"):
+    # The menus' tests drive the same scene as the battle's and share their program.
+    if parts[0] == "tests" and parts[1:3] in (("dunvarra", "battle"), ("dunvarra", "ui")):
         return ("tests", "battle")
     if parts[1] == "backend":
         return (parts[0], "backend/" + parts[2]) if len(parts) > 3 else None

@@ -1,13 +1,13 @@
 #include "app/BattleWatch.h"
 
-#include "dunvarra/battle/BattleEnemySummonManager.h"
-#include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/pool/BattleDmgFontPool.h"
 #include "dunvarra/battle/pool/BattleHpBarPool.h"
 #include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/pool/EffectPool.h"
 #include "dunvarra/battle/pool/MonoPool.h"
 #include "dunvarra/battle/pool/UnitPool.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/summon/BattleEnemySummonManager.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/FrameLoop.h"
 

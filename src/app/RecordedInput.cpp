@@ -1,7 +1,7 @@
 #include "app/RecordedInput.h"
 
 #include "app/RunReport.h"
-#include "dunvarra/battle/BattleStateDigest.h"
+#include "dunvarra/battle/stage/BattleStateDigest.h"
 #include "engine/Random.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Screen.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/FrameLoop.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/BattleWatch.h"
-#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/FrameLoop.h"
 

@@ -7,7 +7,7 @@
 
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
-#include "dunvarra/battle/E_GamePhase.h"
+#include "dunvarra/battle/stage/E_GamePhase.h"
 #include "engine/FrameLoop.h"
 #include "support/LogCapture.h"
 #include "support/ShippedTablesCopy.h"

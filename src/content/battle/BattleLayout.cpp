@@ -7,7 +7,7 @@
 #include "content/battle/BattleProps.h"
 #include "content/battle/PortalLook.h"
 #include "content/battle/ShapeParts.h"
-#include "dunvarra/battle/BattleObjectScoller.h"
+#include "dunvarra/battle/lane/BattleObjectScoller.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

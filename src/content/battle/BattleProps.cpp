@@ -7,8 +7,8 @@
 
 #include "content/battle/ShapeParts.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/BattleCampFire.h"
-#include "dunvarra/battle/BattleWagon.h"
+#include "dunvarra/battle/lane/BattleCampFire.h"
+#include "dunvarra/battle/lane/BattleWagon.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ShapeRenderer.h"

@@ -2,9 +2,9 @@
 
 #include "content/hud/BattleHudBuilder.h"
 #include "content/hud/NumbersArt.h"
+#include "dunvarra/battle/hud/BattleDmgFontManager.h"
+#include "dunvarra/battle/hud/BattleHPBarManager.h"
 #include "dunvarra/battle/pool/BattleHpBar.h"
-#include "dunvarra/battle/ui/BattleDmgFontManager.h"
-#include "dunvarra/battle/ui/BattleHPBarManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"

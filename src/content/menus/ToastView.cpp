@@ -4,7 +4,7 @@
 
 #include "content/SpriteArt.h"
 #include "content/menus/MenuWidgets.h"
-#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/ui/ToastPopup.h"
 #include "engine/Templates.h"
 #include "engine/ui/ContentSizeFitter.h"

@@ -5,7 +5,7 @@
 #include "content/BattleScene.h"
 #include "content/scenarios/BossFight.h"
 #include "content/scenarios/Scenarios.h"
-#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/common/BehaviourBase.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/GameObject.h"

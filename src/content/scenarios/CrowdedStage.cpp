@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "content/BattleScene.h"
-#include "dunvarra/battle/BattleEnemySummonManager.h"
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/BattleSummonAlignManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/pool/BulletPool.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/summon/BattleEnemySummonManager.h"
+#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"

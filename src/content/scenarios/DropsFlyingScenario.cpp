@@ -5,10 +5,10 @@
 
 #include "content/BattleScene.h"
 #include "content/scenarios/Scenarios.h"
-#include "dunvarra/battle/BattleEnemySummonManager.h"
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
+#include "dunvarra/battle/summon/BattleEnemySummonManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/BehaviourBase.h"
 #include "engine/BigInt.h"

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "content/BattleScene.h"
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
-#include "dunvarra/battle/ui/BattleUI_FollowPlayer.h"  // before Unit.h, which needs it whole
+#include "dunvarra/battle/hud/BattleUIMain.h"
+#include "dunvarra/battle/hud/BattleUI_FollowPlayer.h"  // before Unit.h, which needs it whole
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"

@@ -5,9 +5,9 @@
 
 #include "content/BattleScene.h"
 #include "content/scenarios/Scenarios.h"
-#include "dunvarra/battle/BattleEnemySummonManager.h"
-#include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/summon/BattleEnemySummonManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
 #include "dunvarra/common/BehaviourBase.h"

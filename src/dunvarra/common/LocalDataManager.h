@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dunvarra/battle/UnitStat.h"
+#include "dunvarra/battle/unit/UnitStat.h"
 #include "engine/BigInt.h"
 #include "kelvaro/statics/BulletInfo.h"
 #include "kelvaro/statics/EffectInfo.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dunvarra/battle/UnitStat.h"
+#include "dunvarra/battle/unit/UnitStat.h"
 #include "dunvarra/common/E_ItemType.h"
 #include "dunvarra/common/E_UpgradeCategory.h"
 #include "dunvarra/common/UserData_Battle.h"

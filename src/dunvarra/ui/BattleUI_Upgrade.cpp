@@ -5,7 +5,7 @@
 
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/BattleCameraManager.h"
+#include "dunvarra/battle/camera/BattleCameraManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/common/UserData_Upgrade.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 

@@ -1,6 +1,6 @@
 #include "dunvarra/ui/OutgameUI_Menus.h"
 
-#include "dunvarra/battle/OutgameUIMain.h"
+#include "dunvarra/ui/OutgameUIMain.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"

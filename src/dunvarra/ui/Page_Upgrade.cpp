@@ -1,7 +1,7 @@
 #include "dunvarra/ui/Page_Upgrade.h"
 
-#include "dunvarra/battle/BattleCameraManager.h"
-#include "dunvarra/battle/Tracker.h"
+#include "dunvarra/battle/camera/BattleCameraManager.h"
+#include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/ui/Page_Upgrade_Contents.h"
 
 namespace Dunvarra::UI {

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/OutgameUIMain.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/ui/BasePopup.h"
+#include "dunvarra/ui/OutgameUIMain.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -1,7 +1,7 @@
 #include "dunvarra/ui/ToastPopup.h"
 
 #include "dunvarra/TorvinExtension_Transforms.h"
-#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/HorizontalLayoutGroup.h"

@@ -2,7 +2,7 @@
 
 #include "content/battle/CombatTemplates.h"
 #include "content/battle/EffectLook.h"
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ShapeRenderer.h"

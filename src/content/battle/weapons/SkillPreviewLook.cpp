@@ -1,7 +1,7 @@
 #include "content/battle/weapons/SkillPreviewLook.h"
 
 #include "content/battle/ShapeParts.h"
-#include "dunvarra/battle/BattleSkillPreview.h"
+#include "dunvarra/battle/weapon/BattleSkillPreview.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 

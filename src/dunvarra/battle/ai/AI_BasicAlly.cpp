@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "dunvarra/TorvinExtension_Vectors.h"
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/battle/weapon/BattleSkillObject.h"
 #include "dunvarra/common/UserData.h"

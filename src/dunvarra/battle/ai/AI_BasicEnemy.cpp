@@ -1,7 +1,7 @@
 #include "dunvarra/battle/ai/AI_BasicEnemy.h"
 
 #include "dunvarra/TorvinExtension_Vectors.h"
-#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Transform.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "dunvarra/TorvinExtension_Vectors.h"
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/BattleSkillPreview.h"
-#include "dunvarra/battle/BattleUIMain.h"
-#include "dunvarra/battle/ui/BattleUI_Bottom.h"
-#include "dunvarra/battle/ui/BattleUI_SwapWeapon.h"
+#include "dunvarra/battle/hud/BattleUIMain.h"
+#include "dunvarra/battle/hud/BattleUI_Bottom.h"
+#include "dunvarra/battle/hud/BattleUI_SwapWeapon.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/battle/weapon/BattleSkillPreview.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/Transform.h"

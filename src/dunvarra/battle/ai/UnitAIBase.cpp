@@ -1,6 +1,6 @@
 #include "dunvarra/battle/ai/UnitAIBase.h"
 
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"

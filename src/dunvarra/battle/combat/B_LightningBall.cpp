@@ -1,8 +1,8 @@
 #include "dunvarra/battle/combat/B_LightningBall.h"
 
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/pool/BulletPool.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/combat/Flight.h"
 #include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/pool/EffectPool.h"
 #include "dunvarra/battle/pool/PoolBase.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/E_BattleObjectType.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"

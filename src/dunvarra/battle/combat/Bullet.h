@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dunvarra/battle/UnitStat.h"
 #include "dunvarra/battle/pool/IPoolObject.h"
 #include "dunvarra/battle/pool/IPoolObjectWithName.h"
 #include "dunvarra/battle/unit/BattleObject.h"
 #include "dunvarra/battle/unit/E_Camp.h"
+#include "dunvarra/battle/unit/UnitStat.h"
 #include "dunvarra/common/GameTimer.h"
 #include "engine/MathTypes.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/combat/Flight.h"
 #include "dunvarra/battle/pool/PoolBase.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/E_BattleObjectType.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -4,10 +4,10 @@
 
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
+#include "dunvarra/battle/hud/HudProjection.h"
 #include "dunvarra/battle/pool/PoolBase.h"
-#include "dunvarra/battle/ui/HudProjection.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/Unit.h"

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/hud/HudProjection.h"
 #include "dunvarra/battle/pool/PoolBase.h"
-#include "dunvarra/battle/ui/HudProjection.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
 #include "engine/Transform.h"

@@ -1,11 +1,11 @@
 #include "dunvarra/battle/unit/Unit.h"
 
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/marker/BattleUnitAtkRangeManager.h"
 #include "dunvarra/battle/marker/BattleUnitShadowManager.h"
 #include "dunvarra/battle/pool/PoolBase.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/UnitBasicCompos.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "dunvarra/battle/UnitStat.h"
 #include "dunvarra/battle/pool/IPoolObject.h"
 #include "dunvarra/battle/pool/IPoolObjectWithName.h"
 #include "dunvarra/battle/state/E_UnitState.h"
@@ -12,6 +11,7 @@
 #include "dunvarra/battle/state/UnitStates.h"
 #include "dunvarra/battle/unit/BattleObject.h"
 #include "dunvarra/battle/unit/E_Camp.h"
+#include "dunvarra/battle/unit/UnitStat.h"
 #include "dunvarra/common/GameTimer.h"
 #include "engine/BigInt.h"
 #include "engine/GameObject.h"

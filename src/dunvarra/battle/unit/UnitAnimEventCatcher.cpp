@@ -1,7 +1,7 @@
 #include "dunvarra/battle/unit/UnitAnimEventCatcher.h"
 
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/marker/BattleUnitShadowManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/io/Log.h"
 

@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "dunvarra/TorvinExtension_Vectors.h"
-#include "dunvarra/battle/BattleManager.h"
-#include "dunvarra/battle/BattleSkillPreview.h"
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/marker/BattleUnitShadowManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/AirborneCurves.h"
 #include "dunvarra/battle/unit/Unit.h"
+#include "dunvarra/battle/weapon/BattleSkillPreview.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"

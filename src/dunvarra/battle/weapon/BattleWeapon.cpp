@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "dunvarra/battle/weapon/BattleSkillObject.h"
 #include "dunvarra/common/LocalDataManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"

@@ -1,7 +1,7 @@
 #include "dunvarra/battle/weapon/SKO_SK_DB_3.h"
 
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/combat/Effect.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Transform.h"
 #include "kelvaro/statics/BulletInfo.h"

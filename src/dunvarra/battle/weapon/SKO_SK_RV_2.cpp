@@ -1,6 +1,6 @@
 #include "dunvarra/battle/weapon/SKO_SK_RV_2.h"
 
-#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Transform.h"
 #include "kelvaro/statics/BulletInfo.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/combat/CombatStage.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "engine/physics/LayerMask.h"
 
 namespace {

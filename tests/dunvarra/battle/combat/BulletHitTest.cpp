@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/pool/ObjectPoolManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include <fmt/format.h>
-#include "dunvarra/battle/UnitStat.h"
 #include "dunvarra/battle/combat/B_LightningBall.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/pool/EffectPool.h"
+#include "dunvarra/battle/unit/UnitStat.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Physics.h"

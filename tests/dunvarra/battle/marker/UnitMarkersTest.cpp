@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/marker/BattleUnitAtkRangeManager.h"
 #include "dunvarra/battle/marker/BattleUnitShadowManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"

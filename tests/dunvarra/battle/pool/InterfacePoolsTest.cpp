@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/pool/BattleDmgFont.h"
 #include "dunvarra/battle/pool/BattleDmgFontPool.h"
 #include "dunvarra/battle/pool/BattleHpBar.h"
 #include "dunvarra/battle/pool/BattleHpBarPool.h"
 #include "dunvarra/battle/pool/MonoPool.h"
 #include "dunvarra/battle/pool/MonoPoolable.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"

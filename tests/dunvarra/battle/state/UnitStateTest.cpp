@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "dunvarra/battle/TimeManager.h"
 #include "dunvarra/battle/pool/BulletPool.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/state/E_UnitState.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"

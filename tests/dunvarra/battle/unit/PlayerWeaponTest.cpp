@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "dunvarra/battle/BattleSkillPreview.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/state/E_UnitState.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"
+#include "dunvarra/battle/weapon/BattleSkillPreview.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
 #include "engine/Transform.h"
 #include "kelvaro/statics/WeaponInfo.h"

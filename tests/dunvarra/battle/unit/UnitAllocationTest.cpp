@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "dunvarra/battle/BattleUIMain.h"
 #include "dunvarra/battle/combat/Bullet.h"
+#include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"
 

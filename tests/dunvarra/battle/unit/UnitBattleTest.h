@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"

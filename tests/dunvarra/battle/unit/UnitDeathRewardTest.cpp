@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "dunvarra/battle/BattleDropItem.h"
-#include "dunvarra/battle/DropItem_Gold.h"
+#include "dunvarra/battle/drops/BattleDropItem.h"
+#include "dunvarra/battle/drops/DropItem_Gold.h"
 #include "dunvarra/battle/unit/UnitBattleTest.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "dunvarra/battle/BattleManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
 #include "dunvarra/common/UserData.h"

@@ -1,6 +1,6 @@
 #include "content/battle/weapons/SkillPreviewLook.h"
-#include "dunvarra/battle/BattleSkillPreview.h"
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
+#include "dunvarra/battle/weapon/BattleSkillPreview.h"
 #include "dunvarra/battle/weapon/WeaponTestStage.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "dunvarra/battle/TimeManager.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/state/E_UnitState.h"
 #include "dunvarra/battle/weapon/BattleSkillObject.h"
 #include "dunvarra/battle/weapon/SKO_SK_RV_2.h"

@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "content/battle/weapons/WeaponTemplates.h"
-#include "dunvarra/battle/BattleManager.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/battle/pool/ObjectPoolManager.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"

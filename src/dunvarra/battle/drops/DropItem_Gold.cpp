@@ -1,0 +1,37 @@
+#include "dunvarra/battle/drops/DropItem_Gold.h"
+
+#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/common/UserData.h"
+#include "engine/io/Log.h"
+
+namespace Dunvarra::Battle {
+
+void DropItem_Gold::StartDrop() {
+    Engine::Log::Error("[DropItem_Gold] StartDrop() 대신 StartDrop(BigInteger rewardAmount) 를 사용하세요! ");
+}
+
+void DropItem_Gold::StartDrop(const Engine::BigInt& rewardAmount) {
+    BattleDropItem::StartDrop();
+    _isEatWhenCollised = true;
+    DropItemType = E_DropItemType::Gold;
+    RewardAmount = rewardAmount;
+}
+
+void DropItem_Gold::EatItem() {
+    BattleDropItem::EatItem();
+    if (RewardAmount == 0) return;
+    // Cleared before the credit, so an eat that comes twice (a touch during the flight) credits once.
+    const Engine::BigInt amount = RewardAmount;
+    RewardAmount = 0;
+    Common::UserData::AddGold(amount, false);
+}
+
+// Gold left on the field goes to the player by itself once the fight of the stage is over.
+void DropItem_Gold::Update() {
+    if (_isSuckingToEat || !BattleManager::Exists()) return;
+    const E_GamePhase phase = BattleManager::Shared()->Phase();
+    if (phase == E_GamePhase::BATTLE_STAGE_SKIPPING || phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE)
+        StartEatToPlayer();
+}
+
+}  // namespace Dunvarra::Battle

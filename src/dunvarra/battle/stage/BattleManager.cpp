@@ -1,0 +1,364 @@
+#include "dunvarra/battle/stage/BattleManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "dunvarra/Config.h"
+#include "dunvarra/SO_ConfigData.h"
+#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
+#include "dunvarra/battle/camera/BattleCameraManager.h"
+#include "dunvarra/battle/camera/Tracker.h"
+#include "dunvarra/battle/hud/BattleUIMain.h"
+#include "dunvarra/battle/hud/BattleUI_Bottom.h"
+#include "dunvarra/battle/pool/BattleDmgFontPool.h"
+#include "dunvarra/battle/pool/BattleHpBarPool.h"
+#include "dunvarra/battle/pool/BulletPool.h"
+#include "dunvarra/battle/pool/EffectPool.h"
+#include "dunvarra/battle/pool/MonoPool.h"
+#include "dunvarra/battle/pool/UnitPool.h"
+#include "dunvarra/battle/stage/TimeManager.h"
+#include "dunvarra/battle/summon/BattleEnemySummonManager.h"
+#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
+#include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/battle/weapon/BattleSkillPreview.h"
+#include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/common/SoundManager.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/BattleUI_Upgrade.h"
+#include "dunvarra/ui/OutgameUIMain.h"
+#include "dunvarra/ui/PopupManager.h"
+#include "dunvarra/ui/ToastPopup.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/FacadeReset.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "kelvaro/buildtools/BuildSetting.h"
+#include "kelvaro/statics/RemoteConfig.h"
+#include "kelvaro/util/FrameHelper.h"
+
+namespace Dunvarra::Battle {
+
+using Common::UserData;
+using Kelvaro::Statics::RemoteConfig;
+using Type = Common::UserData::E_UserDataType;
+
+namespace {
+Engine::Ref<BattleManager> _shared;
+std::vector<std::string> _startUpSteps;
+
+const Engine::FacadeReset::Registrar battleManagerReset{"BattleManager", Engine::FacadeReset::GameOrder, [] {
+                                                            _shared.Reset();
+                                                            _startUpSteps.clear();
+                                                        }};
+
+}  // namespace
+
+BattleManager::BattleManager() = default;
+
+BattleManager::BattleManager(Bindings bindings)
+    : LOG(bindings.LOG),
+      _camAni(bindings._camAni),
+      _player(bindings._player),
+      _cameraManager(bindings._cameraManager),
+      _summonManager(bindings._summonManager),
+      _skillPreviewManager(bindings._skillPreviewManager),
+      _battleUiMain(bindings._battleUiMain),
+      _outgameUiMain(bindings._outgameUiMain),
+      _t_PlayerLayer(bindings._t_PlayerLayer),
+      _t_EnemyLayer(bindings._t_EnemyLayer),
+      _t_BulletLayer(bindings._t_BulletLayer),
+      _t_ItemLayer(bindings._t_ItemLayer),
+      _t_EffectLayer(bindings._t_EffectLayer),
+      _t_GroundLayer(bindings._t_GroundLayer) {
+    for (Engine::GameObject* background : bindings._backGrounds)
+        _backGrounds.emplace_back(background);
+    _expBones.reserve(150);
+}
+
+BattleManager::~BattleManager() = default;
+
+BattleManager* BattleManager::Shared() {
+    if (!_shared) {
+        Engine::Log::Error("BattleManager instance does not exist");
+        return nullptr;
+    }
+    return _shared.Get();
+}
+
+bool BattleManager::Exists() {
+    return static_cast<bool>(_shared);
+}
+
+const std::vector<std::string>& BattleManager::StartUpSteps() {
+    return _startUpSteps;
+}
+
+void BattleManager::Awake() {
+    _shared = this;
+}
+
+void BattleManager::OnDestroy() {
+    if (_timeScaleListener != 0) TimeManager::OnTimeScaleChanged().RemoveListener(_timeScaleListener);
+    _timeScaleListener = 0;
+    if (_shared.Get() == this) _shared.Reset();
+}
+
+void BattleManager::Start() {
+    RunStartUp();
+}
+
+// The order matters: the pools need the tables and the save, the player needs the pools, and the
+// first stage needs everything.
+void BattleManager::RunStartUp() {
+    const auto step = [](const char* name) { _startUpSteps.emplace_back(name); };
+    _startUpSteps.clear();
+
+    step("Application");
+    Engine::Application::SetTargetFrameRate(60);
+    Engine::Application::SetMultiTouchEnabled(true);
+    Engine::Input::SetMultiTouchEnabled(true);
+    Engine::Application::SetSleepTimeout(Engine::Application::NeverSleep);
+
+    step("Co_FrameHelperClear");
+    StartCoroutine(Co_FrameHelperClear());
+
+    step("LocalDataManager.Init");
+    Common::LocalDataManager::Init();
+    step("UserData.Init");
+    UserData::Init();
+    step("TimeManager.Reset");
+    TimeManager::Reset();
+
+    step("SoundManager.Init");
+    if (Common::SoundManager* sound = Common::SoundManager::Shared()) {
+        sound->Init();
+        sound->PlayBgm("BattleBGM");
+    }
+
+    step("SummonManager.Init");
+    if (_summonManager) _summonManager->Init();
+
+    step("RefreshSummonsTimer");
+    _refreshSummonsInBattleTimer.SetRepeat(false);
+    _refreshSummonsInBattleTimer.AddAlarmListener([this] { RefreshSummonsInBattle_Proc(); });
+    _refreshSummonsInBattleTimer.SetAlarmTime(0.5f);
+
+    if (!_player) Engine::Log::Error("<color=green>BattleManager에 Player가 Bind되어 있지 않습니다!</color>");
+
+    step("BattleHpBarPool");
+    BattleHpBarPool::InitObjectPool();
+    step("BulletPool");
+    BulletPool::InitObjectPool();
+    step("EffectPool");
+    EffectPool::InitObjectPool();
+    step("MonoPool");
+    MonoPool::InitObjectPool();
+    step("BattleDmgFontPool");
+    BattleDmgFontPool::InitObjectPool();
+    step("UnitPool");
+    UnitPool::InitObjectPool();
+
+    step("SkillPreview.Init");
+    if (_skillPreviewManager) _skillPreviewManager->Init(_player.Get());
+    step("InitToastPopups");
+    InitToastPopups();
+    step("OnTimeScaleChanged");
+    _timeScaleListener =
+        TimeManager::OnTimeScaleChanged().AddListener([this](float scale) { UpdateAllAnimSpeed(scale); });
+
+    step("Player.InitPlayerInfo");
+    if (_player) _player->InitPlayerInfo();
+
+    step("CameraManager.Init");
+    if (_cameraManager) _cameraManager->Init(_player.Get());
+    step("BattleUIMain.Init");
+    if (_battleUiMain) _battleUiMain->Init(_player.Get());
+    step("OutgameUIMain.Init");
+    if (_outgameUiMain) _outgameUiMain->Init();
+
+    step("IsAuto");
+    SetIsAuto(UserData::Battle().IsAutoBattle());
+
+    step("RestartBattle");
+    RestartBattle();
+}
+
+Engine::Routine BattleManager::Co_FrameHelperClear() {
+    co_await Engine::WaitForSeconds(1.5);
+    Kelvaro::Util::FrameHelper::Clear();
+}
+
+void BattleManager::Update() {
+    UpdateDevelopmentKeys();
+    // A player that died after the win (its slow motion, a shot still in flight) cannot walk on;
+    // the won stage is kept and the field restarts behind the fade, as after a boss stage.
+    if (_phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE && _player && !_player->IsAlive()) {
+        ChangePhase(E_GamePhase::BATTLE_STAGE_SKIPPING);
+    } else if (_phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE && _player &&
+               _player->GetTransform().Position().z > nextWaveStartZ) {
+        WaitAndAction(0.3f, [] {
+            if (BattleManager* manager = Shared()) manager->UnregistAndEatDropItems();
+        });
+        IncreaseClearedStage();
+        ChangePhase(E_GamePhase::BATTLE);
+    }
+    _refreshSummonsInBattleTimer.ElapsedTime(TimeManager::deltaTime());
+}
+
+void BattleManager::UpdateDevelopmentKeys() {
+    if (!Kelvaro::BuildTools::BuildSetting::IS_DEV()) return;
+    using Engine::Input;
+    using Engine::KeyCode;
+    if (Input::GetKeyDown(KeyCode::Q) && _phase == E_GamePhase::BATTLE) {
+        Engine::Log::Error("Clear");
+        StageClear(nullptr);
+    }
+    if (Input::GetKeyDown(KeyCode::E) && _phase == E_GamePhase::BATTLE) {
+        Engine::Log::Error("Clear Back");
+        SetCurStage(CurStage() - 2);
+        StageClear(nullptr);
+    }
+    if (Input::GetKeyDown(KeyCode::A)) SetIsAuto(!_isAuto);
+    if (Input::GetKeyDown(KeyCode::S) && _player) _player->SwapToNextWeapon();
+    if (Input::GetKeyDown(KeyCode::D) && _battleUiMain) ShowUpgradePanel();
+}
+
+void BattleManager::ShowUpgradePanel() {
+    BattleUI_Bottom* bottom = _battleUiMain ? _battleUiMain->BottomUI() : nullptr;
+    if (UI::BattleUI_Upgrade* panel = bottom ? bottom->UpgradeUI() : nullptr) {
+        panel->Show();
+        panel->ShowContents_Upgrade();
+    }
+    _battleUiMain->SetWeaponSkillVisible(false);
+}
+
+void BattleManager::OnApplicationPause(bool /*paused*/) {
+    if (UserData::Initialized()) UserData::SaveAll();
+}
+
+void BattleManager::OnApplicationQuit() {
+    if (UserData::Initialized()) UserData::SaveAll();
+    BulletPool::ReleasePool();
+    EffectPool::ReleasePool();
+    UnitPool::ReleasePool();
+    MonoPool::ReleasePool();
+    BattleHpBarPool::ReleasePool();
+    BattleDmgFontPool::ReleasePool();
+}
+
+Engine::Camera* BattleManager::MainCam() const {
+    return _cameraManager ? _cameraManager->MainCam() : nullptr;
+}
+
+Battle::Tracker* BattleManager::Tracker() const {
+    return _cameraManager ? _cameraManager->GetTracker() : nullptr;
+}
+
+int BattleManager::PlayerHash() {
+    if (_playerHash == 0 && _player) _playerHash = _player->Hash();
+    return _playerHash;
+}
+
+void BattleManager::SetIsAuto(bool value) {
+    _isAuto = value;
+    if (_battleUiMain) _battleUiMain->SetAutoButtonHighlight(value);
+    UserData::Battle().SetIsAutoBattle(value);
+    UserData::Save(Type::Battle);
+}
+
+int BattleManager::CurStage() {
+    return UserData::Battle().Stage();
+}
+
+void BattleManager::SetCurStage(int value) {
+    UserData::Battle().SetStage(value);
+}
+
+void BattleManager::WaitAndAction(float waitTime, std::function<void()> onFinish) {
+    BattleManager* manager = Shared();
+    if (manager == nullptr) return;
+    manager->StartCoroutine(CO_WaitAndAction(waitTime, std::move(onFinish)));
+}
+
+Engine::Routine BattleManager::CO_WaitAndAction(float waitTime, std::function<void()> onFinish) {
+    co_await Engine::WaitForSeconds(waitTime);
+    if (onFinish) onFinish();
+}
+
+E_Camp BattleManager::GetOppositeCamp(E_Camp hostCamp) {
+    switch (hostCamp) {
+        case E_Camp::Ally:
+            return E_Camp::Enemy;
+        case E_Camp::Enemy:
+            return E_Camp::Ally;
+        default:
+            break;
+    }
+    Engine::Log::Error("There is no opposite camp of : " + std::string(ToString(hostCamp)));
+    return E_Camp::None;
+}
+
+bool BattleManager::RateCheck(float rate) {
+    return Engine::Random::Value() < rate;
+}
+
+void BattleManager::UpdateAllAnimSpeed(float _timeScale) {
+    if (_player) _player->SetAnimSpeed(_timeScale);
+    for (const Engine::Ref<Engine::Transform>* layer : {&_t_EnemyLayer, &_t_PlayerLayer}) {
+        if (!*layer) continue;
+        for (Unit* unit : (*layer)->GetGameObject().GetComponentsInChildren<Unit>())
+            if (unit != _player.Get()) unit->SetAnimSpeed(_timeScale);
+    }
+}
+
+void BattleManager::ChangeBG() {
+    if (_backGrounds.empty()) return;
+    __curBgIndex += 1;
+    if (__curBgIndex >= static_cast<int>(_backGrounds.size())) __curBgIndex = 0;
+    for (std::size_t i = 0; i < _backGrounds.size(); ++i)
+        if (_backGrounds[i]) _backGrounds[i]->SetActive(static_cast<int>(i) == __curBgIndex);
+}
+
+void BattleManager::RefreshEquippedWeapon() {
+    if (_player) _player->RefreshEquippedWeapon();
+}
+
+void BattleManager::InitToastPopups() {
+    // The toast template belongs to the menus; until they exist toasts go to the popup manager only.
+    if (!Engine::Templates::Exists(ToastPopupPath)) return;
+    MonoPool::CreatePool(ToastPopupPool, ToastPopupPath, 10);
+}
+
+void BattleManager::CreateToastPopup(std::string_view content, Common::E_ItemType itemType,
+                                     std::string_view itemAmount) {
+    std::string_view colour = Config::Color_White;
+    std::string sprite;
+    const SO_ConfigData* config = Common::LocalDataManager::SO_Config();
+    if (itemType == Common::E_ItemType::GOLD) {
+        colour = Config::Color_Gold;
+        if (config != nullptr) sprite = config->Sprite_Gold;
+    } else if (itemType == Common::E_ItemType::GEM) {
+        colour = Config::Color_Gem;
+        if (config != nullptr) sprite = config->Sprite_Gem;
+    }
+    const std::string text =
+        "<color=#" + std::string(colour) + ">" + std::string(itemAmount) + "</color> " + std::string(content);
+    CreateToastPopup(text, sprite);
+}
+
+void BattleManager::CreateToastPopup(std::string_view content, const std::string& itemSprite) {
+    Engine::GameObject* toast = MonoPool::CreateObj(ToastPopupPool);
+    if (toast == nullptr) {
+        Engine::Log::Error("토스트팝업 풀이 없습니다.");
+        return;
+    }
+    if (_outgameUiMain && _outgameUiMain->RT_ToastPopupContainer() != nullptr)
+        toast->GetTransform().SetParent(_outgameUiMain->RT_ToastPopupContainer(), false);
+    if (auto* popup = toast->GetComponent<UI::ToastPopup>()) popup->Pop(content, itemSprite);
+}
+
+}  // namespace Dunvarra::Battle
