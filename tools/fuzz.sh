@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 build=build/fuzz
-jobs=${JOBS:-8}
+jobs=${JOBS:-$(nproc)}
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDUNVARRA_FUZZ=ON -DDUNVARRA_TESTS=OFF -DDUNVARRA_BENCHMARKS=OFF >/dev/null

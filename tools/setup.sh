@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libfontconfig-dev fonts-wqy-microhei
   libopenal-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
   xvfb xauth libgl1-mesa-dri libegl-mesa0
   dpkg-dev lintian desktop-file-utils appstream
 )
