@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache clang-format python3
+  cmake ninja-build g++ pkg-config ccache clang-format python3 git
   libgmp-dev libsimdjson-dev libglm-dev libfmt-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libfontconfig-dev fonts-wqy-microhei
   libopenal-dev libcurl4-openssl-dev
