@@ -2,7 +2,6 @@
 
 #include "app/RunReport.h"
 #include "dunvarra/battle/stage/BattleStateDigest.h"
-#include "engine/Random.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Screen.h"
 
@@ -37,13 +36,13 @@ RecordedInput::RecordedInput(const LaunchOptions& options) : _options(options) {
 
 RecordedInput::~RecordedInput() = default;
 
-void RecordedInput::Start() {
+void RecordedInput::Start(std::uint32_t seed) {
     if (_recordingToReplay)
         _replayer =
             std::make_unique<Engine::InputReplayer>(*_recordingToReplay, Dunvarra::Battle::BattleStateDigest);
     if (_options.recordPath.empty()) return;
     Engine::InputRecording header;
-    header.seed = _options.seedGiven ? _options.seed : Engine::Random::DefaultSeed;
+    header.seed = seed;
     header.scene = _options.scene;
     header.scenario = _options.scenario;
     header.autoPlay = _options.autoPlay;

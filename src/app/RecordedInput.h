@@ -37,7 +37,8 @@ public:
     const LaunchOptions& Options() const { return _options; }
     bool Replaying() const { return static_cast<bool>(_recordingToReplay); }
 
-    void Start();
+    /// `seed` is the one the run was seeded with, which a recording keeps.
+    void Start(std::uint32_t seed);
     /// Writes the recording (a failure goes to the report's error) and fills in the replay outcome.
     void Finish(const Engine::FrameLoop& loop, RunReport& report);
 

@@ -57,6 +57,9 @@ public:
 
     /// Sets the toast observer; an empty one removes it. Returns the previous observer.
     static ToastSink SetToastSink(ToastSink sink);
+    /// Whether a toast would show on screen now (the battle's menus exist); otherwise it only goes
+    /// to the log.
+    static bool CanShowToasts();
 
     /// Back to the start-up state: an empty stack, no default popup, no observer, LOG off.
     static void Reset();
