@@ -31,7 +31,7 @@ bash tools/check-format.sh
 echo "== shipped tables"
 python3 tools/tables/generate_tables.py --check
 
-echo "== fuzzing the save loader (bounded)"
+echo "== fuzzing the save loader and the recording reader (bounded)"
 JOBS=$jobs bash tools/fuzz.sh "${FUZZ_SECONDS:-30}"
 
 echo "== headless smoke run"
