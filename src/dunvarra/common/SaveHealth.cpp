@@ -78,7 +78,8 @@ void WatchFrames() {
 
 void StartFailing() {
     HealthState& state = State();
-    Engine::Log::Warning(
+    // Errors both: a shipped build's log keeps errors only, and both lines matter after the fact.
+    Engine::Log::Error(
         fmt::format("Saves: progress is not being saved to '{}'; it is kept in memory and "
                     "written as soon as the folder takes it",
                     Engine::Application::ResolvePersistentDataPath()));
@@ -88,7 +89,7 @@ void StartFailing() {
 
 void Recover() {
     HealthState& state = State();
-    Engine::Log::Warning("Saves: progress is being saved again");
+    Engine::Log::Error("Saves: progress is being saved again");
     state.noticeDue = state.noticeDue == Notice::Failing ? Notice::None : Notice::Recovered;
     state.retryPause = SaveHealth::RetryFirstSeconds;
 }
