@@ -99,9 +99,12 @@ void SaveHealth::Record(UserData::E_UserDataType type, bool saved) {
     HealthState& state = State();
     const bool wasFailing = state.pending.any();
     if (saved) {
+        // A section that failed before was written now, so the folder takes writes again: the
+        // others need not wait for their pause. (A save of an unchanged section writes nothing
+        // and proves nothing.)
+        const bool written = state.pending.test(Index(type));
         state.pending.reset(Index(type));
-        // The folder takes writes again: the other sections need not wait for their pause.
-        if (wasFailing) SaveEveryPending();
+        if (written) SaveEveryPending();
         if (wasFailing && state.pending.none()) Recover();
         return;
     }

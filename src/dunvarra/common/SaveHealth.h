@@ -10,8 +10,8 @@ namespace Dunvarra::Common {
 /// whose write failed stays pending, with its newest state in memory, and is written again from
 /// the frame loop after a pause that doubles from RetryFirstSeconds up to RetryLongestSeconds of
 /// unscaled time (a folder that stays broken costs a few writes a minute, not one a frame). A
-/// section saved for any other reason in between is written at once, and a success writes every
-/// other pending section with it. The player is told once when saves start failing and once when
+/// pending section saved for any other reason in between is written at once, and when that
+/// succeeds every other pending section is written with it. The player is told once when saves start failing and once when
 /// they work again: a toast in the battle's menus (when none is showing, the next frame that has
 /// them) and a warning in the log. Main thread only; free while every save succeeds.
 class SaveHealth {

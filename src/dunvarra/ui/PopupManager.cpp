@@ -192,7 +192,7 @@ PopupManager::ToastSink PopupManager::SetToastSink(ToastSink sink) {
 }
 
 bool PopupManager::CanShowToasts() {
-    return BattleWithMenus() != nullptr;
+    return S().sink || BattleWithMenus() != nullptr;
 }
 
 void PopupManager::Reset() {
