@@ -10,7 +10,7 @@ packages=(
   libopenal-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev llvm
-  xvfb xauth libgl1-mesa-dri libegl-mesa0
+  xvfb xauth x11-utils libgl1-mesa-dri libegl-mesa0
   dpkg-dev lintian desktop-file-utils appstream
 )
 
