@@ -139,7 +139,9 @@ TEST(ProcessTest, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlaysAndSaves)
     ASSERT_TRUE(Eventually([&] { return fs::exists(data / CurrencyFile); })) << first.Err();
 
     std::string out, err;
-    EXPECT_EQ(RunToEnd({"--headless", "--frames", "600", "--data-dir", data.string()}, other, &out, &err), 4);
+    EXPECT_EQ(RunToEnd({"--headless", "--frames", "600", "--seed", "1", "--data-dir", data.string()}, other,
+                       &out, &err),
+              4);
     EXPECT_EQ(out, "");
     EXPECT_NE(err.find("another Dunvarra is already playing with the data folder"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -150,7 +152,8 @@ TEST(ProcessTest, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlaysAndSaves)
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 143) << first.Err();
     // Once the first has ended, the folder is free.
-    EXPECT_EQ(RunToEnd({"--headless", "--frames", "30", "--data-dir", data.string()}, other), 0);
+    EXPECT_EQ(RunToEnd({"--headless", "--frames", "30", "--seed", "1", "--data-dir", data.string()}, other),
+              0);
 }
 
 // A signal mid-run: the frame ends, the progress is saved, the report is printed, and the status
@@ -349,8 +352,8 @@ TEST(ProcessTest, RecordRefusesEveryTargetButANewNameOrARegularFileOutsideTheSav
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target.string());
         std::string out, err;
-        EXPECT_EQ(RunToEnd({"--headless", "--frames", "60", "--data-dir", data.string(), "--record",
-                            c.target.string()},
+        EXPECT_EQ(RunToEnd({"--headless", "--frames", "60", "--seed", "1", "--data-dir", data.string(),
+                            "--record", c.target.string()},
                            folder.Path(), &out, &err),
                   1);
         EXPECT_NE(err.find(c.refusal), std::string::npos) << err;
@@ -365,10 +368,10 @@ TEST(ProcessTest, RecordRefusesEveryTargetButANewNameOrARegularFileOutsideTheSav
     // An existing regular file elsewhere is replaced, as a new name is written.
     const fs::path old = folder.Path() / "old.replay.txt";
     TestSupport::WriteFile(old, "an older recording");
-    EXPECT_EQ(
-        RunToEnd({"--headless", "--frames", "60", "--data-dir", data.string(), "--record", old.string()},
-                 folder.Path()),
-        0);
+    EXPECT_EQ(RunToEnd({"--headless", "--frames", "60", "--seed", "1", "--data-dir", data.string(),
+                        "--record", old.string()},
+                       folder.Path()),
+              0);
     EXPECT_EQ(Engine::Files::ReadAllText(old)->rfind("# dunvarra input recording", 0), 0u);
 }
 
@@ -437,6 +440,23 @@ TEST(ProcessTest, AReplayThatNeverEndsIsRefusedWithBoundedMemory) {
         EXPECT_LT(game.PeakKilobytes(), 200 * 1024) << "peak memory";
     }
     writer.join();
+}
+
+// Without --seed each launch plays a sequence of its own, and says which in its report and log.
+TEST(ProcessTest, WithoutASeedEachLaunchIsSeededFromTheClockAndSaysWith) {
+    TestSupport::TempDirectory folder;
+    std::vector<std::string> seeds;
+    for (int run = 0; run < 2; ++run) {
+        std::string out;
+        ASSERT_EQ(RunToEnd({"--headless", "--frames", "1", "--data-dir", (folder.Path() / "saves").string()},
+                           folder.Path(), &out),
+                  0);
+        seeds.push_back(Field(out, "seed"));
+        const std::string log =
+            Engine::Files::ReadAllText(folder.Path() / "dunvarra" / "dunvarra.log").value_or("");
+        EXPECT_NE(log.find("Random seed " + seeds.back() + " (from the clock"), std::string::npos) << log;
+    }
+    EXPECT_NE(seeds[0], seeds[1]);
 }
 
 }  // namespace
