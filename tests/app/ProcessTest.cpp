@@ -442,6 +442,19 @@ TEST(ProcessTest, AReplayThatNeverEndsIsRefusedWithBoundedMemory) {
     writer.join();
 }
 
+// A command line not understood costs one line that names the fault, and a pointer to --help.
+TEST(ProcessTest, AUsageErrorPrintsTheOffendingLineAndAHint) {
+    TestSupport::TempDirectory folder;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--frames", "x"}, {"--seed=-1"}, {"--headless=yes"}, {"--fly"}}) {
+        std::string out, err;
+        EXPECT_EQ(RunToEnd(arguments, folder.Path(), &out, &err), 2);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+        EXPECT_NE(err.find("\nRun 'dunvarra --help' for the options.\n"), std::string::npos) << err;
+    }
+}
+
 // Without --seed each launch plays a sequence of its own, and says which in its report and log.
 TEST(ProcessTest, WithoutASeedEachLaunchIsSeededFromTheClockAndSaysWith) {
     TestSupport::TempDirectory folder;
