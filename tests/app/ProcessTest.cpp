@@ -325,6 +325,19 @@ TEST(ProcessTest, ADataFolderThatCannotBeWrittenIsAFailureUntilItRecovers) {
     }
 }
 
+// A simulation on a data folder that takes no writes plays, says so and exits with 5.
+TEST(ProcessTest, ASimulationThatCannotSaveFails) {
+    TestSupport::TempDirectory folder;
+    const fs::path data = folder.Path() / "saves";
+    TestSupport::WriteFile(data, "not a folder");
+    std::string out, err;
+    EXPECT_EQ(RunToEnd({"--simulate", "0.02", "--seed", "1", "--data-dir", data.string()}, folder.Path(),
+                       &out, &err),
+              5);
+    EXPECT_NE(err.find("simulate: progress could not be saved"), std::string::npos) << err;
+    EXPECT_EQ(out.rfind("stage,", 0), 0u) << out;
+}
+
 // --record writes by a temporary file renamed over its target: a pipe, a device or a save would
 // be replaced, so each is refused before the run, and left as it was.
 TEST(ProcessTest, RecordRefusesEveryTargetButANewNameOrARegularFileOutsideTheSaves) {
