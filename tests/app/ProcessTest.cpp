@@ -115,6 +115,15 @@ bool Eventually(const std::function<bool()>& condition) {
     return condition();
 }
 
+// The sanitizers slow the game several times over and hold freed memory back for their checks:
+// the sanitizer build runs the cheap cases of each table and leaves memory figures to the release
+// build, which runs them all.
+#ifdef DUNVARRA_SANITIZED_BUILD
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
 const std::string CurrencyFile = "dQBkAF8AQwB1AHIAcgBlAG4AYwB5AA==";
 const std::string BattleFile = "dQBkAF8AQgBhAHQAdABsAGUA";
 
@@ -280,6 +289,7 @@ private:
 TEST(ProcessTest, ADataFolderThatCannotBeWrittenIsAFailureUntilItRecovers) {
     using Kind = Unwritable::Kind;
     for (const Kind kind : {Kind::ReadOnly, Kind::Full, Kind::FileInItsPlace}) {
+        if (Sanitized && kind != Kind::FileInItsPlace) continue;
         for (const bool recovers : {false, true}) {
             TestSupport::TempDirectory folder;
             const fs::path data = folder.Path() / "saves";
@@ -292,8 +302,8 @@ TEST(ProcessTest, ADataFolderThatCannotBeWrittenIsAFailureUntilItRecovers) {
             SCOPED_TRACE(unwritable.How() + (recovers ? ", recovering" : ""));
             if (!recovers) {
                 std::string out, err;
-                EXPECT_EQ(RunToEnd({"--headless", "--auto", "--frames", "3000", "--seed", "4", "--data-dir",
-                                    data.string()},
+                EXPECT_EQ(RunToEnd({"--headless", "--auto", "--frames", Sanitized ? "600" : "3000", "--seed",
+                                    "4", "--data-dir", data.string()},
                                    folder.Path(), &out, &err),
                           5)
                     << err;
@@ -327,6 +337,7 @@ TEST(ProcessTest, ADataFolderThatCannotBeWrittenIsAFailureUntilItRecovers) {
 
 // A simulation on a data folder that takes no writes plays, says so and exits with 5.
 TEST(ProcessTest, ASimulationThatCannotSaveFails) {
+    if (Sanitized) GTEST_SKIP() << "the release build runs it";
     TestSupport::TempDirectory folder;
     const fs::path data = folder.Path() / "saves";
     TestSupport::WriteFile(data, "not a folder");
@@ -403,6 +414,7 @@ TEST(ProcessTest, EveryCommandFailsWhenItsStandardOutputCannotBeWritten) {
         {"--simulate", "0.05", "--seed", "1"},
     };
     for (const auto& command : commands) {
+        if (Sanitized && (command.front() == "--simulate" || command.front() == "--check-tables")) continue;
         SCOPED_TRACE(command.front());
         Game game(command, folder.Path(), "/dev/full");
         EXPECT_NE(game.Wait(), 0);
@@ -444,14 +456,19 @@ TEST(ProcessTest, AReplayThatNeverEndsIsRefusedWithBoundedMemory) {
     for (const Case& c : {Case{huge.string(), "larger than the 256 MiB a recording may have"},
                           Case{"/dev/zero", "line 1: longer than the 200 bytes a recording line may have"},
                           Case{stream.string(), "larger than the 256 MiB a recording may have"}}) {
+        if (Sanitized && c.path == stream.string()) continue;
         SCOPED_TRACE(c.path);
         Game game({"--headless", "--replay", c.path, "--data-dir", (folder.Path() / "saves").string()},
                   folder.Path());
         EXPECT_EQ(game.Wait(), 1);
         EXPECT_NE(game.Err().find(c.error), std::string::npos) << game.Err();
         EXPECT_LT(game.Err().size(), 400u) << game.Err();
-        EXPECT_LT(game.PeakKilobytes(), 200 * 1024) << "peak memory";
+        if (!Sanitized) {
+            EXPECT_LT(game.PeakKilobytes(), 200 * 1024) << "peak memory";
+        }
     }
+    // Nobody read the stream in the sanitizer build: opening it for reading lets the writer end.
+    if (Sanitized) ::close(::open(stream.c_str(), O_RDONLY));
     writer.join();
 }
 
