@@ -11,9 +11,10 @@ namespace Dunvarra::Common {
 /// the frame loop after a pause that doubles from RetryFirstSeconds up to RetryLongestSeconds of
 /// unscaled time (a folder that stays broken costs a few writes a minute, not one a frame). A
 /// pending section saved for any other reason in between is written at once, and when that
-/// succeeds every other pending section is written with it. The player is told once when saves start failing and once when
-/// they work again: a toast in the battle's menus (when none is showing, the next frame that has
-/// them) and a warning in the log. Main thread only; free while every save succeeds.
+/// succeeds every other pending section is written with it. The player is told once when saves
+/// start failing and once when they work again: a toast in the battle's menus (when there are
+/// none yet, on the first frame that has them) and an error line in the log. Main thread only;
+/// free while every save succeeds.
 class SaveHealth {
 public:
     static constexpr double RetryFirstSeconds = 1.0;
