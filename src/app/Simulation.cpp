@@ -184,11 +184,14 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     FinishRun(loop, battle, report);
     Engine::Audio::SetBackend(nullptr);
     deferred.reset();
-    if (!options.dataDir.empty() && !Engine::Files::FlushTree(options.dataDir)) {
+    status = SimulationStatus(status, report, progress);
+    // The saves went without fsync during the run; one flush at the end makes them durable, and
+    // a flush that fails is the same failure as a save that could not be written.
+    if (status == 0 && !options.dataDir.empty() && !Engine::Files::FlushTree(options.dataDir)) {
         progress << "simulate: the saves in " << options.dataDir << " could not be flushed to the disk\n";
-        status = 1;
+        status = 5;
     }
-    return SimulationStatus(status, report, progress);
+    return status;
 }
 
 }  // namespace App
