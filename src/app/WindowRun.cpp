@@ -18,6 +18,7 @@
 #include "content/AppIcon.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
+#include "engine/LocaleName.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Screen.h"
@@ -172,6 +173,8 @@ RunReport RunWindow(const LaunchOptions& options) {
     const WindowHooks hooks(*window, *renderer, *ui, font, !input.Replaying());
     const ScreenCaptureScope screen(std::make_shared<WindowScreenCapture>(*window));
     const SoundOutput sound;
+    // A player's first start speaks the desktop's language (when the text table has it).
+    Engine::Application::SetDeviceLanguage(Engine::LocaleName::EnvironmentLanguage());
     if (!PrepareRun(run, report)) return report;
     const BattleWatch battle(run.autoPlay);
     if (options.showFps) {

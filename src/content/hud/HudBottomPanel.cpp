@@ -6,13 +6,12 @@
 #include "content/hud/HudWidgets.h"
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/hud/BattleUI_ExpGuage.h"
-#include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/ui/LocaleText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "kelvaro/statics/Locale.h"
 #include "kelvaro/ui/ViewBinder.h"
 
 namespace Content::Hud {
@@ -27,11 +26,6 @@ namespace {
 
 const Vector2 Middle(0.5f, 0.5f), LowerLeft(0.0f, 0.0f), LowerRight(1.0f, 0.0f);
 const Engine::Color ButtonShade = Rgb(0x1c2a4a, 0.85f);
-
-std::string LocaleText(std::string_view key) {
-    const auto* locale = Dunvarra::Common::LocalDataManager::GetLocaleText(key);
-    return locale != nullptr ? locale->en : std::string(key);
-}
 
 Game::BattleUI_ExpGuage& BuildExpGuage(GameObject& panel) {
     GameObject& view = Node("BattleUI_ExpGuage", panel,
@@ -50,12 +44,16 @@ Game::BattleUI_ExpGuage& BuildExpGuage(GameObject& panel) {
 
 // A square button with an icon and a caption under it.
 Engine::UI::Button& IconButton(std::string name, GameObject& panel, Vector2 position, std::string_view icon,
-                               const std::string& caption) {
+                               std::string_view captionKey) {
     Engine::UI::Button& button = PictureButton(
         std::move(name), panel, At(LowerLeft, position, {140.0f, 140.0f}), HudArt::Panel, ButtonShade);
     Picture("Icon", button.GetGameObject(), At(Middle, {0.0f, 14.0f}, {76.0f, 76.0f}), icon);
-    Label("Caption", button.GetGameObject(), At(Middle, {0.0f, -46.0f}, {140.0f, 34.0f}), caption, 24.0f,
-          TextAnchor::MiddleCenter);
+    Engine::UI::Text& caption =
+        Label("Caption", button.GetGameObject(), At(Middle, {0.0f, -46.0f}, {140.0f, 34.0f}), "", 24.0f,
+              TextAnchor::MiddleCenter);
+    // Keyed captions follow the language; a button without one keeps its caption empty.
+    if (!captionKey.empty())
+        caption.GetGameObject().AddComponent<Dunvarra::UI::LocaleText>().SetKey(captionKey);
     return button;
 }
 
@@ -67,14 +65,15 @@ Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
     Game::BattleUI_Bottom::Bindings bindings;
     bindings._expGuage = &BuildExpGuage(panel);
 
-    Engine::UI::Button& autoButton = IconButton("BTN_Auto", panel, {170.0f, 250.0f}, HudArt::Auto, "AUTO");
+    Engine::UI::Button& autoButton =
+        IconButton("BTN_Auto", panel, {170.0f, 250.0f}, HudArt::Auto, "HUD_AUTO");
     // The highlight lies behind the icon, a yellow face over the dark button.
     Engine::UI::Image& highlight =
         Picture("IMG_AutoEnable", autoButton.GetGameObject(), Fill(), HudArt::Panel, Rgb(0xf59f00));
     highlight.GetTransform().SetSiblingIndex(0);
 
     Engine::UI::Button& upgrade =
-        IconButton("BTN_Upgrade", panel, {170.0f, 420.0f}, HudArt::Upgrade, LocaleText("LEVELUP"));
+        IconButton("BTN_Upgrade", panel, {170.0f, 420.0f}, HudArt::Upgrade, "LEVELUP");
     upgrade.GetGameObject().GetComponentInChildren<Engine::UI::Text>()->GetGameObject().SetName("TMP_Level");
     Picture("IMG_CostItem", upgrade.GetGameObject(), At(Middle, {-40.0f, -92.0f}, {32.0f, 32.0f}),
             SpriteArt::Gold)

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 
 namespace Dunvarra::UI {
 
@@ -121,7 +122,7 @@ void BattleUI_Upgrade::SetCameraView(bool detail) {
 
 void BattleUI_Upgrade::SetCurLevel(int level) {
     if (_TMP_CurLevel) {
-        _TMP_CurLevel->SetText("Level." + std::to_string(level));
+        _TMP_CurLevel->SetText(Kelvaro::Statics::ExtensionMethod::Locale("LEVEL_N", level));
         // Off and on again replays the label's appearance.
         _TMP_CurLevel->GetGameObject().SetActive(false);
         _TMP_CurLevel->GetGameObject().SetActive(true);

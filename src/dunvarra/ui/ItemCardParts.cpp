@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 
 namespace Dunvarra::UI {
 
@@ -45,7 +46,7 @@ void ItemCardParts::Show(const CardKind& kind, std::string_view id) {
     const auto own = kind.owned(id);
     if (!own) return;
     const CardProgress progress = CardProgress::Of(*own);
-    if (_TMP_Level) _TMP_Level->SetText("LV." + std::to_string(own->Level));
+    if (_TMP_Level) _TMP_Level->SetText(Kelvaro::Statics::ExtensionMethod::Locale("LEVEL_N", own->Level));
     if (_TMP_Count) _TMP_Count->SetText(std::to_string(progress.count) + "/" + std::to_string(progress.need));
     if (_IMG_CountFill) SetFill(*_IMG_CountFill, progress.fill);
     if (_GO_LevelUp) _GO_LevelUp->SetActive(progress.full);

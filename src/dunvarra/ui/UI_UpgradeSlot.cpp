@@ -92,7 +92,8 @@ void UI_UpgradeSlot::UpdateInfo() {
         TMP_CostAmount->SetText(TorvinExtension::ToDigitString(UserData::GetUpgradeCost(_upgCate)));
     UpdateCostAvailable(UserData::Currency().Gold());
     if (TMP_CurLevel != nullptr)
-        TMP_CurLevel->SetText("Lv." + std::to_string(UserData::GetCurLevel(_upgCate)));
+        TMP_CurLevel->SetText(
+            Kelvaro::Statics::ExtensionMethod::Locale("LEVEL_N", UserData::GetCurLevel(_upgCate)));
     const SlotTexts keys = TextsOf(_upgCate);
     const Battle::UnitStat stat = _player ? _player->Stat() : UserData::GetPlayerStat();
     if (TMP_Title != nullptr) TMP_Title->SetText(Kelvaro::Statics::ExtensionMethod::Locale(keys.title));

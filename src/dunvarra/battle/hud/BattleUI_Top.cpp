@@ -1,13 +1,13 @@
 #include "dunvarra/battle/hud/BattleUI_Top.h"
 
-#include <fmt/format.h>
-
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/hud/BattleUI_StageProgress.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/SettingsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 
 namespace Dunvarra::Battle {
 
@@ -20,6 +20,7 @@ BattleUI_Top::BattleUI_Top(const Bindings& bindings)
 
 BattleUI_Top::~BattleUI_Top() {
     if (_powerListener != 0) Common::UserData::OnChangedTotalPower().RemoveListener(_powerListener);
+    if (_languageListener != 0) UI::SettingsPopup::OnLanguageChanged().RemoveListener(_languageListener);
 }
 
 void BattleUI_Top::SetTotalPower(int power) {
@@ -30,6 +31,8 @@ void BattleUI_Top::Init() {
     if (_powerListener == 0)
         _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
             [this](int power) { UpdateTotalPowerText(power); });
+    if (_languageListener == 0)
+        _languageListener = UI::SettingsPopup::OnLanguageChanged().AddListener([this] { WriteStageText(); });
     // The power known so far, at once: otherwise the label reads 0 until the first upgrade.
     if (_TMP_TotalPower)
         _TMP_TotalPower->SetText(
@@ -43,8 +46,14 @@ void BattleUI_Top::UpdateTotalPowerText(int power) {
     SetTotalPower(power);
 }
 
+void BattleUI_Top::WriteStageText() {
+    if (_TMP_stageIntroduce && _stageNum > 0)
+        _TMP_stageIntroduce->SetText(Kelvaro::Statics::ExtensionMethod::Locale("STAGE_N", _stageNum));
+}
+
 void BattleUI_Top::ShowStageIntroduceFx(int stageNum) {
-    if (_TMP_stageIntroduce) _TMP_stageIntroduce->SetText(fmt::format("阶段 {}", stageNum));
+    _stageNum = stageNum;
+    WriteStageText();
     if (!_stageIntroduceFx) return;
     // Off and on again: the introduction replays from its start.
     _stageIntroduceFx->SetActive(false);

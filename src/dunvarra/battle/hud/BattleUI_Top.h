@@ -43,16 +43,21 @@ public:
     /// Follows the total power from now on, sets up both views and hides the introduction.
     void Init();
     void UpdateTotalPowerText(int power);
-    /// "阶段 {0}" with `stageNum`, and the introduction replayed from its start.
+    /// The locale's "STAGE_N" with `stageNum` (written again when the language changes), and the
+    /// introduction replayed from its start.
     void ShowStageIntroduceFx(int stageNum);
 
 private:
+    void WriteStageText();
+
     Engine::Ref<BattleUI_StageProgress> _stageProgress;
     Engine::Ref<BattleUI_BossHpBar> _bossHpBar;
     Engine::Ref<Engine::UI::Text> _TMP_TotalPower;
     Engine::Ref<Engine::GameObject> _stageIntroduceFx;
     Engine::Ref<Engine::UI::Text> _TMP_stageIntroduce;
     Engine::ListenerId _powerListener = 0;
+    Engine::ListenerId _languageListener = 0;
+    int _stageNum = 0;
 };
 
 }  // namespace Dunvarra::Battle
