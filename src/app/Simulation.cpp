@@ -85,6 +85,7 @@ void PrintSummary(const StageLog& stages, const BattleWatch& battle, double seco
         FirstBossStage, ReachedText(stages, FirstBossStage), GoalStage, ReachedText(stages, GoalStage),
         GoalStage, Clock(longest), waitedOn);
 }
+
 // A run that played on (saves failing, or a signal) ends as such; the summary above is whole.
 int SimulationStatus(int status, const RunReport& report, std::ostream& progress) {
     if (status != 0) return status;
