@@ -95,15 +95,17 @@ void PrintSummary(const StageLog& stages, const BattleWatch& battle, double seco
         FirstBossStage, ReachedText(stages, FirstBossStage), GoalStage, ReachedText(stages, GoalStage),
         GoalStage, Clock(longest), waitedOn);
 }
+
 // A run that played on (saves failing, or a signal) ends as such; the summary above is whole.
+// Unsaved progress is named first: it is what the player loses.
 int SimulationStatus(int status, const RunReport& report, std::ostream& progress) {
-    if (status != 0) return status;
     if (report.savesFailing) {
         progress << fmt::format(
             "simulate: progress could not be saved ({} failed writes; the log says why)\n",
             report.saveFailures);
         return 5;
     }
+    if (status != 0) return status;
     if (const int signal = StopSignals::Received(); signal != 0) {
         progress << fmt::format("simulate: stopped by signal {} after {} of game time\n", signal,
                                 Clock(report.simulatedSeconds));
