@@ -44,15 +44,22 @@ int main(int argc, char** argv) {
     if (options.checkSave) return App::RunSaveCheck(options);
     if (options.checkTables) return App::RunTableCheck(options, std::cout);
     if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
-    if (options.simulateHours) return App::RunSimulation(options, std::cout, std::cerr);
+    // Headless and simulation runs end without tearing their objects down, once the run is over;
+    // the window run keeps its full teardown.
+    App::SetFastExit(options.headless || options.simulateHours.has_value());
+    if (options.simulateHours) App::ExitNow(App::RunSimulation(options, std::cout, std::cerr));
     const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
+    const auto end = [&options](int status) {
+        if (options.headless) App::ExitNow(status);
+        return status;
+    };
     if (!report.error.empty()) {
         std::fprintf(stderr, "dunvarra: %s\n", Engine::Log::Cleaned(report.error).c_str());
-        return 1;
+        return end(1);
     }
-    if (report.unplayable) return 1;  // the log said why on stderr
+    if (report.unplayable) return end(1);  // the log said why on stderr
     std::printf("%s\n", Engine::Log::Cleaned(App::ReportJson(report)).c_str());
     // A replay the game did not follow is a failed check for the script that ran it.
-    if (report.replay.present && !report.replay.matched) return 3;
-    return 0;
+    if (report.replay.present && !report.replay.matched) return end(3);
+    return end(0);
 }

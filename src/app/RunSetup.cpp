@@ -1,5 +1,8 @@
 #include "app/RunSetup.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -21,6 +24,7 @@
 namespace App {
 
 namespace {
+bool fastExit = false;  // see SetFastExit
 void LoadTablesFromResources() {
     if (Kelvaro::Statics::DataBase::Initialized()) return;
     Kelvaro::Statics::Helper::Init(std::make_unique<Kelvaro::Statics::Parser>());
@@ -83,8 +87,20 @@ void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunRepo
     report.simulatedSeconds = Engine::Time::UnscaledTime();
     report.activeScene = Engine::SceneManager::GetActiveScene().name;
     // The objects go while the services they unregister from still exist: left to the end of the
-    // process, static teardown could free a service's lists before the objects in them.
-    Engine::World::Reset();
+    // process, static teardown could free a service's lists before the objects in them. A fast
+    // exit runs no teardown at all.
+    if (!fastExit) Engine::World::Reset();
+}
+
+void SetFastExit(bool fast) {
+    fastExit = fast;
+}
+
+void ExitNow(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace App
