@@ -55,7 +55,7 @@ public:
     void OnPointerUp(Engine::UI::PointerEventData& eventData) override;
     /// HUD units per screen pixel, from the viewport's size and the screen's.
     void Calc_Factor();
-    void BeginInput();
+    void BeginInput(Engine::Vector2 pressedAt);
     void DragInput();
     void FinishInput();
 
