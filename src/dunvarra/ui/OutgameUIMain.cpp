@@ -1,5 +1,7 @@
 #include "dunvarra/ui/OutgameUIMain.h"
 
+#include <vector>
+
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Battle.h"
 #include "dunvarra/ui/BasePopup.h"
@@ -11,6 +13,7 @@
 #include "dunvarra/ui/SettingsPopup.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Dunvarra::Battle {
@@ -117,6 +120,30 @@ void OutgameUIMain::AdvanceOnBoarding(E_MenuType type) {
 void OutgameUIMain::CloseAllMenus() {
     UI::PopupManager::CloseAll();
     _curMenuType = E_MenuType::None;
+}
+
+bool OutgameUIMain::Back() {
+    const std::vector<UI::BasePopup*> stack = UI::PopupManager::Stack();
+    const UI::BasePopup* page = Page(_curMenuType);
+    if (!stack.empty() && stack.back() != page) {
+        UI::PopupManager::CloseLastPopup();
+        return true;
+    }
+    if (_curMenuType == E_MenuType::None && stack.empty()) return false;
+    // The menu bar closes its page with its close button's own path, which hides the button too.
+    if (_menu)
+        _menu->CloseAllMenus();
+    else
+        CloseAllMenus();
+    return true;
+}
+
+void OutgameUIMain::Update() {
+    using Engine::Input;
+    using Engine::KeyCode;
+    for (int presses = Input::KeyPresses(KeyCode::Escape) + Input::KeyPresses(KeyCode::Back); presses > 0;
+         --presses)
+        Back();
 }
 
 void OutgameUIMain::RefreshTexts() {
