@@ -130,7 +130,10 @@ RunReport RunWindow(const LaunchOptions& options) {
     RunReport report;
     const auto logFile = OpenLogFile();
     std::string error;
-    const std::unique_ptr<SdlGlBackend::SdlWindow> window = SdlGlBackend::SdlWindow::Open({}, error);
+    SdlGlBackend::WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    const std::unique_ptr<SdlGlBackend::SdlWindow> window = SdlGlBackend::SdlWindow::Open(settings, error);
     if (!window) {
         report.error =
             error +

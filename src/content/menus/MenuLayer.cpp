@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CanvasScaling.h"
 #include "content/SpriteArt.h"
 #include "content/menus/CardPagesView.h"
 #include "content/menus/CounterViews.h"
@@ -133,7 +134,7 @@ void MenuLayer::Build(Dunvarra::Battle::OutgameUIMain& root,
     GameObject& canvasObject = RectTransform::CreateObject("OutgameUICanvas");
     auto& canvas = canvasObject.AddComponent<Canvas>();
     canvas.SetUiScaleMode(Canvas::ScaleMode::ScaleWithScreenSize);
-    canvas.SetReferenceResolution({1080.0f, 1920.0f});
+    Content::ShorterSideScaling(canvas);
     canvas.SetSortingOrder(SortingOrder);
     GameObject& safe = Anchored("SafeArea", canvasObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     safe.AddComponent<Kelvaro::UI::SafeAreaFitter>().type =

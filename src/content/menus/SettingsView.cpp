@@ -72,12 +72,14 @@ Dunvarra::UI::SettingsPopup& Build(GameObject& popups) {
     GameObject& root = Anchored("SettingsPopup", popups, {0.0f, 0.0f}, {1.0f, 1.0f});
     // The backdrop takes every press, so nothing below reacts while the popup is open.
     root.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-    GameObject& contentsObject = Placed("Contents", root, {0.5f, 0.5f}, {0.0f, 0.0f}, PanelSize);
-    Panel(contentsObject, PanelColor);
+    // Taller than a landscape window: the rows scroll under a frame that fits, the close button
+    // stays on the frame.
+    const FittedPanel panel = FittedScrollPanel(root, {0.5f, 0.5f}, PanelSize, PanelColor);
+    GameObject& contentsObject = panel.content;
     Label(
         Anchored("TMP_Title", contentsObject, {0.0f, 1.0f}, {1.0f, 1.0f}, {48.0f, -130.0f}, {140.0f, 20.0f}),
         56.0f, TextAnchor::MiddleLeft, HeadingColor);
-    GameObject& close = Placed("BTN_Close", contentsObject, {1.0f, 1.0f}, {-80.0f, -75.0f}, {96.0f, 96.0f});
+    GameObject& close = Placed("BTN_Close", panel.frame, {1.0f, 1.0f}, {-80.0f, -75.0f}, {96.0f, 96.0f});
     PanelButton(close, CloseColor);
     Picture(Placed("Icon", close, {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}), MenuArt::Close);
     Row(contentsObject, "TMP_Sound", "TGL_Sound", 160.0f);
@@ -87,7 +89,7 @@ Dunvarra::UI::SettingsPopup& Build(GameObject& popups) {
           42.0f, TextAnchor::MiddleLeft, HeadingColor);
     LanguageButtons(contentsObject, 510.0f);
 
-    auto& contents = contentsObject.AddComponent<Dunvarra::UI::SettingsPopup_Contents>();
+    auto& contents = panel.frame.AddComponent<Dunvarra::UI::SettingsPopup_Contents>();
     Kelvaro::UI::ViewBinder binder(contents);
     binder.Bind(contents.TMP_Title, "TMP_Title")
         .Bind(contents.TMP_Sound, "TMP_Sound")

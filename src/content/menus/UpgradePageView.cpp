@@ -13,8 +13,12 @@
 #include "dunvarra/ui/UI_UpgradeSlot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "kelvaro/ui/ViewBinder.h"
+#include "kelvaro/ui/util/UIFitInParent.h"
 
 namespace Content::Menus::UpgradePageView {
 
@@ -98,8 +102,20 @@ Dunvarra::UI::Page_Upgrade& Build(GameObject& pages, Dunvarra::Battle::BattleCam
                                   Dunvarra::Battle::Player* player) {
     GameObject& page =
         Anchored("Page_Upgrade", pages, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, -PanelHeight});
+    // Pivot on the bottom edge, so shrinking keeps the panel on the menu bar.
+    RectOf(page).SetPivot({0.5f, 0.0f});
+    RectOf(page).SetAnchoredPosition({0.0f, 0.0f});
     Panel(page, PanelColor);
-    GameObject& contentsObject = Anchored("Contents", page, {0.0f, 0.0f}, {1.0f, 1.0f});
+    // A landscape window has less than the panel's height between the bars: the panel shrinks to
+    // the room there is and its slots scroll.
+    auto& fit = page.AddComponent<Kelvaro::UI::Util::UIFitInParent>();
+    fit.SetWantedSize({0.0f, PanelHeight});
+    page.AddComponent<RectMask2D>();
+    GameObject& contentsObject =
+        Anchored("Contents", page, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -PanelHeight}, {0.0f, 0.0f});
+    RectOf(contentsObject).SetPivot({0.5f, 1.0f});
+    RectOf(contentsObject).SetAnchoredPosition({0.0f, 0.0f});
+    VerticalScroll(page, contentsObject);
     BuildHeader(contentsObject);
     std::vector<Dunvarra::UI::UI_UpgradeSlot*> slots;
     for (int i = 0; i < 5; ++i)
