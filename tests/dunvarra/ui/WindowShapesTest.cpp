@@ -9,6 +9,7 @@
 #include "MenuFixture.h"
 #include "content/menus/CardPagesView.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
+#include "dunvarra/battle/hud/BattleUI_AllyStatusSlotContainer.h"
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/hud/BattleUI_Top.h"
 #include "dunvarra/ui/CardDetailPopup.h"
@@ -127,7 +128,9 @@ TEST_F(WindowShapesTest, EveryScreenLaysItselfOutInsideTheSafeAreaWithoutOverlap
 
         // The battle: the HUD's controls and both bars.
         const auto& hud = Hud().GetGameObject();
-        const std::vector<Box> battle = Joined(Controls(hud), Bars());
+        // The ally column may hold six slots: its whole rectangle must fit beside the buttons.
+        const std::vector<Box> battle =
+            Joined(Joined(Controls(hud), Bars()), {Whole(Hud().AllyStatusSlotContainer()->GetGameObject())});
         EXPECT_GE(battle.size(), 10u);
         ExpectInside(battle, shape.safe);
         ExpectApart(battle);
