@@ -14,6 +14,7 @@
 #include "dunvarra/battle/pool/MonoPool.h"
 #include "dunvarra/ui/CoinHUD.h"
 #include "dunvarra/ui/GemHUD.h"
+#include "dunvarra/ui/NotationHint.h"
 #include "dunvarra/ui/OutgameUIMain.h"
 #include "dunvarra/ui/OutgameUI_Menus.h"
 #include "dunvarra/ui/OutgameUI_Top.h"
@@ -21,7 +22,9 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "kelvaro/ui/SafeAreaFitter.h"
 #include "kelvaro/ui/ViewBinder.h"
@@ -111,6 +114,18 @@ Game::OutgameUI_Top& BuildTopBar(GameObject& safe, GameObject& layer, Game::Sett
     return top;
 }
 
+// The one-time word on letter units: a banner just under the top bar, over the battle.
+void BuildNotationHint(GameObject& safe) {
+    GameObject& host = Anchored("NotationHint", safe, {0.0f, 0.0f}, {1.0f, 1.0f});
+    GameObject& banner =
+        Placed("Banner", host, {0.5f, 1.0f}, {0.0f, -(MenuLayer::TopBarHeight + 70.0f)}, {1000.0f, 120.0f});
+    Panel(banner, PanelColor).SetRaycastTarget(false);
+    Engine::UI::Text& text =
+        Label(Anchored("TMP_Hint", banner, {0.0f, 0.0f}, {1.0f, 1.0f}, {24.0f, 8.0f}, {24.0f, 8.0f}), 32.0f,
+              TextAnchor::MiddleCenter);
+    host.AddComponent<Game::NotationHint>().Bind(&banner, &text);
+}
+
 GameObject& BuildToastContainer(GameObject& safe) {
     GameObject& container =
         Anchored("ToastPopupContainer", safe, {0.0f, 1.0f}, {1.0f, 1.0f}, {40.0f, -560.0f}, {40.0f, 240.0f});
@@ -154,6 +169,7 @@ void MenuLayer::Build(Dunvarra::Battle::OutgameUIMain& root,
     // Popups and toasts draw over both bars.
     popups.GetTransform().SetAsLastSibling();
     GameObject& toasts = BuildToastContainer(safe);
+    BuildNotationHint(safe);
     GameObject& pool = Anchored("UIPool", canvasObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     Dunvarra::Battle::MonoPool::SetPoolContainer(&pool.GetTransform());
 

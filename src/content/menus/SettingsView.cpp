@@ -5,6 +5,7 @@
 #include "content/SpriteArt.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuWidgets.h"
+#include "dunvarra/ui/NotationSetting.h"
 #include "dunvarra/ui/SettingsPopup.h"
 #include "dunvarra/ui/SettingsPopup_Contents.h"
 #include "engine/ui/Button.h"
@@ -22,7 +23,7 @@ using Engine::Vector2;
 using namespace Engine::UI;
 using namespace MenuWidgets;
 
-constexpr Vector2 PanelSize{920.0f, 1360.0f};
+constexpr Vector2 PanelSize{920.0f, 1410.0f};
 constexpr float RowHeight = 110.0f;
 constexpr Engine::Color OnColor{0.18f, 0.62f, 0.30f, 1.0f};
 constexpr Engine::Color TrackColor{0.30f, 0.33f, 0.40f, 1.0f};
@@ -48,6 +49,21 @@ void Row(GameObject& panel, const char* labelName, const char* switchName, float
     Label(Anchored(labelName, row, {0.0f, 0.0f}, {1.0f, 1.0f}, {32.0f, 0.0f}, {220.0f, 0.0f}), 42.0f,
           TextAnchor::MiddleLeft);
     Switch(row, switchName);
+}
+
+// How large amounts are written: a label and a button showing 1,500 in the chosen notation.
+void NotationRow(GameObject& panel, float top) {
+    GameObject& row = Anchored("Notation_Row", panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {48.0f, -(top + RowHeight)},
+                               {48.0f, top});
+    Panel(row, SlotColor).SetRaycastTarget(false);
+    Engine::UI::Text& label =
+        Label(Anchored("TMP_Notation", row, {0.0f, 0.0f}, {1.0f, 1.0f}, {32.0f, 0.0f}, {260.0f, 0.0f}), 42.0f,
+              TextAnchor::MiddleLeft);
+    GameObject& button = Placed("BTN_Notation", row, {1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 80.0f});
+    Button& tap = PanelButton(button, MenuButtonColor);
+    Engine::UI::Text& example = Label(Anchored("TMP_NotationExample", button, {0.0f, 0.0f}, {1.0f, 1.0f}),
+                                      40.0f, TextAnchor::MiddleCenter);
+    row.AddComponent<Dunvarra::UI::NotationSetting>().Bind(&label, &tap, &example);
 }
 
 void LanguageButtons(GameObject& panel, float top) {
@@ -88,6 +104,8 @@ Dunvarra::UI::SettingsPopup& Build(GameObject& popups) {
                    {48.0f, 410.0f}),
           42.0f, TextAnchor::MiddleLeft, HeadingColor);
     LanguageButtons(contentsObject, 510.0f);
+    // Below the seven rows of languages.
+    NotationRow(contentsObject, 510.0f + 7.0f * 102.0f + 30.0f);
 
     auto& contents = panel.frame.AddComponent<Dunvarra::UI::SettingsPopup_Contents>();
     Kelvaro::UI::ViewBinder binder(contents);

@@ -7,6 +7,8 @@
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuWidgets.h"
 #include "dunvarra/common/E_UpgradeCategory.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/NumberExplainTap.h"
 #include "dunvarra/ui/Page_Upgrade.h"
 #include "dunvarra/ui/Page_Upgrade_Contents.h"
 #include "dunvarra/ui/PointerHoldRelay.h"
@@ -87,8 +89,13 @@ void BuildHeader(GameObject& contents) {
     Picture(Placed("Icon", header, {0.0f, 0.5f}, {60.0f, 0.0f}, {96.0f, 96.0f}), MenuArt::Power);
     LocaleLabel(Anchored("Label", header, {0.0f, 0.0f}, {0.5f, 1.0f}, {124.0f, 0.0f}, {0.0f, 0.0f}),
                 "TOTAL_POWER", 40.0f, TextAnchor::MiddleLeft, HeadingColor);
-    Label(Anchored("TMP_TotalPower", header, {0.5f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {12.0f, 0.0f}), 60.0f,
-          TextAnchor::MiddleRight);
+    Engine::UI::Text& power =
+        Label(Anchored("TMP_TotalPower", header, {0.5f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {12.0f, 0.0f}),
+              60.0f, TextAnchor::MiddleRight);
+    // A tap on the power shows it in full.
+    power.SetRaycastTarget(true);
+    power.GetGameObject().AddComponent<Dunvarra::UI::NumberExplainTap>().SetValue(
+        [] { return Dunvarra::Common::UserData::TotalPower(); });
     GameObject& sub = Anchored("SubTitles", contents, {0.0f, 1.0f}, {1.0f, 1.0f},
                                {Margin, -(HeaderHeight + SubTitleHeight)}, {Margin, HeaderHeight});
     Label(Anchored("TMP_SubTitle_Perk", sub, {0.0f, 0.0f}, {0.5f, 1.0f}, {150.0f, 0.0f}, {0.0f, 0.0f}), 30.0f,

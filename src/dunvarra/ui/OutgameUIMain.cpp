@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Battle.h"
 #include "dunvarra/ui/BasePopup.h"
@@ -64,7 +65,8 @@ void OutgameUIMain::Awake() {
 void OutgameUIMain::OnDestroy() {
     if (SharedRoot().Get() == this) SharedRoot().Reset();
     if (_languageListener != 0) UI::SettingsPopup::OnLanguageChanged().RemoveListener(_languageListener);
-    _languageListener = 0;
+    if (_notationListener != 0) Common::NumberText::OnNotationChanged().RemoveListener(_notationListener);
+    _languageListener = _notationListener = 0;
 }
 
 void OutgameUIMain::Bind(const Parts& parts) {
@@ -97,6 +99,8 @@ void OutgameUIMain::Init() {
     UI::SettingsPopup::ApplyStoredMutes();
     if (_languageListener == 0)
         _languageListener = UI::SettingsPopup::OnLanguageChanged().AddListener([this] { RefreshTexts(); });
+    if (_notationListener == 0)
+        _notationListener = Common::NumberText::OnNotationChanged().AddListener([this] { RefreshTexts(); });
     RefreshTexts();
     CloseAllMenus();
     _initialized = true;
@@ -148,6 +152,7 @@ void OutgameUIMain::Update() {
 
 void OutgameUIMain::RefreshTexts() {
     if (_top && _top->Settings() != nullptr) _top->Settings()->RefreshTexts();
+    if (_top) _top->RefreshCounters();
     for (const auto& page : _pages)
         if (page) page->RefreshTexts();
 }

@@ -88,6 +88,7 @@ private:
     CardPopupOpener _summonDetailPopup;
     CardPopupOpener _WeaponDetailPopup;
     Engine::ListenerId _languageListener = 0;
+    Engine::ListenerId _notationListener = 0;
     bool _initialized = false;
 };
 

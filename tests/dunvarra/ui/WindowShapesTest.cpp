@@ -8,12 +8,14 @@
 
 #include "MenuFixture.h"
 #include "content/menus/CardPagesView.h"
+#include "content/menus/MenuLayer.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/hud/BattleUI_AllyStatusSlotContainer.h"
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/hud/BattleUI_Top.h"
 #include "dunvarra/ui/CardDetailPopup.h"
 #include "dunvarra/ui/CardDetailPopup_Contents.h"
+#include "dunvarra/ui/NotationHint.h"
 #include "dunvarra/ui/Page_Upgrade.h"
 #include "dunvarra/ui/PopupManager.h"
 #include "dunvarra/ui/SettingsPopup.h"
@@ -182,6 +184,13 @@ TEST_F(WindowShapesTest, EveryScreenLaysItselfOutInsideTheSafeAreaWithoutOverlap
         const std::vector<Box> toast{Box{"toast", ScreenRect(toasts.back()->GetGameObject())}};
         ExpectInside(toast, shape.safe);
         ExpectApart(Joined(toast, Bars()));
+        // So does the one-time word on letter units.
+        const auto* hint =
+            Content::Menus::MenuLayer::SafeRoot()->GetComponentInChildren<Dunvarra::UI::NotationHint>(true);
+        ASSERT_NE(hint, nullptr);
+        const GameObject& banner = hint->GetTransform().GetChild(0)->GetGameObject();
+        ExpectInside({Whole(banner)}, shape.safe);
+        ExpectApart(Joined({Whole(banner)}, Bars()));
         RunSeconds(1.6);
         EXPECT_TRUE(PopupManager::Stack().empty());
     }
