@@ -75,8 +75,12 @@ void PanelJoypad::OnPointerDown(Engine::UI::PointerEventData& eventData) {
     if (_interactable) BeginInput(eventData.position);
 }
 
-void PanelJoypad::OnPointerUp(Engine::UI::PointerEventData& /*eventData*/) {
-    if (_interactable) FinishInput();
+void PanelJoypad::OnPointerUp(Engine::UI::PointerEventData& eventData) {
+    if (!_interactable) return;
+    // The stick goes where the finger let go before it lets go: a flick that began and ended
+    // within one frame still aims (a skill fires on this release, before any update runs).
+    if (_beginInput) DragInput(eventData.position);
+    FinishInput();
 }
 
 void PanelJoypad::BeginInput(Engine::Vector2 pressedAt) {
@@ -100,12 +104,10 @@ void PanelJoypad::Update() {
         return;
     }
     Engine::Vector2 pointer;
-    if (_beginInput && PrimaryPointer(pointer)) DragInput();
+    if (_beginInput && PrimaryPointer(pointer)) DragInput(pointer);
 }
 
-void PanelJoypad::DragInput() {
-    Engine::Vector2 pointer;
-    PrimaryPointer(pointer);
+void PanelJoypad::DragInput(Engine::Vector2 pointer) {
     const Engine::UI::RectTransform* frame = _frame.Get();
     const Engine::Vector2 origin =
         frame != nullptr ? frame->AnchoredPosition() : _beginPoint * Engine::Vector2(_xFactor, _yFactor);

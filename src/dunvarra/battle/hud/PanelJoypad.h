@@ -56,7 +56,8 @@ public:
     /// HUD units per screen pixel, from the viewport's size and the screen's.
     void Calc_Factor();
     void BeginInput(Engine::Vector2 pressedAt);
-    void DragInput();
+    /// Pushes the stick towards the pointer at `pointer` (screen pixels).
+    void DragInput(Engine::Vector2 pointer);
     void FinishInput();
 
     void Update() override;
