@@ -114,11 +114,12 @@ Game::OutgameUI_Top& BuildTopBar(GameObject& safe, GameObject& layer, Game::Sett
     return top;
 }
 
-// The one-time word on letter units: a banner just under the top bar, over the battle.
+// The one-time word on letter units: a banner just under the top bar, over the battle, ending
+// above the toasts' column (240 units under the top).
 void BuildNotationHint(GameObject& safe) {
     GameObject& host = Anchored("NotationHint", safe, {0.0f, 0.0f}, {1.0f, 1.0f});
     GameObject& banner =
-        Placed("Banner", host, {0.5f, 1.0f}, {0.0f, -(MenuLayer::TopBarHeight + 70.0f)}, {1000.0f, 120.0f});
+        Placed("Banner", host, {0.5f, 1.0f}, {0.0f, -(MenuLayer::TopBarHeight + 62.0f)}, {1000.0f, 110.0f});
     Panel(banner, PanelColor).SetRaycastTarget(false);
     Engine::UI::Text& text =
         Label(Anchored("TMP_Hint", banner, {0.0f, 0.0f}, {1.0f, 1.0f}, {24.0f, 8.0f}, {24.0f, 8.0f}), 32.0f,
@@ -166,10 +167,11 @@ void MenuLayer::Build(Dunvarra::Battle::OutgameUIMain& root,
     Game::SettingsPopup& settings = SettingsView::Build(popups);
     CardPagesView::Build(root, pages, popups, cameraManager);
     auto& top = BuildTopBar(safe, canvasObject, settings);
+    // Under the popups: an open popup hides it rather than sharing the screen with it.
+    BuildNotationHint(safe);
     // Popups and toasts draw over both bars.
     popups.GetTransform().SetAsLastSibling();
     GameObject& toasts = BuildToastContainer(safe);
-    BuildNotationHint(safe);
     GameObject& pool = Anchored("UIPool", canvasObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     Dunvarra::Battle::MonoPool::SetPoolContainer(&pool.GetTransform());
 

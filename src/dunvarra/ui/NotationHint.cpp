@@ -1,6 +1,7 @@
 #include "dunvarra/ui/NotationHint.h"
 
 #include "dunvarra/common/NumberText.h"
+#include "dunvarra/ui/PopupManager.h"
 #include "dunvarra/ui/SettingsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -27,25 +28,26 @@ bool NotationHint::Showing() const {
 }
 
 void NotationHint::Update() {
-    if (Showing()) {
-        _remaining -= Engine::Time::UnscaledDeltaTime();
-        if (_remaining <= 0.0f) _banner->SetActive(false);
-        return;
+    if (!_done) {
+        if (!Common::NumberText::LetterUnitShown() ||
+            Common::NumberText::Notation() != Common::E_Notation::Letters)
+            return;
+        Start();
     }
-    if (_done || !Common::NumberText::LetterUnitShown() ||
-        Common::NumberText::Notation() != Common::E_Notation::Letters)
-        return;
-    Show();
+    if (!_banner) return;
+    // A page or popup over the battle hides the banner, and its time waits for it to close.
+    const bool covered = !PopupManager::Stack().empty();
+    const bool show = _remaining > 0.0f && !covered;
+    if (_banner->ActiveSelf() != show) _banner->SetActive(show);
+    if (show) _remaining -= Engine::Time::UnscaledDeltaTime();
 }
 
-void NotationHint::Show() {
+void NotationHint::Start() {
     _done = true;
     Engine::Prefs::SetInt(ShownKey, 1);
-    if (!_banner) return;
     if (Engine::UI::Text* label = _text.Get())
         label->SetText(Kelvaro::Statics::ExtensionMethod::Locale("NOTATION_HINT"));
     _remaining = ShowSeconds;
-    _banner->SetActive(true);
 }
 
 void NotationHint::OnDestroy() {

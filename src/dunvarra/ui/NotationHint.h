@@ -14,8 +14,9 @@ class Text;
 namespace Dunvarra::UI {
 
 /// The word on letter units, once per install: the first time an amount is written with a letter
-/// unit, a banner says what the letters count and that a tap on a number shows it in full, for
-/// ShowSeconds of real time; then the setting "NotationHintShown" keeps it from coming again.
+/// unit, a banner over the battle says what the letters count and that a tap on a number shows
+/// it in full, for ShowSeconds of real time (a page or popup hides it, and its time waits); the
+/// setting "NotationHintShown" keeps it from coming again.
 /// A banner of its own, not a pooled toast, so it changes nothing that the pools count.
 class NotationHint : public Engine::Behaviour {
 public:
@@ -29,7 +30,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void Show();
+    void Start();
 
     Engine::Ref<Engine::GameObject> _banner;
     Engine::Ref<Engine::UI::Text> _text;

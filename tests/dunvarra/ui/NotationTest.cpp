@@ -87,6 +87,12 @@ TEST_F(NotationTest, TheFirstLetterUnitBringsAWordOnWhatTheLettersMeanOnce) {
     EXPECT_TRUE(Hint().Showing());
     const auto* text = Hint().GetGameObject().GetComponentInChildren<Engine::UI::Text>(true);
     EXPECT_NE(text->GetText().find("A = 1,000"), std::string::npos) << text->GetText();
+    // A page over the battle hides it, and its time waits.
+    Tap(*Menus().BTN_Upgrades);
+    EXPECT_FALSE(Hint().Showing());
+    RunSeconds(Dunvarra::UI::NotationHint::ShowSeconds);
+    Tap(*Menus().BTN_X);
+    EXPECT_TRUE(Hint().Showing());
     RunSeconds(Dunvarra::UI::NotationHint::ShowSeconds + 0.1);
     EXPECT_FALSE(Hint().Showing());
     Engine::Prefs::Reset();

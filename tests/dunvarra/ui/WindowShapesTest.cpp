@@ -190,7 +190,7 @@ TEST_F(WindowShapesTest, EveryScreenLaysItselfOutInsideTheSafeAreaWithoutOverlap
         ASSERT_NE(hint, nullptr);
         const GameObject& banner = hint->GetTransform().GetChild(0)->GetGameObject();
         ExpectInside({Whole(banner)}, shape.safe);
-        ExpectApart(Joined({Whole(banner)}, Bars()));
+        ExpectApart(Joined(Joined({Whole(banner)}, toast), Bars()));
         RunSeconds(1.6);
         EXPECT_TRUE(PopupManager::Stack().empty());
     }
