@@ -91,7 +91,8 @@ TEST(MenuPageRenderTest, TheSettingsFitALandscapeAndASmallUprightWindowWithTheCl
     TestSupport::TempDirectory dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        const Frame frame = Shoot(dir, "menu-settings", c.size, 270);
+        // The showcase opens the popup at frame 240.
+        const Frame frame = Shoot(dir, "menu-settings", c.size, 245);
         ASSERT_TRUE(frame.rgb);
         const Frame::Rgb close = frame(c.closeX, c.closeY - c.edge);
         EXPECT_GT(close.r, close.g + 80) << "the red close button";
