@@ -57,8 +57,10 @@ struct MenuEntry {
 constexpr float MenuButtonWidth = 1080.0f / 5.0f;
 
 void MenuButton(GameObject& bar, const MenuEntry& entry, int index) {
+    // Centred: an upright screen's 1080 units hold the five exactly; a wider one keeps them
+    // together in the middle.
     GameObject& object =
-        Placed(entry.button, bar, {0.0f, 0.5f}, {MenuButtonWidth * (static_cast<float>(index) + 0.5f), 0.0f},
+        Placed(entry.button, bar, {0.5f, 0.5f}, {MenuButtonWidth * (static_cast<float>(index) - 2.0f), 0.0f},
                {MenuButtonWidth - 12.0f, MenuLayer::MenuBarHeight - 24.0f});
     PanelButton(object, MenuButtonColor);
     Picture(Placed("Icon", object, {0.5f, 0.5f}, {0.0f, 26.0f}, {88.0f, 88.0f}), entry.icon);
