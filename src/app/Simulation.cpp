@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -21,6 +22,7 @@
 #include "dunvarra/common/UserData.h"
 #include "engine/FrameLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
 #include "kelvaro/statics/Helper.h"
 
 namespace App {
@@ -51,6 +53,14 @@ public:
 
 private:
     std::string _path;
+};
+
+// The saves of the run wait for no disk while it lives.
+struct DeferredFlushes {
+    DeferredFlushes() { Engine::Files::SetFlushesDeferred(true); }
+    ~DeferredFlushes() { Engine::Files::SetFlushesDeferred(false); }
+    DeferredFlushes(const DeferredFlushes&) = delete;
+    DeferredFlushes& operator=(const DeferredFlushes&) = delete;
 };
 
 std::string Clock(double seconds) {
@@ -115,6 +125,10 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
         }
         run.dataDir = scratch.Path();
     }
+    // Nothing of the run must survive a crash but what its end leaves: the saves are written
+    // without waiting for the disk (the greedy policy buys and saves constantly), and a named data
+    // folder is flushed once at the end.
+    std::optional<DeferredFlushes> deferred(std::in_place);
     RunReport report;
     const auto logFile = OpenLogFile();
     const ScreenCaptureScope screen(std::make_shared<NullBackend::NullScreenCapture>());
@@ -169,7 +183,15 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     if (status == 0) PrintSummary(stages, battle, seconds, wall(), progress);
     FinishRun(loop, battle, report);
     Engine::Audio::SetBackend(nullptr);
-    return SimulationStatus(status, report, progress);
+    deferred.reset();
+    status = SimulationStatus(status, report, progress);
+    // The saves went without fsync during the run; one flush at the end makes them durable, and
+    // a flush that fails is the same failure as a save that could not be written.
+    if (status == 0 && !options.dataDir.empty() && !Engine::Files::FlushTree(options.dataDir)) {
+        progress << "simulate: the saves in " << options.dataDir << " could not be flushed to the disk\n";
+        status = 5;
+    }
+    return status;
 }
 
 }  // namespace App
