@@ -181,11 +181,19 @@ TEST(ProcessTest, ASignalEndsARunSavedAndReported) {
                 ? std::vector<std::string>{"--simulate", "1000", "--seed", "2", "--data-dir", data.string()}
                 : EndlessRun(data);
         Game game(arguments, folder.Path());
-        // Past the first stage, whose end is saved anyway: what is checked is the last stretch.
-        ASSERT_TRUE(Eventually([&] { return fs::exists(data / "backups"); })) << game.Err();
-        std::this_thread::sleep_for(300ms);
+        // Past the first stage, whose end is saved anyway: what is checked is the last stretch. A
+        // simulation keeps its saves in a folder of its own until it ends, so it is given a moment.
+        if (c.simulation) {
+            ASSERT_TRUE(Eventually([&] { return game.Err().find("Random seed") != std::string::npos; }))
+                << game.Err();
+            std::this_thread::sleep_for(1500ms);
+        } else {
+            ASSERT_TRUE(Eventually([&] { return fs::exists(data / "backups"); })) << game.Err();
+            std::this_thread::sleep_for(300ms);
+        }
         game.Signal(c.signal);
         EXPECT_EQ(game.Wait(), 128 + c.signal) << game.Err();
+        EXPECT_TRUE(fs::exists(data / "backups")) << "the saves of the run are in its data folder";
         std::string check;
         const fs::path checkFolder = folder.Path() / "check";
         fs::create_directories(checkFolder);

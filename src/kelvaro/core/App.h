@@ -68,6 +68,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    /// A world reset deletes objects without OnDestroy: the log must not keep calling this one.
+    ~App() override;
     void OnApplicationPause(bool paused) override;
 
     /// The remote error reporter; null outside development builds.
@@ -80,6 +82,7 @@ private:
     void CreateErrorSender();
     static void StartFacebook();
     static void LoadStatics(const std::shared_ptr<bool>& waiting);
+    void StopListening();
 
     bool _isInitialized = false;
     std::unique_ptr<SlackLogger> _slack;

@@ -58,7 +58,7 @@ TEST_F(UpgradePageTest, ATapBuysOneLevelAndWithoutGoldShowsTheToastAndChangesNot
     SetGold(price + BigInt(7));
     Tap(*slot.BTN_Upgrade);
     EXPECT_EQ(Saved(E_UpgradeCategory::Atk), std::make_pair(2, BigInt(7)));
-    EXPECT_EQ(slot.TMP_CurLevel->GetText(), "Lv. 2");
+    EXPECT_EQ(slot.TMP_CurLevel->GetText(), "Lv.2");
 
     TestSupport::ToastRecorder toasts;
     Tap(*slot.BTN_Upgrade);

@@ -43,6 +43,8 @@ public:
     /// Follows the total power from now on, sets up both views and hides the introduction.
     void Init();
     void UpdateTotalPowerText(int power);
+    /// The power the progress holds now, in the chosen notation.
+    void ShowKnownTotalPower();
     /// The locale's "STAGE_N" with `stageNum` (written again when the language changes), and the
     /// introduction replayed from its start.
     void ShowStageIntroduceFx(int stageNum);
@@ -58,6 +60,7 @@ private:
     Engine::ListenerId _powerListener = 0;
     Engine::ListenerId _languageListener = 0;
     int _stageNum = 0;
+    Engine::ListenerId _notationListener = 0;
 };
 
 }  // namespace Dunvarra::Battle
