@@ -1,6 +1,8 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <deque>
+#include <string>
 
 #include "engine/ui/TextMetrics.h"
 
@@ -82,12 +84,33 @@ std::vector<Line> BreakLines(const std::vector<StyledChar>& characters, const IT
     }
     return lines;
 }
+// The line in the order and forms the metrics draw it in; the reshaped characters are kept in
+// `shaped`, which outlives the lines.
+void ShapeLine(Line& line, const ITextMetrics& metrics, std::deque<StyledChar>& shaped) {
+    std::u32string characters;
+    for (const Placed& item : line.items)
+        characters += item.style->character;
+    std::vector<int> source;
+    if (!metrics.ShapeLine(characters, source)) return;
+    std::vector<Placed> drawn;
+    for (std::size_t i = 0; i < characters.size() && i < source.size(); ++i) {
+        StyledChar c = *line.items.at(static_cast<std::size_t>(source[i])).style;
+        c.character = characters[i];
+        shaped.push_back(c);
+        drawn.push_back(Placed{&shaped.back(), metrics.Advance(c.character, c.size, c.bold)});
+    }
+    line.items = std::move(drawn);
+    line.width = WidthOf(line.items);
+}
 }  // namespace
 
 TextLayout TextLayout::Build(const std::vector<StyledChar>& characters, const ITextMetrics& metrics,
                              const Options& options) {
     TextLayout layout;
-    const std::vector<Line> lines = BreakLines(characters, metrics, options.wrapWidth);
+    std::vector<Line> lines = BreakLines(characters, metrics, options.wrapWidth);
+    std::deque<StyledChar> shaped;
+    for (Line& line : lines)
+        ShapeLine(line, metrics, shaped);
     std::vector<float> heights;
     for (const Line& line : lines) {
         const float size = line.maxSize > 0.0f ? line.maxSize : options.baseSize;
