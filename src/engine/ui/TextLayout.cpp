@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -102,11 +103,46 @@ void ShapeLine(Line& line, const ITextMetrics& metrics, std::deque<StyledChar>& 
     line.items = std::move(drawn);
     line.width = WidthOf(line.items);
 }
+// The widest run of characters that no line may break inside (wide characters break anywhere).
+float WidestWord(const std::vector<StyledChar>& characters, const ITextMetrics& metrics) {
+    float widest = 0.0f;
+    float word = 0.0f;
+    for (const StyledChar& c : characters) {
+        if (IsSpace(c.character) || c.character == U'\n' || IsWideCharacter(c.character)) {
+            word = 0.0f;
+            continue;
+        }
+        word += metrics.Advance(c.character, c.size, c.bold);
+        widest = std::max(widest, word);
+    }
+    return widest;
+}
+
+// The share of their sizes at which the characters' widest word fits the wrap width.
+float ShrinkScale(const std::vector<StyledChar>& characters, const ITextMetrics& metrics,
+                  const TextLayout::Options& options) {
+    if (options.shrinkToFitWords <= 0.0f || !std::isfinite(options.wrapWidth) || options.wrapWidth <= 0.0f)
+        return 1.0f;
+    const float widest = WidestWord(characters, metrics);
+    if (widest <= options.wrapWidth) return 1.0f;
+    // A hair under the exact share: the scaled advances, summed again, must not round past the width.
+    return std::max(options.shrinkToFitWords, options.wrapWidth / widest * 0.995f);
+}
 }  // namespace
 
-TextLayout TextLayout::Build(const std::vector<StyledChar>& characters, const ITextMetrics& metrics,
-                             const Options& options) {
+TextLayout TextLayout::Build(const std::vector<StyledChar>& given, const ITextMetrics& metrics,
+                             const Options& givenOptions) {
     TextLayout layout;
+    layout._scale = ShrinkScale(given, metrics, givenOptions);
+    std::vector<StyledChar> scaled;
+    Options options = givenOptions;
+    if (layout._scale < 1.0f) {
+        scaled = given;
+        for (StyledChar& c : scaled)
+            c.size *= layout._scale;
+        options.baseSize *= layout._scale;
+    }
+    const std::vector<StyledChar>& characters = layout._scale < 1.0f ? scaled : given;
     std::vector<Line> lines = BreakLines(characters, metrics, options.wrapWidth);
     std::deque<StyledChar> shaped;
     for (Line& line : lines)
