@@ -149,9 +149,14 @@ void App::Start() {
     StartCoroutine(CO_Init());
 }
 
+App::~App() {
+    if (_logListener != 0) Engine::Log::MessageReceived().RemoveListener(_logListener);
+}
+
 void App::OnDestroy() {
     if (Singleton() != this) return;
     Engine::Log::MessageReceived().RemoveListener(_logListener);
+    _logListener = 0;
     State().singleton.Reset();
 }
 
