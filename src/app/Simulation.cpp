@@ -13,6 +13,7 @@
 #include "app/SimulationFolder.h"
 #include "app/SimulationPolicy.h"
 #include "app/StageLog.h"
+#include "app/StopSignals.h"
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
 #include "backend/null/NullScreenCapture.h"
@@ -71,6 +72,24 @@ void PrintSummary(const StageLog& stages, const BattleWatch& battle, double seco
         FirstBossStage, ReachedText(stages, FirstBossStage), GoalStage, ReachedText(stages, GoalStage),
         GoalStage, Clock(longest), waitedOn);
 }
+
+// A run that played on (saves failing, or a signal) ends as such; the summary above is whole.
+// Unsaved progress is named first: it is what the player loses.
+int SimulationStatus(int status, const RunReport& report, std::ostream& progress) {
+    if (report.savesFailing) {
+        progress << fmt::format(
+            "simulate: progress could not be saved ({} failed writes; the log says why)\n",
+            report.saveFailures);
+        return 5;
+    }
+    if (status != 0) return status;
+    if (const int signal = StopSignals::Received(); signal != 0) {
+        progress << fmt::format("simulate: stopped by signal {} after {} of game time\n", signal,
+                                Clock(report.simulatedSeconds));
+        return 128 + signal;
+    }
+    return 0;
+}
 }  // namespace
 
 int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream& progress) {
@@ -113,12 +132,19 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     };
     double nextProgress = ProgressEverySeconds;
     int status = 0;
-    for (std::int64_t frame = 0; frame < frames; ++frame) {
+    const StopSignals stop;
+    for (std::int64_t frame = 0; frame < frames && StopSignals::Received() == 0; ++frame) {
         loop.RunFrame();
         // Counted in whole steps, so the times in the rows do not drift with float sums.
         seconds = static_cast<double>(frame + 1) * step;
         if (Kelvaro::Statics::Helper::LastOutcome() == Kelvaro::Statics::Helper::LoadOutcome::Failed) {
             progress << "simulate: the static tables could not be loaded (the log says why)\n";
+            status = 1;
+            break;
+        }
+        // A CSV that no longer reaches its reader ends the run: hours of play would go nowhere.
+        if (!csv) {
+            progress << "simulate: cannot write the CSV to its output\n";
             status = 1;
             break;
         }
@@ -135,9 +161,14 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     FinishRun(loop, battle, report);
     Engine::Audio::SetBackend(nullptr);
     deferred.reset();
-    if (!folder.WriteBack()) {
-        progress << "simulate: " << folder.Error() << "\n";
-        status = 1;
+    // The run's saves were kept in a folder of its own; the data folder gets them once, durably,
+    // also when a signal cut the run short. A write-back that fails is the same failure as a save
+    // that could not be written.
+    const bool writtenBack = folder.WriteBack();
+    status = SimulationStatus(status, report, progress);
+    if (!writtenBack) {
+        progress << "simulate: progress could not be saved: " << folder.Error() << "\n";
+        status = 5;
     }
     return status;
 }

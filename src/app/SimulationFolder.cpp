@@ -51,7 +51,9 @@ SimulationFolder::SimulationFolder(fs::path dataDir) : _dataDir(std::move(dataDi
     }
     _path = pattern;
     std::error_code error;
-    if (_dataDir.empty() || !fs::exists(_dataDir, error)) return;
+    // Nothing to start from, or something that is not a folder: the run starts from a fresh save
+    // and its write-back at the end fails, which is how such a run reports its lost progress.
+    if (_dataDir.empty() || !fs::is_directory(_dataDir, error)) return;
     if (!CopyFiles(_dataDir, _path, error)) {
         _error = "the saves in " + _dataDir.string() + " could not be copied (the log says why)";
         fs::remove_all(_path, error);

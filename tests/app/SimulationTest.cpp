@@ -172,7 +172,7 @@ TEST(SimulationTest, ANamedDataFolderIsFlushedOnceAtTheEnd) {
 
     // A failed flush at the end is the run's failure, not a silent success.
     const InProcessRun failing = SimulateHere(data.Path().string(), [](int) { return errno = EIO, -1; });
-    EXPECT_EQ(failing.status, 1);
+    EXPECT_EQ(failing.status, 5);  // the status of a run whose progress is not saved
     EXPECT_NE(failing.progress.find("could not be written back"), std::string::npos) << failing.progress;
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "backend/sdl_gl/SdlLibraries.h"
 
@@ -45,13 +47,71 @@ void RequestContext() {
     Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+/// The engine's name for an SDL key, or nothing for a key the game does not read.
+std::optional<Engine::KeyCode> KeyOf(SDL_Keycode key) {
+    using Engine::KeyCode;
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    switch (key) {
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The desktop reads the class when the window is created, from the environment SDL consults then.
+void NameWindowClass(const std::string& windowClass) {
+    if (windowClass.empty()) return;
+    ::setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+}
+
+// SDL wants rows from the top; the bitmap keeps them from the bottom.
+void SetIcon(SDL_Window* window, const Engine::UI::Bitmap& icon) {
+    if (icon.Empty()) return;
+    const auto rowBytes = static_cast<std::size_t>(icon.Width()) * 4;
+    std::vector<std::uint8_t> topDown(icon.Bytes().size());
+    for (int y = 0; y < icon.Height(); ++y)
+        std::copy_n(
+            icon.Bytes().begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes),
+            rowBytes,
+            topDown.begin() +
+                static_cast<std::ptrdiff_t>(static_cast<std::size_t>(icon.Height() - 1 - y) * rowBytes));
+    SDL_Surface* surface = Sdl().SDL_CreateRGBSurfaceWithFormatFrom(
+        topDown.data(), icon.Width(), icon.Height(), 32, static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    Sdl().SDL_SetWindowIcon(window, surface);  // SDL copies the pixels
+    Sdl().SDL_FreeSurface(surface);
+}
+
 std::string Text(const GLubyte* text) {
     return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
 }
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
-    if (!SdlLibraries::Load(error) || !StartVideo(error)) return nullptr;
+    NameWindowClass(settings.windowClass);
+    if (!SdlLibraries::Load(error)) return nullptr;
+    // A phone's back key comes as a key (it closes the open popup) instead of ending the app.
+    Sdl().SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (!StartVideo(error)) return nullptr;
     RequestContext();
     SDL_Window* window = Sdl().SDL_CreateWindow(
         settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -68,6 +128,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
         Sdl().SDL_Quit();
         return nullptr;
     }
+    SetIcon(window, settings.icon);
     std::unique_ptr<SdlWindow> opened(new SdlWindow(window, context));
     if (epoxy_gl_version() < 33) {
         error = "OpenGL 3.3 is needed; the context offers " + Text(glGetString(GL_VERSION));
@@ -76,6 +137,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     // Some drivers cannot wait for the display; the clock's frame pacing still applies then.
     if (settings.vsync == VSync::On) Sdl().SDL_GL_SetSwapInterval(1);
     return opened;
+}
+
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    std::string error;
+    return SdlLibraries::Load(error) &&
+           Sdl().SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 SdlWindow::~SdlWindow() {
@@ -119,6 +186,16 @@ void SdlWindow::Translate(const SDL_Event& event) {
                 event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
             _inputEvents.push_back(
                 {InputEventType::Wheel, -1, Engine::Vector2(0.0f), static_cast<float>(notches)});
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const std::optional<Engine::KeyCode> key = KeyOf(event.key.keysym.sym);
+            if (!key || event.key.repeat != 0) break;
+            InputEvent translated;
+            translated.type = event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
+            translated.key = *key;
+            _inputEvents.push_back(translated);
             break;
         }
         case SDL_FINGERDOWN:
