@@ -1,4 +1,5 @@
 #include "content/BattleScene.h"
+#include "content/battle/BattleLook.h"
 
 #include "content/battle/BattleLayout.h"
 #include "content/battle/weapons/SkillPreviewLook.h"
@@ -69,6 +70,7 @@ void AddSun() {
     light.SetColor({1.0f, 0.96f, 0.88f, 1.0f});
     light.SetIntensity(1.0f);
     Engine::RenderSettings::SetAmbientLight({0.38f, 0.40f, 0.45f, 1.0f});
+    Engine::RenderSettings::SetLook(Content::Battle::BattleLook());
 }
 
 // Melee summons stand in a row just behind the player, ranged ones a row further back.

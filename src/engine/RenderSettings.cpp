@@ -10,6 +10,11 @@ Color& Ambient() {
     return ambient;
 }
 
+SceneLook& CurrentLook() {
+    static SceneLook look;
+    return look;
+}
+
 const FacadeReset::Registrar renderSettingsReset{"RenderSettings", FacadeReset::ServiceOrder,
                                                  [] { RenderSettings::Reset(); }};
 }  // namespace
@@ -21,8 +26,16 @@ void RenderSettings::SetAmbientLight(const Color& color) {
     Ambient() = color;
 }
 
+const SceneLook& RenderSettings::Look() {
+    return CurrentLook();
+}
+void RenderSettings::SetLook(const SceneLook& look) {
+    CurrentLook() = look;
+}
+
 void RenderSettings::Reset() {
     Ambient() = DefaultAmbientLight;
+    CurrentLook() = {};
 }
 
 }  // namespace Engine

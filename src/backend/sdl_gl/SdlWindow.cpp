@@ -43,6 +43,7 @@ void RequestContext() {
     Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     Sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the ground shadows darken each pixel once
 }
 
 std::string Text(const GLubyte* text) {
