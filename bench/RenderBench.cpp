@@ -123,6 +123,8 @@ struct WindowRenderers {
         state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
         state.counters["graphics"] = ui->LastFrame().graphics;
         state.counters["uiVertices"] = ui->LastFrame().vertices;
+        state.counters["uiBuilt"] = ui->LastFrame().builtGraphics;
+        state.counters["uiBytes"] = static_cast<double>(ui->LastFrame().uploadedBytes);
         state.SetLabel(window->GlRendererName());
     }
 };
