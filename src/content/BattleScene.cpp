@@ -70,7 +70,7 @@ void AddSun() {
     light.SetColor({1.0f, 0.96f, 0.88f, 1.0f});
     light.SetIntensity(1.0f);
     Engine::RenderSettings::SetAmbientLight({0.38f, 0.40f, 0.45f, 1.0f});
-    Engine::RenderSettings::SetLook(Content::Battle::BattleLook());
+    Engine::RenderSettings::SetLook(Content::Battle::BattleLook(true));
 }
 
 // Melee summons stand in a row just behind the player, ranged ones a row further back.

@@ -33,7 +33,8 @@ struct SceneLook {
     /// Multiplies the projected size that picks a round shape's tessellation: below 1 coarser
     /// meshes are chosen sooner.
     float detailBias = 1.0f;
-    /// Whether additive (glowing) surfaces are drawn.
+    /// Whether additive (glowing) surfaces add their light; without, they blend by their alpha
+    /// like the other translucent surfaces.
     bool glow = true;
 };
 

@@ -52,7 +52,8 @@ constexpr std::size_t BlendedLookBack = 48;
 
 int DetailFor(float pixelRadius) {
     if (pixelRadius >= SceneDrawList::FinestFromPixels) return 0;
-    return pixelRadius >= SceneDrawList::MiddleFromPixels ? 1 : 2;
+    if (pixelRadius >= SceneDrawList::MiddleFromPixels) return 1;
+    return pixelRadius >= SceneDrawList::CoarseFromPixels ? 2 : 3;
 }
 }  // namespace
 
@@ -80,8 +81,8 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
         // A shape flattened to nothing has no picture and no normal.
         if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) continue;
         const auto& material = renderer->SharedMaterial();
-        const bool additive = material && material->GetBlending() == Engine::Blending::Additive;
-        if (additive && !look.glow) continue;
+        // Without glow an additive surface blends by its alpha like any other.
+        const bool additive = look.glow && material && material->GetBlending() == Engine::Blending::Additive;
         const Vector3 centre(model[3]);
         const float radius = BoundingRadius(model, ShapeMeshes::Extents(shape.key));
         if (!frustum.Touches(centre, radius)) {
@@ -142,8 +143,12 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
             std::size_t casters = i;
             while (casters < end && _opaque[casters].caster)
                 ++casters;
+            // A shadow shows only the outline, flattened: the next coarser tessellation does.
+            MeshKey coarser = _opaque[i].mesh;
+            if (ShapeMeshes::HasDetailLevels(coarser.kind))
+                coarser.detail = std::min(coarser.detail + 1, ShapeMeshes::DetailLevels - 1);
             if (casters > i)
-                out.casters.push_back({_opaque[i].mesh, static_cast<int>(at), static_cast<int>(casters - i)});
+                out.casters.push_back({coarser, static_cast<int>(at), static_cast<int>(casters - i)});
             at += end - i;
             i = end;
         }

@@ -27,10 +27,10 @@ struct DrawBatch {
 };
 
 /// One camera's draw calls, pass by pass. The opaque batches are grouped by mesh, their shadow
-/// casters first, so `casters` reuses their instances; the blended ones run from far to near,
-/// where a surface joins an earlier batch of its mesh when nothing drawn in between covers any of
-/// the same pixels (so every overlap still blends in depth order); the additive ones, which need
-/// no order, by mesh.
+/// casters first, so `casters` reuses their instances (with the next coarser tessellation); the blended ones
+/// run from far to near, where a surface joins an earlier batch of its mesh when nothing drawn in between
+/// covers any of the same pixels (so every overlap still blends in depth order); the additive ones, which
+/// need no order, by mesh.
 struct CameraDrawList {
     std::vector<DrawBatch> opaque;
     std::vector<DrawBatch> casters;
@@ -57,8 +57,9 @@ public:
     int Culled() const { return _culled; }
 
     /// Projected radius in pixels from which each coarser tessellation takes over.
-    static constexpr float FinestFromPixels = 40.0f;
-    static constexpr float MiddleFromPixels = 14.0f;
+    static constexpr float FinestFromPixels = 48.0f;
+    static constexpr float MiddleFromPixels = 18.0f;
+    static constexpr float CoarseFromPixels = 5.0f;
 
 private:
     struct ScreenBox {

@@ -15,13 +15,14 @@ constexpr int CapsuleSteps = 64;  // proportion units per diameter of height
 constexpr int RingSteps = 256;    // proportion units per outer radius
 
 // Steps around the vertical axis and from a pole to the equator, per detail level. A sphere has
-// 528 triangles at the finest, 120 at the middle and 48 at the coarsest level: the coarser ones are
-// for shapes a few dozen pixels across, where the facets do not show.
+// 528 triangles at the finest level, 120 and 48 at the next two, for shapes a few dozen pixels
+// across where the facets do not show, and 12 at the last, for sparks of a few pixels, which come
+// by the thousand in a crowded fight.
 struct Tessellation {
     int segments;
     int quarterSteps;
 };
-constexpr Tessellation Tessellations[DetailLevels] = {{24, 6}, {12, 3}, {8, 2}};
+constexpr Tessellation Tessellations[DetailLevels] = {{24, 6}, {12, 3}, {8, 2}, {6, 1}};
 
 // A point of a profile turned around the vertical axis: distance from the axis, height, and the
 // normal in the (outward, up) plane.

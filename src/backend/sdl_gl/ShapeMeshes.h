@@ -41,7 +41,7 @@ struct ShapeMesh {
 namespace ShapeMeshes {
 
 /// Tessellations of the round shapes (sphere, capsule, cylinder, ring), finest first.
-inline constexpr int DetailLevels = 3;
+inline constexpr int DetailLevels = 4;
 
 /// Which mesh draws the renderer's shape at the finest detail, and how to scale it.
 ShapeMesh For(const Engine::ShapeRenderer& renderer);

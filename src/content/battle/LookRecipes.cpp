@@ -96,6 +96,7 @@ void AddRising(EffectLook& look, Transform& root, const PieceSpec& spec, int cou
             lit ? AddShape("Puff", root, ShapeKind::Sphere, start, Vector3(pieceSize),
                            MakeMaterial("Puff", spec.color))
                 : Glow("Glint", root, ShapeKind::Sphere, start, Vector3(pieceSize), spec.color);
+        if (!lit) puff.SharedMaterial()->SetBlending(Engine::Blending::Additive);
         LookPart part = PartOf(puff, LookMotion::Rise, true);
         part.velocity = {0.0f, (1.2f + 0.4f * static_cast<float>(i % 3)) / look.LifeTime(), 0.0f};
         look.AddPart(part);
@@ -152,6 +153,7 @@ void AddRow(EffectLook& look, Transform& root, std::vector<Transform*>& nodes, c
         MakeMaterial(row.material != nullptr ? row.material : row.name, row.tone.Of(spec.color), row.shading),
         row.euler);
     if (row.inner.base >= 0.0f) shape.SetInnerRadius(row.inner.At(s));
+    if (row.tone.glows) shape.SharedMaterial()->SetBlending(Engine::Blending::Additive);
     look.AddPart(MotionPart(shape.GetTransform(), &shape, row.motion));
 }
 

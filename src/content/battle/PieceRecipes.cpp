@@ -29,12 +29,12 @@ constexpr ShapeRow TracerShapes[] = {
      ShapeKind::Capsule,
      {{}, {}, Sized(-0.5f)},
      {Fixed(0.22f), Sized(1.1f), Fixed(0.22f)},
-     Alpha(0.4f),
+     Glowing(0.4f),
      LyingAlong},
 };
 constexpr ShapeRow OrbShapes[] = {
     {"Orb", ShapeKind::Sphere, {}, Cube(Sized(1.0f)), {}, {}, Pulsing(0.85f, 1.15f, 0.25f)},
-    {"OrbGlow", ShapeKind::Sphere, {}, Cube(Sized(1.7f)), Alpha(0.3f)},
+    {"OrbGlow", ShapeKind::Sphere, {}, Cube(Sized(1.7f)), Glowing(0.3f)},
 };
 constexpr PatternRow ArcPatterns[] = {{Pattern::Arc, -70.0f, 70.0f}};
 constexpr PatternRow ArcLeftPatterns[] = {{Pattern::Arc, -110.0f, 20.0f}};
@@ -44,7 +44,7 @@ constexpr ShapeRow RingShapes[] = {
      ShapeKind::Ring,
      Fixed3(0.0f, 0.05f, 0.0f),
      {Sized(1.0f), Fixed(1.0f), Sized(1.0f)},
-     Alpha(0.8f),
+     Glowing(0.8f),
      {},
      Growing(0.25f, 1.0f),
      Engine::Shading::Unlit,
@@ -58,12 +58,12 @@ constexpr ShapeRow ColumnShapes[] = {
      ShapeKind::Cylinder,
      {{}, Sized(1.25f), {}},
      {Sized(1.0f), Sized(2.5f), Sized(1.0f)},
-     Alpha(0.45f),
+     Glowing(0.45f),
      {},
      Growing(1.0f, 0.3f)},
 };
 constexpr ShapeRow FlashShapes[] = {
-    {"Flash", ShapeKind::Sphere, {}, Cube(Sized(1.0f)), Alpha(0.85f), {}, Growing(0.4f, 1.3f)},
+    {"Flash", ShapeKind::Sphere, {}, Cube(Sized(1.0f)), Glowing(0.85f), {}, Growing(0.4f, 1.3f)},
 };
 constexpr ShapeRow MissileShapes[] = {
     {"Body",
@@ -107,7 +107,7 @@ constexpr ShapeRow ShieldShapes[] = {
      ShapeKind::Sphere,
      {{}, Sized(0.45f), {}},
      Cube(Sized(1.0f)),
-     Alpha(0.28f),
+     Glowing(0.28f),
      {},
      Pulsing(0.95f, 1.05f, 0.6f)},
 };
@@ -176,7 +176,7 @@ constexpr ShapeRow CardShapes[] = {
      ShapeKind::Ring,
      Fixed3(0.0f, 0.04f, 0.0f),
      {Sized(1.4f), Fixed(1.0f), Sized(1.4f)},
-     Alpha(0.5f),
+     Glowing(0.5f),
      {},
      Pulsing(0.85f, 1.1f, 0.8f),
      Engine::Shading::Unlit,
@@ -275,7 +275,7 @@ constexpr ShapeRow WhirlShapes[] = {
      ShapeKind::Ring,
      {},
      {Sized(1.0f), Fixed(1.0f), Sized(1.0f)},
-     Alpha(0.55f),
+     Glowing(0.55f),
      {},
      {},
      Engine::Shading::Unlit,
@@ -309,7 +309,7 @@ constexpr ShapeRow WhirlShapes[] = {
      ShapeKind::Ring,
      {},
      {Sized(1.0f), Fixed(1.0f), Sized(1.0f)},
-     Alpha(0.55f),
+     Glowing(0.55f),
      {},
      {},
      Engine::Shading::Unlit,

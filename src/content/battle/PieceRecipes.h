@@ -41,11 +41,12 @@ constexpr Span3 Cube(Span edge) {
     return {edge, edge, edge};
 }
 
-// A shape's colour made from the piece's colour.
+// A shape's colour made from the piece's colour; a glowing one adds its light to what is behind.
 struct Tone {
     enum class Kind : std::uint8_t { Same, Shaded, Alpha, Own } kind = Kind::Same;
     float value = 1.0f;
     Color own{};
+    bool glows = false;
     Color Of(const Color& c) const {
         switch (kind) {
             case Kind::Same:
@@ -68,6 +69,9 @@ constexpr Tone Alpha(float alpha) {
 }
 constexpr Tone Own(Color color) {
     return {Tone::Kind::Own, 1.0f, color};
+}
+constexpr Tone Glowing(float alpha) {
+    return {Tone::Kind::Alpha, alpha, {}, true};
 }
 
 // How a shape or node moves over the look's life (see LookPart); a part that holds still and
