@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/BattleWatch.h"
+#include "app/FramePacer.h"
 #include "app/RecordedInput.h"
 #include "app/RunSetup.h"
 #include "backend/null/FixedStepClock.h"
@@ -171,12 +172,14 @@ RunReport RunWindow(const LaunchOptions& options) {
     SdlGlBackend::SteadyClock steadyClock;
     NullBackend::FixedStepClock fixedClock;
     Engine::FrameLoop loop(run.fixedStep ? static_cast<Engine::Clock&>(fixedClock) : steadyClock);
+    FramePacer pacer(!run.fixedStep);
     input.Start();
     while (Continues(*window, loop, run)) {
         loop.RunFrame();
         if (!options.screenshotPath.empty() && loop.FramesRun() == options.screenshotFrame)
             SaveScreenshot(*window, options);
         window->SwapBuffers();
+        pacer.EndFrame();
     }
     input.Finish(loop, report);
     FinishRun(loop, battle, report);

@@ -25,7 +25,7 @@ const FacadeReset::Registrar cameraShakeReset{"CameraShake", FacadeReset::Servic
                                               [] { CameraShake::Reset(); }};
 
 float Remaining(const ShakeState& state, double now) {
-    if (state.seconds <= 0.0f) return 0.0f;
+    if (state.seconds <= 0.0f || now - state.start >= state.seconds) return 0.0f;
     const auto left = static_cast<float>(1.0 - (now - state.start) / state.seconds);
     return std::clamp(left, 0.0f, 1.0f);
 }

@@ -15,6 +15,11 @@ SceneLook& CurrentLook() {
     return look;
 }
 
+RenderQuality& CurrentQuality() {
+    static RenderQuality quality = RenderQuality::High;
+    return quality;
+}
+
 const FacadeReset::Registrar renderSettingsReset{"RenderSettings", FacadeReset::ServiceOrder,
                                                  [] { RenderSettings::Reset(); }};
 }  // namespace
@@ -33,9 +38,27 @@ void RenderSettings::SetLook(const SceneLook& look) {
     CurrentLook() = look;
 }
 
+RenderQuality RenderSettings::Quality() {
+    return CurrentQuality();
+}
+void RenderSettings::SetQuality(RenderQuality quality) {
+    CurrentQuality() = quality;
+}
+
+SceneLook RenderSettings::EffectiveLook() {
+    SceneLook look = CurrentLook();
+    if (CurrentQuality() == RenderQuality::Low) {
+        look.shadows = false;
+        look.glow = false;
+        look.detailBias *= 0.5f;
+    }
+    return look;
+}
+
 void RenderSettings::Reset() {
     Ambient() = DefaultAmbientLight;
     CurrentLook() = {};
+    CurrentQuality() = RenderQuality::High;
 }
 
 }  // namespace Engine

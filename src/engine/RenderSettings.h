@@ -38,6 +38,10 @@ struct SceneLook {
     bool glow = true;
 };
 
+/// How much of the look the machine can afford: Low drops the shadows and the glow (additive
+/// surfaces blend by alpha instead) and takes the coarser tessellations at twice the size.
+enum class RenderQuality { Low, High };
+
 /// Scene-wide lighting values the renderer reads every frame.
 class RenderSettings {
 public:
@@ -49,6 +53,11 @@ public:
 
     static const SceneLook& Look();
     static void SetLook(const SceneLook& look);
+    /// High by default.
+    static RenderQuality Quality();
+    static void SetQuality(RenderQuality quality);
+    /// The look as the quality lets it be drawn.
+    static SceneLook EffectiveLook();
 
     /// Back to the defaults.
     static void Reset();

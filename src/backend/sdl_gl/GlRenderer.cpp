@@ -184,7 +184,8 @@ GlRenderer::View GlRenderer::ViewOf(const Engine::Camera& camera) const {
 
 void GlRenderer::Render(const Engine::Vector2Int& size) {
     _lastFrame = {};
-    const Engine::SceneLook& look = Engine::RenderSettings::Look();
+    _look = Engine::RenderSettings::EffectiveLook();
+    const Engine::SceneLook& look = _look;
     const std::vector<Engine::Camera*> cameras = Engine::Camera::AllCameras();
     _drawList.Clear();
     _cameraLists.resize(cameras.size());
@@ -260,7 +261,7 @@ void GlRenderer::DrawCamera(const Engine::Camera& camera, const View& view, cons
         const Color& background = camera.BackgroundColor();
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        if (Engine::RenderSettings::Look().skyGradient) DrawSky(camera);
+        if (_look.skyGradient) DrawSky(camera);
     } else if (camera.ClearFlags() == Engine::CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
@@ -286,7 +287,7 @@ void GlRenderer::DrawCamera(const Engine::Camera& camera, const View& view, cons
 
 void GlRenderer::DrawSky(const Engine::Camera& camera) {
     const Color& bottom = camera.BackgroundColor();
-    const Color& top = Engine::RenderSettings::Look().skyTop;
+    const Color& top = _look.skyTop;
     _sky->Use();
     glUniform4f(_skyBottom, bottom.r, bottom.g, bottom.b, bottom.a);
     glUniform4f(_skyTop, top.r, top.g, top.b, top.a);
@@ -302,7 +303,7 @@ void GlRenderer::DrawSky(const Engine::Camera& camera) {
 }
 
 void GlRenderer::DrawShadows(const CameraDrawList& list) {
-    const Engine::SceneLook& look = Engine::RenderSettings::Look();
+    const Engine::SceneLook& look = _look;
     const std::vector<Engine::Light*> lights = Engine::Light::ActiveLights();
     if (lights.empty() || !look.ground) return;
     glUniformMatrix4fv(

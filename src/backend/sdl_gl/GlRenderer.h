@@ -16,8 +16,8 @@ namespace SdlGlBackend {
 /// current GL context's back buffer: Lambert lighting from up to Engine::Light::MaxDrawnLights
 /// directional lights plus the ambient light, depth tested, back faces culled; opaque surfaces
 /// first, then the blended ones from far to near, then the additive ones. A frame with no camera
-/// is black. The scene look (Engine::RenderSettings::Look) adds a sky gradient, fog, rim light
-/// and ground shadows; the camera shake moves the eye.
+/// is black. The scene look (Engine::RenderSettings::EffectiveLook) adds a sky gradient, fog,
+/// rim light and ground shadows; the camera shake moves the eye.
 ///
 /// Every shape is an instance in one buffer uploaded once a frame; each pass draws one instanced
 /// call per run of a mesh (SceneDrawList), with the lights and matrices set once per pass.
@@ -80,6 +80,7 @@ private:
     unsigned _instanceBuffer = 0;
     long long _instanceCapacity = 0;  // bytes
     unsigned _emptyVertexArray = 0;   // for the sky, whose corners come from gl_VertexID
+    Engine::SceneLook _look;          // this frame's, as the quality allows
     bool _instanced = true;
     bool _stencil = false;
     FrameStats _lastFrame;

@@ -2,7 +2,7 @@
 
 namespace Content::Battle {
 
-Engine::SceneLook BattleLook(bool high) {
+Engine::SceneLook BattleLook() {
     Engine::SceneLook look;
     look.ground = true;
     look.groundHeight = 0.0f;
@@ -15,11 +15,8 @@ Engine::SceneLook BattleLook(bool high) {
     look.fogStart = 28.0f;
     look.fogEnd = 120.0f;
     look.rimLight = 0.6f;
-    look.shadows = high;
+    look.shadows = true;
     look.shadowColor = {0.04f, 0.07f, 0.15f, 0.45f};
-    look.glow = high;
-    // Low picks the coarser tessellations at twice the size.
-    look.detailBias = high ? 1.0f : 0.5f;
     return look;
 }
 
