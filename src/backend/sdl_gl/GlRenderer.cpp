@@ -83,6 +83,7 @@ void main() {
             color += uRim * edge * edge * edge * uLightColor[0];
         }
     }
+    // Per pixel: the ground is a few huge triangles, whose corners are all deep in the haze.
     float fog = 0.0;
     if (uFog.a > 0.0) fog = clamp((distance(vWorld, uEye) - uFogRange.x) * uFogRange.y, 0.0, 1.0);
     if (uMode == 1)
@@ -261,7 +262,6 @@ void GlRenderer::DrawCamera(const Engine::Camera& camera, const View& view, cons
         const Color& background = camera.BackgroundColor();
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        if (_look.skyGradient) DrawSky(camera);
     } else if (camera.ClearFlags() == Engine::CameraClearFlags::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
@@ -272,6 +272,8 @@ void GlRenderer::DrawCamera(const Engine::Camera& camera, const View& view, cons
     glUniform1i(_uniforms.mode, ModeSurface);
     glDisable(GL_BLEND);
     Draw(list.opaque);
+    // After the opaque surfaces, on the far plane: only the pixels they left are shaded.
+    if (_look.skyGradient && camera.ClearFlags() == Engine::CameraClearFlags::SolidColor) DrawSky(camera);
     glEnable(GL_BLEND);
     if (!list.casters.empty()) DrawShadows(list);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -291,13 +293,13 @@ void GlRenderer::DrawSky(const Engine::Camera& camera) {
     _sky->Use();
     glUniform4f(_skyBottom, bottom.r, bottom.g, bottom.b, bottom.a);
     glUniform4f(_skyTop, top.r, top.g, top.b, top.a);
-    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);  // the triangle's winding is of no account
     glBindVertexArray(_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++_lastFrame.drawCalls;
     ++_lastFrame.triangles;
-    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     _program->Use();
 }
