@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/BattleWatch.h"
-#include "app/FramePacer.h"
+#include "app/FrameTimeProbe.h"
 #include "app/RecordedInput.h"
 #include "app/RunSetup.h"
 #include "backend/null/FixedStepClock.h"
@@ -172,14 +172,16 @@ RunReport RunWindow(const LaunchOptions& options) {
     SdlGlBackend::SteadyClock steadyClock;
     NullBackend::FixedStepClock fixedClock;
     Engine::FrameLoop loop(run.fixedStep ? static_cast<Engine::Clock&>(fixedClock) : steadyClock);
-    FramePacer pacer(!run.fixedStep);
+    FrameTimeProbe probe(!run.fixedStep);
     input.Start();
     while (Continues(*window, loop, run)) {
+        probe.BeforeFrame();
         loop.RunFrame();
+        if (probe.Timing()) window->FinishDrawing();
+        probe.AfterFrame();
         if (!options.screenshotPath.empty() && loop.FramesRun() == options.screenshotFrame)
             SaveScreenshot(*window, options);
         window->SwapBuffers();
-        pacer.EndFrame();
     }
     input.Finish(loop, report);
     FinishRun(loop, battle, report);

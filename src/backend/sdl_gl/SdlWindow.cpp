@@ -184,6 +184,10 @@ Engine::Vector2Int SdlWindow::DrawableSize() const {
     return {width, height};
 }
 
+void SdlWindow::FinishDrawing() const {
+    glFinish();
+}
+
 void SdlWindow::SwapBuffers() {
     Sdl().SDL_GL_SwapWindow(_window);
 }

@@ -1,5 +1,6 @@
 #include "dunvarra/common/GraphicsSettings.h"
 
+#include "engine/Application.h"
 #include "engine/RenderSettings.h"
 #include "engine/io/Prefs.h"
 
@@ -20,6 +21,7 @@ int FrameCap() {
 
 void SetFrameCap(int framesPerSecond) {
     Engine::Prefs::SetInt(FrameCapKey, framesPerSecond >= HighFrameCap ? HighFrameCap : LowFrameCap);
+    Engine::Application::SetTargetFrameRate(FrameCap());
 }
 
 void ApplyStored() {

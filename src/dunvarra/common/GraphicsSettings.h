@@ -4,9 +4,9 @@ namespace Dunvarra::Common {
 
 /// The player's picture settings, kept with the other stored settings: the quality (high: the
 /// sun's shadows, glowing effects, finer round shapes; low: without them) and the frame cap of
-/// the window (30 or 60 frames a second). Until the player chooses, a short measurement of the
-/// first frames picks both (ChooseFromFrameTime). Only the picture and the pace of the window
-/// depend on them, never the battle.
+/// the window (30 or 60 frames a second, the battle's target frame rate). Until the player chooses, a short
+/// measurement of the first frames picks both (ChooseFromFrameTime). Only the picture and the pace of the
+/// window depend on them, never the battle.
 namespace GraphicsSettings {
 
 inline constexpr const char* QualityKey = "GraphicsQuality";  // 1 high, 0 low
@@ -18,7 +18,8 @@ bool IsHighQuality();
 /// Stores the choice and applies it to the renderer.
 void SetHighQuality(bool high);
 int FrameCap();
-/// Stores 60 for anything from 60 up, else 30.
+/// Stores 60 for anything from 60 up, else 30, and makes it the target frame rate (which only
+/// the window's real clock follows).
 void SetFrameCap(int framesPerSecond);
 /// Applies the stored quality to the renderer (at start; high when none is stored).
 void ApplyStored();
