@@ -57,6 +57,16 @@ int DetailFor(float pixelRadius) {
 }
 }  // namespace
 
+// The clip-space box that holds a bounding sphere of `radius` whose centre is at `clip`.
+SceneDrawList::ScreenBox SceneDrawList::ScreenBoxOf(const Engine::Vector4& clip, float radius,
+                                                    const Matrix4x4& projection) {
+    // A sphere reaching behind the eye may cover anything.
+    if (clip.w <= radius) return {Engine::Vector2(-1e30f), Engine::Vector2(1e30f)};
+    const Engine::Vector2 centre = Engine::Vector2(clip) / clip.w;
+    const Engine::Vector2 reach{radius * projection[0][0] / clip.w, radius * projection[1][1] / clip.w};
+    return {centre - reach, centre + reach};
+}
+
 void SceneDrawList::Clear() {
     _instances.clear();
     _culled = 0;
@@ -90,7 +100,6 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
             continue;
         }
         const float depth = (view * model[3]).z;
-        const Engine::Vector4 clip = projection * view * model[3];
         if (ShapeMeshes::HasDetailLevels(shape.key.kind)) {
             const float distance = perspective ? std::max(depth, 1e-3f) : 1.0f;
             shape.key.detail = DetailFor(radius * pixelsPerUnit / distance);
@@ -104,14 +113,7 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
                   false,
                   {},
                   std::numeric_limits<float>::infinity()};
-        if (clip.w > radius) {
-            const Engine::Vector2 centreOnScreen = Engine::Vector2(clip) / clip.w;
-            const Engine::Vector2 reach{radius * projection[0][0] / clip.w,
-                                        radius * projection[1][1] / clip.w};
-            item.box = {centreOnScreen - reach, centreOnScreen + reach};
-        } else {
-            item.box = {Engine::Vector2(-1e30f), Engine::Vector2(1e30f)};
-        }
+        item.box = ScreenBoxOf(projection * view * model[3], radius, projection);
         if (additive) {
             _additive.push_back(item);
         } else if (color.a < 1.0f) {
@@ -135,26 +137,28 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
                      [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
     const int firstOpaque = static_cast<int>(_instances.size());
     Emit(_opaque, out.opaque);
-    if (look.shadows) {
-        for (std::size_t i = 0, at = static_cast<std::size_t>(firstOpaque); i < _opaque.size();) {
-            std::size_t end = i;
-            while (end < _opaque.size() && _opaque[end].mesh == _opaque[i].mesh)
-                ++end;
-            std::size_t casters = i;
-            while (casters < end && _opaque[casters].caster)
-                ++casters;
-            // A shadow shows only the outline, flattened: the next coarser tessellation does.
-            MeshKey coarser = _opaque[i].mesh;
-            if (ShapeMeshes::HasDetailLevels(coarser.kind))
-                coarser.detail = std::min(coarser.detail + 1, ShapeMeshes::DetailLevels - 1);
-            if (casters > i)
-                out.casters.push_back({coarser, static_cast<int>(at), static_cast<int>(casters - i)});
-            at += end - i;
-            i = end;
-        }
-    }
+    if (look.shadows) AddCasterBatches(firstOpaque, out.casters);
     BatchBlended(out.blended);
     Emit(_additive, out.additive);
+}
+
+void SceneDrawList::AddCasterBatches(int firstOpaque, std::vector<DrawBatch>& casters) const {
+    for (std::size_t i = 0, at = static_cast<std::size_t>(firstOpaque); i < _opaque.size();) {
+        std::size_t end = i;
+        while (end < _opaque.size() && _opaque[end].mesh == _opaque[i].mesh)
+            ++end;
+        std::size_t castersEnd = i;
+        while (castersEnd < end && _opaque[castersEnd].caster)
+            ++castersEnd;
+        // A shadow shows only the outline, flattened: the next coarser tessellation does.
+        MeshKey coarser = _opaque[i].mesh;
+        if (ShapeMeshes::HasDetailLevels(coarser.kind))
+            coarser.detail = std::min(coarser.detail + 1, ShapeMeshes::DetailLevels - 1);
+        if (castersEnd > i)
+            casters.push_back({coarser, static_cast<int>(at), static_cast<int>(castersEnd - i)});
+        at += end - i;
+        i = end;
+    }
 }
 
 // Two surfaces of one colour and shading blend to the same result in either order.

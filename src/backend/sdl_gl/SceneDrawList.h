@@ -83,7 +83,11 @@ private:
         ScreenBox box;  // holds every member's box
         std::vector<std::size_t> members;
     };
+    static ScreenBox ScreenBoxOf(const Engine::Vector4& clip, float radius,
+                                 const Engine::Matrix4x4& projection);
     static bool Commute(const Item& a, const Item& b);
+    // One batch per mesh of the opaque instances from `firstOpaque` on: their casters lead.
+    void AddCasterBatches(int firstOpaque, std::vector<DrawBatch>& casters) const;
     void BatchBlended(std::vector<DrawBatch>& batches);
     // Appends the items' instances in order, one batch per run of the same mesh.
     void Emit(const std::vector<Item>& items, std::vector<DrawBatch>& batches);
