@@ -1,4 +1,5 @@
 #include "content/BattleScene.h"
+#include "content/battle/BattleLook.h"
 
 #include "content/battle/BattleLayout.h"
 #include "content/battle/weapons/SkillPreviewLook.h"
@@ -15,6 +16,7 @@
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleSkillPreview.h"
+#include "dunvarra/common/GraphicsSettings.h"
 #include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "dunvarra/ui/OutgameUIMain.h"
 #include "engine/Camera.h"
@@ -68,6 +70,8 @@ void AddSun() {
     light.SetColor({1.0f, 0.96f, 0.88f, 1.0f});
     light.SetIntensity(1.0f);
     Engine::RenderSettings::SetAmbientLight({0.38f, 0.40f, 0.45f, 1.0f});
+    Engine::RenderSettings::SetLook(Content::Battle::BattleLook());
+    Dunvarra::Common::GraphicsSettings::ApplyStored();
 }
 
 // Melee summons stand in a row just behind the player, ranged ones a row further back.

@@ -5,6 +5,7 @@
 #include "content/SpriteArt.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuWidgets.h"
+#include "dunvarra/ui/GraphicsSettingsRows.h"
 #include "dunvarra/ui/NotationSetting.h"
 #include "dunvarra/ui/SettingsPopup.h"
 #include "dunvarra/ui/SettingsPopup_Contents.h"
@@ -23,8 +24,12 @@ using Engine::Vector2;
 using namespace Engine::UI;
 using namespace MenuWidgets;
 
-constexpr Vector2 PanelSize{920.0f, 1410.0f};
 constexpr float RowHeight = 110.0f;
+constexpr float RowStep = RowHeight + 20.0f;
+// The picture rows (quality, frame cap) sit under the sound rows and push the languages down.
+constexpr float PictureRows = 2.0f * RowStep;
+// The notation row sits under the languages.
+constexpr Vector2 PanelSize{920.0f, 1410.0f + PictureRows};
 constexpr Engine::Color OnColor{0.18f, 0.62f, 0.30f, 1.0f};
 constexpr Engine::Color TrackColor{0.30f, 0.33f, 0.40f, 1.0f};
 
@@ -82,6 +87,17 @@ void LanguageButtons(GameObject& panel, float top) {
             .SetText(Dunvarra::UI::SettingsPopup::LanguageName(languages[i]));
     }
 }
+// The quality and frame-cap switches with their own view, bound here.
+void AddPictureRows(GameObject& panel, float top) {
+    Row(panel, "TMP_Quality", "TGL_Quality", top);
+    Row(panel, "TMP_FrameCap", "TGL_FrameCap", top + RowStep);
+    auto& rows = panel.AddComponent<Dunvarra::UI::GraphicsSettingsRows>();
+    Kelvaro::UI::ViewBinder(rows)
+        .Bind(rows.TMP_Quality, "TMP_Quality")
+        .Bind(rows.TMP_FrameCap, "TMP_FrameCap")
+        .Bind(rows.TGL_Quality, "TGL_Quality")
+        .Bind(rows.TGL_FrameCap, "TGL_FrameCap");
+}
 }  // namespace
 
 Dunvarra::UI::SettingsPopup& Build(GameObject& popups) {
@@ -99,13 +115,14 @@ Dunvarra::UI::SettingsPopup& Build(GameObject& popups) {
     PanelButton(close, CloseColor);
     Picture(Placed("Icon", close, {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}), MenuArt::Close);
     Row(contentsObject, "TMP_Sound", "TGL_Sound", 160.0f);
-    Row(contentsObject, "TMP_Music", "TGL_Music", 160.0f + RowHeight + 20.0f);
-    Label(Anchored("TMP_Language", contentsObject, {0.0f, 1.0f}, {1.0f, 1.0f}, {48.0f, -490.0f},
-                   {48.0f, 410.0f}),
+    Row(contentsObject, "TMP_Music", "TGL_Music", 160.0f + RowStep);
+    AddPictureRows(contentsObject, 160.0f + 2.0f * RowStep);
+    Label(Anchored("TMP_Language", contentsObject, {0.0f, 1.0f}, {1.0f, 1.0f},
+                   {48.0f, -(490.0f + PictureRows)}, {48.0f, 410.0f + PictureRows}),
           42.0f, TextAnchor::MiddleLeft, HeadingColor);
-    LanguageButtons(contentsObject, 510.0f);
+    LanguageButtons(contentsObject, 510.0f + PictureRows);
     // Below the seven rows of languages.
-    NotationRow(contentsObject, 510.0f + 7.0f * 102.0f + 30.0f);
+    NotationRow(contentsObject, 510.0f + PictureRows + 7.0f * 102.0f + 30.0f);
 
     auto& contents = panel.frame.AddComponent<Dunvarra::UI::SettingsPopup_Contents>();
     Kelvaro::UI::ViewBinder binder(contents);
