@@ -185,13 +185,16 @@ TEST_F(UpgradePanelTest, ATenSecondHoldBuysInBoundedStepsAndWithoutGoldCostsNoth
     EXPECT_LT(UserData::Currency().Gold(), start);
 
     // Without gold a hold buys nothing and costs nothing (the battle's experience may still
-    // raise the level, so the price level tells the purchases).
+    // raise the level, so the price level tells the purchases; its kills may pay a little gold,
+    // never enough for a level here).
     UserData::Currency().SetGold(BigInt(0));
     const int after = UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate);
+    const BigInt price = UserData::GetUpgradeCost(Dunvarra::Common::E_UpgradeCategory::CritRate);
     Hold(BuyButton(panel), 3.0, [] {});
     Release(BuyButton(panel));
     EXPECT_EQ(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), after);
-    EXPECT_EQ(UserData::Currency().Gold(), BigInt(0));
+    EXPECT_GE(UserData::Currency().Gold(), BigInt(0));
+    EXPECT_LT(UserData::Currency().Gold(), price);
 }
 
 // The picks cost 1 .. 5 elixir out of 5: the fifth takes it all, another is then refused, and a
