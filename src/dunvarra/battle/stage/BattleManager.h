@@ -126,6 +126,12 @@ public:
     int EnemyCount() const { return static_cast<int>(_enemies.size()); }
     int AllyCount() const { return static_cast<int>(_allies.size()); }
     int BackgroundIndex() const { return __curBgIndex; }
+    int BackgroundCount() const { return static_cast<int>(_backGrounds.size()); }
+    /// The background object `index` (null outside 0 .. BackgroundCount() - 1).
+    Engine::GameObject* BackGround(int index) const {
+        return index >= 0 && index < BackgroundCount() ? _backGrounds[static_cast<std::size_t>(index)].Get()
+                                                       : nullptr;
+    }
     float NextWaveStartZ() const { return nextWaveStartZ; }
 
     UnitEvent& OnEnemyRegisted() { return _onEnemyRegisted; }
