@@ -112,17 +112,23 @@ void WireUpgradePanel(Game::BattleUIMain& hud) {
                         [hudRef](bool visible) {
                             if (Game::BattleUIMain* h = hudRef.Get()) h->SetVisibleCurLevel(visible);
                         }});
-    if (bottom->BTN_Upgrade == nullptr) return;
-    // As the development key D: the level purchase, with the weapon skills under it hidden.
+    // The level-up button opens the level purchase, as the development key D does; the summon
+    // button opens the summon picks. Each hides the weapon skills under the panel.
     const Engine::Ref<Dunvarra::UI::BattleUI_Upgrade> panelRef(panel);
-    bottom->BTN_Upgrade->OnClick().AddListener([panelRef, hudRef] {
+    const auto open = [panelRef, hudRef](bool summons) {
         Dunvarra::UI::BattleUI_Upgrade* p = panelRef.Get();
         Game::BattleUIMain* h = hudRef.Get();
         if (p == nullptr || h == nullptr) return;
         p->Show();
-        p->ShowContents_Upgrade();
+        if (summons)
+            p->ShowContents_Summon();
+        else
+            p->ShowContents_Upgrade();
         h->SetWeaponSkillVisible(false);
-    });
+    };
+    if (bottom->BTN_Upgrade != nullptr) bottom->BTN_Upgrade->OnClick().AddListener([open] { open(false); });
+    if (bottom->BTN_SummonButton != nullptr)
+        bottom->BTN_SummonButton->OnClick().AddListener([open] { open(true); });
 }
 }  // namespace
 

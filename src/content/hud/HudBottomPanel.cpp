@@ -83,9 +83,9 @@ Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
     Label("TMP_CostAmount", upgrade.GetGameObject(), At(Middle, {10.0f, -92.0f}, {90.0f, 32.0f}), "", 24.0f,
           TextAnchor::MiddleLeft);
 
-    Engine::UI::Button& summon =
-        IconButton("BTN_SummonButton", panel, {170.0f, 590.0f}, SpriteArt::SummonStar, "");
-    summon.GetGameObject().SetActive(false);
+    // Beside the level-up button: the upgrade panel's summon picks (the scene wires both).
+    IconButton("BTN_SummonButton", panel, {330.0f, 420.0f}, SpriteArt::SummonStar,
+               LocaleText("MENU_SUMMONS"));
     Picture("GO_HandGuide", panel, At(LowerLeft, {290.0f, 420.0f}, {72.0f, 72.0f}), SpriteArt::ArrowLeft)
         .GetGameObject()
         .SetActive(false);
@@ -97,8 +97,8 @@ Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
         PictureButton("BTN_SwapWeapon", panel, At(LowerRight, {-110.0f, 660.0f}, {130.0f, 130.0f}), "",
                       Engine::Color::White());
     nodes.swapWeaponButton = &swap.GetGameObject();
-    // The first stage is fought by hand with one weapon; the phase change shows both later.
-    autoButton.GetGameObject().SetActive(false);
+    // The auto button shows from the first battle on (a new player is offered it once he has
+    // moved); the swap button waits for the second stage's second weapon.
     swap.GetGameObject().SetActive(false);
 
     auto& bottom = panel.AddComponent<Game::BattleUI_Bottom>(bindings);

@@ -20,6 +20,7 @@
 #include "dunvarra/ui/Page_Summon_Contents.h"
 #include "dunvarra/ui/Page_Weapon_Contents.h"
 #include "dunvarra/ui/PointerHoldRelay.h"
+#include "dunvarra/ui/PriceTint.h"
 #include "dunvarra/ui/SummonDetailPopup_Contents.h"
 #include "dunvarra/ui/WeaponDetailPopup_Contents.h"
 #include "engine/Object.h"
@@ -136,6 +137,7 @@ void BuildButtons(GameObject& contents) {
     GameObject& draw = Anchored("BTN_Cheat_Gacha", contents, {0.5f, 0.0f}, {1.0f, 0.0f}, {12.0f, 16.0f},
                                 {Margin, -ButtonRowHeight});
     PanelButton(draw, BuyButtonColor);
+    draw.AddComponent<Game::PriceTint>();
     LocaleLabel(Anchored("TMP_Gacha", draw, {0.0f, 0.0f}, {0.6f, 1.0f}), "GACHA", 40.0f,
                 TextAnchor::MiddleCenter);
     Picture(Placed("IMG_Cost", draw, {0.6f, 0.5f}, {0.0f, 0.0f}, {52.0f, 52.0f}), SpriteArt::Gold);
@@ -297,6 +299,7 @@ Game::BattleUI_Upgrade& BuildPanel(GameObject& parent, Dunvarra::Battle::BattleC
                         64.0f, TextAnchor::MiddleCenter, HeadingColor);
     GameObject& buy = Placed("BTN_LevelUp", upgrade, {0.5f, 0.5f}, {0.0f, -60.0f}, {560.0f, 200.0f});
     PanelButton(buy, BuyButtonColor).OnClick().AddListener([&panel] { panel.ClickLevelUpBtn(); });
+    buy.AddComponent<Game::PriceTint>();
     LocaleLabel(Anchored("Label", buy, {0.0f, 0.5f}, {1.0f, 1.0f}), "LEVELUP", 44.0f,
                 TextAnchor::MiddleCenter);
     Picture(Placed("IMG_Cost", buy, {0.3f, 0.27f}, {0.0f, 0.0f}, {52.0f, 52.0f}), SpriteArt::Gold);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
+#include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 
@@ -56,6 +58,12 @@ CardKind MakeSummon() {
     kind.levelUpAll = UserData::LevelUpAllAvailableSummon;
     kind.refreshBattle = [] {
         if (auto* battle = Battle::BattleManager::Shared()) battle->RefreshSummonsInBattle();
+    };
+    kind.equipListShown = [] {
+        Battle::BattleManager* battle = Battle::BattleManager::Shared();
+        Battle::Player* player = battle != nullptr ? battle->Player() : nullptr;
+        if (player != nullptr && player->SummonAlignManager() != nullptr)
+            player->SummonAlignManager()->UpdateAlignPos();
     };
     kind.facePath = [](std::string_view id) {
         const auto* summon = LocalDataManager::GetSummonInfo(id);

@@ -11,6 +11,7 @@
 #include "dunvarra/ui/ItemCard.h"
 #include "dunvarra/ui/ItemCardParts.h"
 #include "dunvarra/ui/ItemCard_Equipped.h"
+#include "dunvarra/ui/PriceTint.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,9 +48,7 @@ void CardPage_Contents::Pop() {
 
 void CardPage_Contents::UpdateCostAvailable(const Engine::BigInt& curGold) {
     if (TMP_CostAmount_Cheat == nullptr) return;
-    TMP_CostAmount_Cheat->SetColor(curGold >= Engine::BigInt(GachaCost)
-                                       ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                       : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
+    PriceTint::Show(TMP_CostAmount_Cheat, curGold >= Engine::BigInt(GachaCost));
 }
 
 std::string CardPage_Contents::Draw() {
@@ -72,6 +71,7 @@ void CardPage_Contents::UpdateEquipList() {
         else
             card->SetEmptyInfo(_kind->type);
     }
+    if (_kind->equipListShown) _kind->equipListShown();
     UpdateOwnList();
 }
 
@@ -121,7 +121,8 @@ void CardPage_Contents::OnButtonEvent(Engine::UI::Button& button) {
     if (&button == BTN_Cheat_Gacha) {
         Draw();
     } else if (&button == BTN_LevelUpAtOnce) {
-        if (!_kind->levelUpAll().empty()) UpdateOwnList();
+        // The equip slots show levels too; refreshing them refreshes the owned list after them.
+        if (!_kind->levelUpAll().empty()) UpdateEquipList();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "MenuFixture.h"
 #include "content/menus/CardPagesView.h"
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
+#include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
@@ -102,6 +104,23 @@ TEST_F(CardPagesTest, OwnedCardsAreListedByRarityThenIdAndALevelUpSpendsTheDupli
     EXPECT_TRUE(Cards::SummonDetail()->GetGameObject().ActiveSelf());
 }
 
+// Level up all refreshes the equip slots too: an equipped card shows its new level at once.
+TEST_F(CardPagesTest, LevelUpAllShowsTheNewLevelInTheEquipSlots) {
+    const std::string id = "A_N_Death";
+    UserData::AddSummonCard(id, UserData::GetSummonNextLevelUpRequireAmount(id));
+    UserData::EquipSummonAt(0, id);
+    auto& page = Summons();
+    ASSERT_EQ(page.EquipItemCards()[0]->Id(), id);
+    EXPECT_EQ(
+        MenuTestSupport::MenuFixture::TextUnder(page.EquipItemCards()[0]->GetGameObject(), "Strip_Level"),
+        "LV.1");
+    Tap(*page.BTN_LevelUpAtOnce);
+    ASSERT_EQ(UserData::GetSummonOwnInfo(id)->Level, 2);
+    EXPECT_EQ(
+        MenuTestSupport::MenuFixture::TextUnder(page.EquipItemCards()[0]->GetGameObject(), "Strip_Level"),
+        "LV.2");
+}
+
 TEST_F(CardPagesTest, PlacingASummonIntoASlotRebuildsTheSummonsInBattle) {
     auto& page = Summons();
     const std::string id = "A_S_Death";
@@ -117,6 +136,41 @@ TEST_F(CardPagesTest, PlacingASummonIntoASlotRebuildsTheSummonsInBattle) {
     RunSeconds(1.0);
     const auto inBattle = SummonsInBattle();
     EXPECT_NE(std::find(inBattle.begin(), inBattle.end(), id), inBattle.end());
+}
+
+// Placing summons recounts the formation's two rows by kind (ranged or melee), and so does
+// the page opening on an empty set of slots.
+TEST_F(CardPagesTest, PlacingSummonsRecountsTheFormationByKind) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> ids;
+        int melee, range;
+    };
+    const Case cases[] = {
+        {"none", {}, 0, 0},
+        {"one ranged", {"A_N_IceMage"}, 0, 1},
+        {"one melee", {"A_N_Death"}, 1, 0},
+        {"two melee, one ranged", {"A_N_Nightmare", "A_N_Death", "A_N_Icicle"}, 2, 1},
+        {"all five", {"A_N_IceMage", "A_N_Nightmare", "A_N_Death", "A_N_Icicle", "A_N_AngelMage"}, 2, 3},
+    };
+    for (const char* id : {"A_N_IceMage", "A_N_Nightmare", "A_N_Death", "A_N_Icicle", "A_N_AngelMage"})
+        UserData::AddSummonCard(id, 1);
+    const auto& formation = *BattleManager().Player()->SummonAlignManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const auto& slot : UserData::GetSummonEquipList())
+            if (slot) UserData::UnEquipSummon(slot->Id);
+        auto& page = Summons();
+        for (std::size_t i = 0; i < c.ids.size(); ++i) {
+            ASSERT_NE(OwnCard(page, c.ids[i]), nullptr) << c.ids[i];
+            Tap(*OwnCard(page, c.ids[i])->BTN_ItemCard());
+            Tap(*Cards::SummonDetail()->Contents()->BTN_Equip);
+            Tap(*page.EquipItemCards()[i]->BTN_ItemCard());
+        }
+        EXPECT_EQ(formation.MeleeCount(), c.melee);
+        EXPECT_EQ(formation.RangeCount(), c.range);
+        Tap(*Menus().BTN_X);
+    }
 }
 
 TEST_F(CardPagesTest, TheLastEquippedWeaponCannotBeTakenOut) {
