@@ -74,6 +74,10 @@ CardKind MakeSummon() {
         const auto* summon = LocalDataManager::GetSummonInfo(id);
         return summon != nullptr ? summon->Rarity : 0;
     };
+    kind.nameOf = [](std::string_view id) {
+        const auto* summon = LocalDataManager::GetSummonInfo(id);
+        return summon != nullptr ? summon->Name : std::string(id);
+    };
     return kind;
 }
 
@@ -100,6 +104,10 @@ CardKind MakeWeapon() {
     kind.rarityOf = [](std::string_view id) {
         const auto* weapon = LocalDataManager::GetWeaponInfo(id);
         return weapon != nullptr ? weapon->Rarity : 0;
+    };
+    kind.nameOf = [](std::string_view id) {
+        const auto* weapon = LocalDataManager::GetWeaponInfo(id);
+        return weapon != nullptr ? weapon->Name : std::string(id);
     };
     return kind;
 }

@@ -41,6 +41,8 @@ struct CardKind {
     /// The card's face picture and rarity from the tables; empty when unknown.
     std::string (*facePath)(std::string_view id) = nullptr;
     int (*rarityOf)(std::string_view id) = nullptr;
+    /// The card's name from the tables; the id when unknown.
+    std::string (*nameOf)(std::string_view id) = nullptr;
 
     static const CardKind& Summon();
     static const CardKind& Weapon();
