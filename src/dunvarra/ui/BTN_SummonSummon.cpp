@@ -1,7 +1,7 @@
 #include "dunvarra/ui/BTN_SummonSummon.h"
 
 #include "dunvarra/SO_ConfigData.h"
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/BattleUI_Upgrade.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
@@ -57,7 +58,7 @@ CardKind MakeSummon() {
     kind.levelUp = [](std::string_view id) { return UserData::LevelUpSummon(id, false); };
     kind.levelUpAll = UserData::LevelUpAllAvailableSummon;
     kind.refreshBattle = [] {
-        if (auto* battle = Battle::BattleManager::Shared()) battle->RefreshSummonsInBattle();
+        if (auto* spawner = Battle::BattleSpawner::Shared()) spawner->RefreshSummonsInBattle();
     };
     kind.equipListShown = [] {
         Battle::BattleManager* battle = Battle::BattleManager::Shared();
