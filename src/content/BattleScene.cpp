@@ -5,6 +5,7 @@
 #include "content/hud/BattleHudBuilder.h"
 #include "content/menus/CardPagesView.h"
 #include "content/menus/MenuLayer.h"
+#include "content/menus/OnBoardingView.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/camera/BattleCameraManager.h"
 #include "dunvarra/battle/camera/Tracker.h"
@@ -151,6 +152,7 @@ void BuildBattleScene() {
     bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
     Content::Menus::MenuLayer::Build(*bindings._outgameUiMain, bindings._cameraManager, bindings._player);
     WireUpgradePanel(*bindings._battleUiMain);
+    Content::Menus::OnBoardingView::Build(*bindings._battleUiMain);
     bindings._t_PlayerLayer = nodes.playerLayer;
     bindings._t_EnemyLayer = nodes.enemyLayer;
     bindings._t_BulletLayer = nodes.bulletLayer;

@@ -59,6 +59,36 @@ Engine::UI::Button& IconButton(std::string name, GameObject& panel, Vector2 posi
     return button;
 }
 
+// The first-run hint of moving: a finger that slides along a track over the middle of the screen
+// and what it means. The onboarding guide shows it and moves the finger.
+void BuildHandGuide(GameObject& panel) {
+    // High over the lane, under the stage track: clear of the hero and of the fight before him.
+    GameObject& guide = Node("GO_HandGuide", panel, At({0.5f, 0.0f}, {0.0f, 1390.0f}, {620.0f, 200.0f}));
+    Picture("Back", guide, Fill(), HudArt::Panel, Rgb(0x10131c, 0.4f));
+    Picture("Track", guide, At(Middle, {0.0f, 28.0f}, {360.0f, 14.0f}), HudArt::BarTrough,
+            Rgb(0xffffff, 0.5f));
+    Picture("ArrowLeft", guide, At(Middle, {-215.0f, 28.0f}, {48.0f, 48.0f}), SpriteArt::ArrowLeft);
+    Picture("ArrowRight", guide, At(Middle, {215.0f, 28.0f}, {48.0f, 48.0f}), SpriteArt::ArrowRight);
+    GameObject& finger = Node("Finger", guide, At(Middle, {0.0f, 28.0f}, {84.0f, 84.0f}));
+    Picture("Ring", finger, Fill(), SpriteArt::Circle, Rgb(0xffd43b, 0.55f));
+    Picture("Tip", finger, At(Middle, {0.0f, 0.0f}, {48.0f, 48.0f}), SpriteArt::Circle, Rgb(0xffffff));
+    Label("TMP_Hint", guide, At(Middle, {0.0f, -56.0f}, {600.0f, 56.0f}), LocaleText("HINT_MOVE"), 34.0f,
+          TextAnchor::MiddleCenter);
+    guide.SetActive(false);
+}
+
+// The offer of auto battle, a bubble beside the auto button pointing at it.
+void BuildAutoHint(GameObject& panel) {
+    // Right of the button and short of the skill buttons.
+    GameObject& hint = Node("GO_AutoHint", panel, At(LowerLeft, {430.0f, 250.0f}, {300.0f, 136.0f}));
+    Picture("Bubble", hint, Fill(), HudArt::Panel, Rgb(0xf59f00, 0.94f));
+    Picture("Arrow", hint, At({0.0f, 0.5f}, {-26.0f, 0.0f}, {52.0f, 52.0f}), SpriteArt::ArrowLeft,
+            Rgb(0xf59f00));
+    Label("TMP_Hint", hint, At(Middle, {0.0f, 0.0f}, {280.0f, 128.0f}), LocaleText("HINT_AUTO"), 27.0f,
+          TextAnchor::MiddleCenter, Rgb(0x1b1b1b));
+    hint.SetActive(false);
+}
+
 }  // namespace
 
 Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
@@ -86,9 +116,8 @@ Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
     // Beside the level-up button: the upgrade panel's summon picks (the scene wires both).
     IconButton("BTN_SummonButton", panel, {330.0f, 420.0f}, SpriteArt::SummonStar,
                LocaleText("MENU_SUMMONS"));
-    Picture("GO_HandGuide", panel, At(LowerLeft, {290.0f, 420.0f}, {72.0f, 72.0f}), SpriteArt::ArrowLeft)
-        .GetGameObject()
-        .SetActive(false);
+    BuildHandGuide(panel);
+    BuildAutoHint(panel);
 
     GameObject& skillArea =
         Node("SkillArea", panel, {LowerRight, LowerRight, {1.0f, 0.0f}, {-20.0f, 90.0f}, {520.0f, 480.0f}});

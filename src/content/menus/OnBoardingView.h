@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Dunvarra::Battle {
+class BattleUIMain;
+}
+namespace Dunvarra::UI {
+class OnBoardingGuide;
+}
+
+namespace Content::Menus::OnBoardingView {
+
+/// The first-run hints: the two tutorial arrows (GO_TutoArrow_Upgrade, GO_TutoArrow_Summon) over
+/// everything of the menu layer, and the guide that drives them with the HUD's hand guide and
+/// auto hint. Call after the menu layer and the HUD are built.
+Dunvarra::UI::OnBoardingGuide& Build(Dunvarra::Battle::BattleUIMain& hud);
+
+/// The guide of the running scene (null before Build).
+Dunvarra::UI::OnBoardingGuide* Guide();
+
+}  // namespace Content::Menus::OnBoardingView
