@@ -6,6 +6,7 @@
 #include "content/hud/HudWidgets.h"
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/hud/BattleUI_ExpGuage.h"
+#include "dunvarra/battle/hud/BattleUI_PlayerHp.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,11 +29,6 @@ namespace {
 const Vector2 Middle(0.5f, 0.5f), LowerLeft(0.0f, 0.0f), LowerRight(1.0f, 0.0f);
 const Engine::Color ButtonShade = Rgb(0x1c2a4a, 0.85f);
 
-std::string LocaleText(std::string_view key) {
-    const auto* locale = Dunvarra::Common::LocalDataManager::GetLocaleText(key);
-    return locale != nullptr ? locale->en : std::string(key);
-}
-
 Game::BattleUI_ExpGuage& BuildExpGuage(GameObject& panel) {
     GameObject& view = Node("BattleUI_ExpGuage", panel,
                             {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 14.0f}, {-40.0f, 44.0f}});
@@ -46,6 +42,19 @@ Game::BattleUI_ExpGuage& BuildExpGuage(GameObject& panel) {
         .Bind(gauge.IMG_ExpGuageFill, "IMG_ExpGuageFill")
         .Bind(gauge.TMP_Rate, "TMP_Rate");
     return gauge;
+}
+
+// The hero's health over the experience gauge, red, with "HP cur / max" on it.
+void BuildPlayerHp(GameObject& panel) {
+    GameObject& view = Node("BattleUI_PlayerHp", panel,
+                            {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {50.0f, 66.0f}, {-140.0f, 40.0f}});
+    // Short of the left edge, where the ground stays in view (docs/hud.md).
+    Picture("Trough", view, Fill(), HudArt::BarTrough);
+    Engine::UI::Image& fill =
+        Picture("IMG_HpFill", view, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}},
+                HudArt::BarFill, Rgb(0xfa5252));
+    Engine::UI::Text& text = Label("TMP_Hp", view, Fill(), "", 26.0f, TextAnchor::MiddleCenter);
+    view.AddComponent<Game::BattleUI_PlayerHp>(&fill, &text);
 }
 
 // A square button with an icon and a caption under it.
@@ -62,17 +71,17 @@ Engine::UI::Button& IconButton(std::string name, GameObject& panel, Vector2 posi
 // The first-run hint of moving: a finger that slides along a track over the middle of the screen
 // and what it means. The onboarding guide shows it and moves the finger.
 void BuildHandGuide(GameObject& panel) {
-    // High over the lane, under the stage track: clear of the hero and of the fight before him.
-    GameObject& guide = Node("GO_HandGuide", panel, At({0.5f, 0.0f}, {0.0f, 1390.0f}, {620.0f, 200.0f}));
-    Picture("Back", guide, Fill(), HudArt::Panel, Rgb(0x10131c, 0.4f));
-    Picture("Track", guide, At(Middle, {0.0f, 28.0f}, {360.0f, 14.0f}), HudArt::BarTrough,
+    // High over the lane, under the kill counter: clear of the hero, the fight and the HUD.
+    GameObject& guide = Node("GO_HandGuide", panel, At({0.5f, 0.0f}, {0.0f, 1185.0f}, {600.0f, 150.0f}));
+    Picture("Back", guide, Fill(), HudArt::Panel, Rgb(0x10131c, 0.45f));
+    Picture("Track", guide, At(Middle, {0.0f, 26.0f}, {360.0f, 14.0f}), HudArt::BarTrough,
             Rgb(0xffffff, 0.5f));
-    Picture("ArrowLeft", guide, At(Middle, {-215.0f, 28.0f}, {48.0f, 48.0f}), SpriteArt::ArrowLeft);
-    Picture("ArrowRight", guide, At(Middle, {215.0f, 28.0f}, {48.0f, 48.0f}), SpriteArt::ArrowRight);
-    GameObject& finger = Node("Finger", guide, At(Middle, {0.0f, 28.0f}, {84.0f, 84.0f}));
+    Picture("ArrowLeft", guide, At(Middle, {-215.0f, 26.0f}, {48.0f, 48.0f}), SpriteArt::ArrowLeft);
+    Picture("ArrowRight", guide, At(Middle, {215.0f, 26.0f}, {48.0f, 48.0f}), SpriteArt::ArrowRight);
+    GameObject& finger = Node("Finger", guide, At(Middle, {0.0f, 26.0f}, {76.0f, 76.0f}));
     Picture("Ring", finger, Fill(), SpriteArt::Circle, Rgb(0xffd43b, 0.55f));
-    Picture("Tip", finger, At(Middle, {0.0f, 0.0f}, {48.0f, 48.0f}), SpriteArt::Circle, Rgb(0xffffff));
-    Label("TMP_Hint", guide, At(Middle, {0.0f, -56.0f}, {600.0f, 56.0f}), LocaleText("HINT_MOVE"), 34.0f,
+    Picture("Tip", finger, At(Middle, {0.0f, 0.0f}, {44.0f, 44.0f}), SpriteArt::Circle, Rgb(0xffffff));
+    Label("TMP_Hint", guide, At(Middle, {0.0f, -42.0f}, {580.0f, 50.0f}), LocaleText("HINT_MOVE"), 32.0f,
           TextAnchor::MiddleCenter);
     guide.SetActive(false);
 }
@@ -96,6 +105,7 @@ Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
                              {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 760.0f}});
     Game::BattleUI_Bottom::Bindings bindings;
     bindings._expGuage = &BuildExpGuage(panel);
+    BuildPlayerHp(panel);
 
     Engine::UI::Button& autoButton = IconButton("BTN_Auto", panel, {170.0f, 250.0f}, HudArt::Auto, "AUTO");
     // The highlight lies behind the icon, a yellow face over the dark button.

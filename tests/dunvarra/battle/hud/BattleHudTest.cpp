@@ -11,6 +11,7 @@
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/hud/BattleUI_ExpGuage.h"
 #include "dunvarra/battle/hud/BattleUI_FollowPlayer.h"
+#include "dunvarra/battle/hud/BattleUI_PlayerHp.h"
 #include "dunvarra/battle/hud/BattleUI_StageProgress.h"
 #include "dunvarra/battle/hud/BattleUI_Top.h"
 #include "dunvarra/battle/stage/BattleManager.h"
@@ -292,6 +293,22 @@ TEST_F(BattleHudTest, TheLevelUpAndSummonButtonsOpenTheirPagesOfTheUpgradePanel)
         EXPECT_TRUE(Bottom().VisibleSkillContainer());
         EXPECT_TRUE(Hud().WeaponSkillVisible());
     }
+}
+
+// The hero's health reads in the HUD: the bar's share and "HP cur / max", after each change.
+TEST_F(BattleHudTest, TheHerosHealthShowsInTheHud) {
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
+    const auto* view = Hud().GetGameObject().GetComponentInChildren<Dunvarra::Battle::BattleUI_PlayerHp>();
+    ASSERT_NE(view, nullptr);
+    Unit& player = ThePlayer();
+    player.Stat().MaxHp = Engine::BigInt(400);
+    player.RefillFullHp();
+    player.Damaged(Engine::BigInt(100), false, nullptr);
+    RunFrame();
+    EXPECT_FLOAT_EQ(view->Rate(), Dunvarra::TorvinExtension::EstimateRate(player.Hp(), Engine::BigInt(400)));
+    EXPECT_EQ(view->Text()->GetText(), "HP " + Dunvarra::TorvinExtension::ToDigitString(player.Hp()) + " / " +
+                                           Dunvarra::TorvinExtension::ToDigitString(Engine::BigInt(400)));
+    EXPECT_LT(view->Rate(), 1.0f);
 }
 
 // Five allies' slots stand clear of the buttons under them.
