@@ -38,6 +38,8 @@ using Engine::GameObject;
 
 namespace {
 constexpr const char* PlayerTemplatePath = "Prefabs/Units/Player";
+constexpr float HeroHeight = 2.3f;
+constexpr float HeroMaxScreenShare = 0.34f;
 
 struct CameraParts {
     Engine::Camera* camera = nullptr;
@@ -60,6 +62,10 @@ CameraParts AddCamera() {
     tracker.SetAzimuth(0.0f);
     tracker.SetElevation(52.0f);
     tracker.SetBeginOffset({0.0f, 0.0f, 3.0f});
+    // However close a shot of the camera manager asks for, the hero (2.3 units tall) never takes
+    // more than about a third of the screen's height.
+    tracker.SetMinRadius(
+        Game::Tracker::DistanceForScreenShare(HeroHeight, HeroMaxScreenShare, camera.FieldOfView()));
     return {&camera, &tracker};
 }
 

@@ -8,10 +8,13 @@
 #include "content/menus/MenuWidgets.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/common/UserData_Battle.h"
 #include "dunvarra/ui/OnBoardingGuide.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/io/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -70,6 +73,12 @@ Dunvarra::UI::OnBoardingGuide& Build(Dunvarra::Battle::BattleUIMain& hud) {
     guide.Bind(parts);
     GuideRef() = &guide;
     return guide;
+}
+
+void MarkAllDone() {
+    Dunvarra::Common::UserData::Battle().SetOnBoardingProgress(
+        static_cast<int>(Dunvarra::Common::UserData_Battle::E_OnBoardingProgress::SummonTuto_Cleared));
+    Engine::Prefs::SetInt(Dunvarra::UI::OnBoardingGuide::AutoTriedKey, 1);
 }
 
 Dunvarra::UI::OnBoardingGuide* Guide() {
