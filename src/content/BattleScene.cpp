@@ -155,6 +155,8 @@ void BuildBattleScene() {
     bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
     Content::Battle::AttachSkillPreviewLook(*bindings._skillPreviewManager);
     bindings._battleUiMain = &Content::Hud::BuildBattleHud();
+    Content::Battle::AttachSkillPreviewVeil(*bindings._skillPreviewManager,
+                                            bindings._battleUiMain->GetGameObject());
     bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
     Content::Menus::MenuLayer::Build(*bindings._outgameUiMain, bindings._cameraManager, bindings._player);
     WireUpgradePanel(*bindings._battleUiMain);
