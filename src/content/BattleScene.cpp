@@ -6,7 +6,6 @@
 #include "content/menus/CardPagesView.h"
 #include "content/menus/MenuLayer.h"
 #include "content/menus/OnBoardingView.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/camera/BattleCameraManager.h"
 #include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/drops/BattleLevelUpFXManager.h"

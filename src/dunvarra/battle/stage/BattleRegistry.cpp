@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/drops/BattleDropItem.h"
 #include "dunvarra/battle/drops/FX_DeadBone.h"
 #include "dunvarra/battle/stage/BattleManager.h"
-#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "dunvarra/SO_ConfigData.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/camera/BattleCameraManager.h"
 #include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
@@ -21,14 +20,12 @@
 #include "dunvarra/battle/stage/BattleSpawner.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/summon/BattleEnemySummonManager.h"
-#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/SoundManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/PopupManager.h"
 #include "engine/Transform.h"
-#include "engine/io/Log.h"
 #include "kelvaro/statics/RemoteConfig.h"
 
 namespace Dunvarra::Battle {
