@@ -19,7 +19,7 @@ class Unit;
 /// latest; and at most MaxShown numbers are up at once, the oldest giving way to a new one.
 class BattleDmgFontManager : public Common::BehaviourBase {
 public:
-    static constexpr int MaxShown = 24;
+    static constexpr int MaxShown = 16;
     static constexpr float MergeSeconds = 0.3f;
     /// A hit merges only near where its number first showed (world units): a target that moved
     /// away, or a pooled unit back elsewhere under the same id, gets a number of its own.
