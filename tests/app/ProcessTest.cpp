@@ -182,15 +182,12 @@ TEST(ProcessTest, ASignalEndsARunSavedAndReported) {
                 : EndlessRun(data);
         Game game(arguments, folder.Path());
         // Past the first stage, whose end is saved anyway: what is checked is the last stretch. A
-        // simulation keeps its saves in a folder of its own until it ends, so it is given a moment.
-        if (c.simulation) {
-            ASSERT_TRUE(Eventually([&] { return game.Err().find("Random seed") != std::string::npos; }))
-                << game.Err();
-            std::this_thread::sleep_for(1500ms);
-        } else {
-            ASSERT_TRUE(Eventually([&] { return fs::exists(data / "backups"); })) << game.Err();
-            std::this_thread::sleep_for(300ms);
-        }
+        // simulation plays on a folder of its own and writes the data folder only at its end, so
+        // its row for the second stage tells instead.
+        ASSERT_TRUE(Eventually([&] {
+            return c.simulation ? game.Out().find("\n2,") != std::string::npos : fs::exists(data / "backups");
+        })) << game.Err();
+        std::this_thread::sleep_for(300ms);
         game.Signal(c.signal);
         EXPECT_EQ(game.Wait(), 128 + c.signal) << game.Err();
         EXPECT_TRUE(fs::exists(data / "backups")) << "the saves of the run are in its data folder";
