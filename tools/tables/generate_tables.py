@@ -425,7 +425,7 @@ LOCALE_KEYS = ["ALPHABET", "ALPHABET_UPPER", "ETC_STRINGS", "MENU_UPGRADES", "ME
                "UPG_TITLE_CRITRATE", "UPG_TITLE_CRITDMG", "UPG_FX_PREFIX_ATK",
                "UPG_FX_PREFIX_ATKSPD", "UPG_FX_PREFIX_MAXHP", "UPG_FX_PREFIX_CRITRATE",
                "UPG_FX_PREFIX_CRITDMG", "UNABLE_WEAPON_LEVELUP", "HUD_AUTO", "EXP_PERCENT",
-               "STAGE_N"]
+               "STAGE_N", "HUD_HP"]
 # The shown name of each card kind (the rarity is shown beside it, so names carry no rarity word).
 LOCALE_KEYS += ["UNIT_A_" + name for name in
                 ["IceMage", "Nightmare", "Death", "Icicle", "AngelMage"]]

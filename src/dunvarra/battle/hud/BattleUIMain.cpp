@@ -19,6 +19,7 @@
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/SettingsPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -133,8 +134,18 @@ void BattleUIMain::Init(Player* player) {
     if (_curLevelFx) _curLevelFx->Show();
     if (_TMP_levelUp_CurLevel)
         _TMP_levelUp_CurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
+    if (_languageListener == 0)
+        _languageListener = UI::SettingsPopup::OnLanguageChanged().AddListener([this] {
+            if (_TMP_levelUp_CurLevel)
+                _TMP_levelUp_CurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
+        });
     SetCurtainAlpha(1.0f);
     _isInitialized = true;
+}
+
+void BattleUIMain::OnDestroy() {
+    if (_languageListener != 0) UI::SettingsPopup::OnLanguageChanged().RemoveListener(_languageListener);
+    _languageListener = 0;
 }
 
 void BattleUIMain::ResetBattleUI() {

@@ -5,6 +5,7 @@
 
 #include "dunvarra/battle/stage/E_GamePhase.h"
 #include "dunvarra/common/BehaviourBase.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -118,6 +119,8 @@ public:
 
     float fadingDuration = 0.6f;
 
+    void OnDestroy() override;
+
 private:
     static Engine::Routine CO_Fade(BattleUIMain* self, bool toBlack, std::function<void()> onFinish);
     void SetCurtainAlpha(float alpha);
@@ -136,6 +139,8 @@ private:
     Engine::Ref<Engine::UI::Text> _TMP_levelUp_CurLevel;
     Engine::Ref<BattleUI_BossHpBar> _soloBossHpBar;
     bool _isInitialized = false;
+    // Writes the hero's level again in a newly chosen language.
+    Engine::ListenerId _languageListener = 0;
 
     float _curtainAlpha = 1.0f;  // the scene opens black and fades in with its first stage
     Engine::RoutineHandle _fade;
