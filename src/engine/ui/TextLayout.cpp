@@ -103,12 +103,16 @@ void ShapeLine(Line& line, const ITextMetrics& metrics, std::deque<StyledChar>& 
     line.items = std::move(drawn);
     line.width = WidthOf(line.items);
 }
-// The widest run of characters that no line may break inside (wide characters break anywhere).
-float WidestWord(const std::vector<StyledChar>& characters, const ITextMetrics& metrics) {
+// The widest run of characters that no line may break inside (wide characters break anywhere);
+// with `wholeLines`, the widest line between line breaks.
+float WidestRun(const std::vector<StyledChar>& characters, const ITextMetrics& metrics, bool wholeLines) {
     float widest = 0.0f;
     float word = 0.0f;
     for (const StyledChar& c : characters) {
-        if (IsSpace(c.character) || c.character == U'\n' || IsWideCharacter(c.character)) {
+        const bool breaks =
+            wholeLines ? c.character == U'\n'
+                       : IsSpace(c.character) || c.character == U'\n' || IsWideCharacter(c.character);
+        if (breaks) {
             word = 0.0f;
             continue;
         }
@@ -118,15 +122,17 @@ float WidestWord(const std::vector<StyledChar>& characters, const ITextMetrics& 
     return widest;
 }
 
-// The share of their sizes at which the characters' widest word fits the wrap width.
+// The share of their sizes at which the characters' widest word fits the wrap width; a text that
+// does not wrap fits its widest line to the area's width instead.
 float ShrinkScale(const std::vector<StyledChar>& characters, const ITextMetrics& metrics,
                   const TextLayout::Options& options) {
-    if (options.shrinkToFitWords <= 0.0f || !std::isfinite(options.wrapWidth) || options.wrapWidth <= 0.0f)
-        return 1.0f;
-    const float widest = WidestWord(characters, metrics);
-    if (widest <= options.wrapWidth) return 1.0f;
+    const bool wraps = std::isfinite(options.wrapWidth);
+    const float room = wraps ? options.wrapWidth : options.area.width;
+    if (options.shrinkToFitWords <= 0.0f || room <= 0.0f) return 1.0f;
+    const float widest = WidestRun(characters, metrics, !wraps);
+    if (widest <= room) return 1.0f;
     // A hair under the exact share: the scaled advances, summed again, must not round past the width.
-    return std::max(options.shrinkToFitWords, options.wrapWidth / widest * 0.995f);
+    return std::max(options.shrinkToFitWords, room / widest * 0.995f);
 }
 }  // namespace
 

@@ -28,7 +28,8 @@ public:
         TextAnchor alignment = TextAnchor::UpperLeft;
         Rect area;
         /// Above 0: a word wider than the wrap width shrinks the whole text until it fits, down to
-        /// this share of its sizes, instead of breaking inside the word.
+        /// this share of its sizes, instead of breaking inside the word. Without wrapping, a line
+        /// wider than the area (when it has a width) shrinks the text the same way.
         float shrinkToFitWords = 0.0f;
     };
 
