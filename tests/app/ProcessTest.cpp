@@ -190,6 +190,7 @@ TEST(ProcessTest, ASignalEndsARunSavedAndReported) {
         std::this_thread::sleep_for(300ms);
         game.Signal(c.signal);
         EXPECT_EQ(game.Wait(), 128 + c.signal) << game.Err();
+        EXPECT_TRUE(fs::exists(data / "backups")) << "the saves of the run are in its data folder";
         std::string check;
         const fs::path checkFolder = folder.Path() / "check";
         fs::create_directories(checkFolder);

@@ -45,6 +45,7 @@ void RequestContext() {
     Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     Sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the ground shadows darken each pixel once
 }
 
 /// The engine's name for an SDL key, or nothing for a key the game does not read.
@@ -258,6 +259,10 @@ Engine::Vector2Int SdlWindow::DrawableSize() const {
     int height = 0;
     Sdl().SDL_GL_GetDrawableSize(_window, &width, &height);
     return {width, height};
+}
+
+void SdlWindow::FinishDrawing() const {
+    glFinish();
 }
 
 void SdlWindow::SwapBuffers() {

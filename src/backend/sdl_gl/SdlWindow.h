@@ -60,6 +60,8 @@ public:
     /// The size of the picture in pixels (larger than the window size on high-density screens).
     Engine::Vector2Int DrawableSize() const;
     /// Shows the frame drawn into the back buffer; waits for the display when vsync is on.
+    /// Waits until everything drawn so far is on the back buffer (for timing a frame whole).
+    void FinishDrawing() const;
     void SwapBuffers();
 
     /// SDL's name of the video driver in use ("x11", "wayland", "offscreen", ...).

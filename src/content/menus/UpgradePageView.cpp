@@ -12,6 +12,7 @@
 #include "dunvarra/ui/Page_Upgrade.h"
 #include "dunvarra/ui/Page_Upgrade_Contents.h"
 #include "dunvarra/ui/PointerHoldRelay.h"
+#include "dunvarra/ui/PriceTint.h"
 #include "dunvarra/ui/UI_UpgradeSlot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,7 @@ Dunvarra::UI::UI_UpgradeSlot& BuildSlot(GameObject& contents, const SlotLook& lo
     GameObject& buy =
         Anchored("BTN_Upgrade", slot, {1.0f, 0.0f}, {1.0f, 1.0f}, {-236.0f, 16.0f}, {16.0f, 16.0f});
     PanelButton(buy, BuyButtonColor);
+    buy.AddComponent<Dunvarra::UI::PriceTint>();
     Picture(Placed("IMG_CostItem", buy, {0.0f, 0.5f}, {40.0f, 0.0f}, {52.0f, 52.0f}), SpriteArt::Gold);
     Label(Anchored("TMP_CostAmount", buy, {0.0f, 0.0f}, {1.0f, 1.0f}, {72.0f, 0.0f}, {10.0f, 0.0f}), 38.0f,
           TextAnchor::MiddleCenter);

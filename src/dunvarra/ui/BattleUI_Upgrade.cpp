@@ -11,6 +11,7 @@
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/common/UserData_Upgrade.h"
 #include "dunvarra/ui/BTN_SummonSummon.h"
+#include "dunvarra/ui/PriceTint.h"
 #include "dunvarra/ui/UpgradePurchase.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -130,9 +131,7 @@ void BattleUI_Upgrade::SetCurLevel(int level) {
     if (_TMP_CostAmount == nullptr) return;
     const Engine::BigInt cost = UserData::GetUpgradeCost(PriceCategory);
     _TMP_CostAmount->SetText(Common::NumberText::Amount(cost));
-    _TMP_CostAmount->SetColor(UserData::CheckGoldEnough(cost, false)
-                                  ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                  : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
+    PriceTint::Show(_TMP_CostAmount, UserData::CheckGoldEnough(cost, false));
 }
 
 void BattleUI_Upgrade::SetCurElixir(int value) {

@@ -4,6 +4,7 @@
 
 #include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/common/UserDataToasts.h"
 #include "dunvarra/common/UserData_Battle.h"
 #include "dunvarra/ui/BasePopup.h"
 #include "dunvarra/ui/OutgameUI_Menus.h"
@@ -109,7 +110,12 @@ void OutgameUIMain::Init() {
 void OutgameUIMain::OpenMenu(E_MenuType type) {
     UI::PopupManager::CloseAll();
     _curMenuType = type;
-    if (UI::BasePopup* page = Page(type)) page->Pop();
+    if (UI::BasePopup* page = Page(type)) {
+        page->Pop();
+    } else if (type == E_MenuType::Dungeon || type == E_MenuType::Shop) {
+        // No page exists for these yet; the player is told so rather than left with nothing.
+        Common::UserDataToasts::Plain("TOAST_NOT_OPEN_YET");
+    }
     AdvanceOnBoarding(type);
 }
 

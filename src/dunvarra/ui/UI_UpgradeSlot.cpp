@@ -8,6 +8,7 @@
 #include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
+#include "dunvarra/ui/PriceTint.h"
 #include "dunvarra/ui/UpgradePurchase.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -106,8 +107,7 @@ void UI_UpgradeSlot::UpdateInfo() {
 void UI_UpgradeSlot::UpdateCostAvailable(const Engine::BigInt& curGold) {
     if (TMP_CostAmount == nullptr) return;
     const bool affordable = curGold >= UserData::GetUpgradeCost(_upgCate);
-    TMP_CostAmount->SetColor(affordable ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                        : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
+    PriceTint::Show(TMP_CostAmount, affordable);
 }
 
 void UI_UpgradeSlot::AfterPurchase() {

@@ -65,11 +65,13 @@ public:
     /// Back to the start-up state: no App, the social SDK start not issued, default factories.
     static void Reset();
 
+    /// Stops listening to the log: a world torn down silently (World::Reset) runs no OnDestroy,
+    /// and a later log line must not reach a destroyed App.
+    ~App() override;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    /// A world reset deletes objects without OnDestroy: the log must not keep calling this one.
-    ~App() override;
     void OnApplicationPause(bool paused) override;
 
     /// The remote error reporter; null outside development builds.

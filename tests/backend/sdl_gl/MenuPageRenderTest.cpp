@@ -83,10 +83,10 @@ TEST(MenuPageRenderTest, TheSettingsFitALandscapeAndASmallUprightWindowWithTheCl
         int edge;            // 40 units in pixels: from the centre up to the red above the white cross
     };
     const Case cases[] = {
-        // 1280 x 720 is 1920 x 1080 units: the 1410-unit popup shrinks to 1032, 24 from the top.
+        // 1280 x 720 is 1920 x 1080 units: the 1800-unit popup shrinks to 1032, 24 from the top.
         {"1280x720", 893, 66, 27},
-        // 480 x 800 is 1080 x 1800 units: the popup keeps its 1410 units, 195 from the top.
-        {"480x800", 409, 120, 18},
+        // 480 x 800 is 1080 x 1800 units: the popup shrinks to 1752, 24 from the top.
+        {"480x800", 409, 44, 18},
     };
     TestSupport::TempDirectory dir;
     for (const Case& c : cases) {

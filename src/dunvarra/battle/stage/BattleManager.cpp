@@ -15,6 +15,7 @@
 #include "dunvarra/battle/summon/BattleEnemySummonManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleSkillPreview.h"
+#include "dunvarra/common/GraphicsSettings.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/SoundManager.h"
 #include "dunvarra/common/UserData.h"
@@ -106,7 +107,8 @@ void BattleManager::RunStartUp() {
     _startUpSteps.clear();
 
     step("Application");
-    Engine::Application::SetTargetFrameRate(60);
+    // The player's frame cap (60 until chosen); only the window's real clock follows it.
+    Engine::Application::SetTargetFrameRate(Common::GraphicsSettings::FrameCap());
     Engine::Application::SetMultiTouchEnabled(true);
     Engine::Input::SetMultiTouchEnabled(true);
     Engine::Application::SetSleepTimeout(Engine::Application::NeverSleep);
