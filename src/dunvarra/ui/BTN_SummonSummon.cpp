@@ -5,6 +5,7 @@
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/BattleUI_Upgrade.h"
+#include "dunvarra/ui/CardKind.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
@@ -49,13 +50,20 @@ void BTN_SummonSummon::Select() {
     SetIsChecked(true);
     Common::UserData::AddSummonCard(_summonKey, 1);
     Common::UserData::EquipSummonAt(_index, _summonKey);
-    if (auto* spawner = Battle::BattleSpawner::Shared()) spawner->RefreshSummonsInBattle();
+    AfterEquipChange();
 }
 
 void BTN_SummonSummon::Deselect() {
     SetIsChecked(false);
     Common::UserData::UnEquipSummon(_summonKey);
-    if (auto* spawner = Battle::BattleSpawner::Shared()) spawner->RefreshSummonsInBattle();
+    AfterEquipChange();
+}
+
+void BTN_SummonSummon::AfterEquipChange() {
+    // As after placing a card on the summon page: the formation recounts its rows, and the
+    // summons in battle are rebuilt a moment later.
+    CardKind::Summon().equipListShown();
+    CardKind::Summon().refreshBattle();
 }
 
 }  // namespace Dunvarra::UI

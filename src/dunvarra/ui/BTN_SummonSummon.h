@@ -30,6 +30,8 @@ public:
     void Deselect();
 
 private:
+    void AfterEquipChange();
+
     std::string _summonKey;
     int _index = 0;
     int _cost = 1;

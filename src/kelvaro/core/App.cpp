@@ -149,15 +149,20 @@ void App::Start() {
     StartCoroutine(CO_Init());
 }
 
-App::~App() {
-    if (_logListener != 0) Engine::Log::MessageReceived().RemoveListener(_logListener);
-}
-
 void App::OnDestroy() {
     if (Singleton() != this) return;
+    StopListening();
+    State().singleton.Reset();
+}
+
+App::~App() {
+    StopListening();
+}
+
+void App::StopListening() {
+    if (_logListener == 0) return;
     Engine::Log::MessageReceived().RemoveListener(_logListener);
     _logListener = 0;
-    State().singleton.Reset();
 }
 
 void App::HandleLog(const std::string& condition, const std::string& stackTrace, Engine::LogType type) {

@@ -84,6 +84,7 @@ private:
     void CreateErrorSender();
     static void StartFacebook();
     static void LoadStatics(const std::shared_ptr<bool>& waiting);
+    void StopListening();
 
     bool _isInitialized = false;
     std::unique_ptr<SlackLogger> _slack;

@@ -17,6 +17,7 @@
 #include "dunvarra/battle/hud/PanelJoypad.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -55,7 +56,7 @@ BattleUI_BossHpBar* BattleUIMain::BossHpBar() const {
 }
 
 std::string BattleUIMain::LevelText(int level) {
-    return fmt::format("Level {}", level);
+    return Common::NumberText::Level(level);
 }
 
 void BattleUIMain::SetCurtainAlpha(float alpha) {
@@ -151,9 +152,10 @@ void BattleUIMain::ChangePhase(E_GamePhase phase) {
             if (_topUI && _topUI->StageProgress()) _topUI->StageProgress()->UpdateStageProgressUI();
             const int stage = BattleManager::CurStage();
             if (_topUI) _topUI->ShowStageIntroduceFx(stage);
-            // The first stage teaches the fight alone; auto and swap come from the second on.
+            // Auto is there from the first battle (a watching player must not be left to die on
+            // stage 3); the swap needs the second weapon, which comes with stage 2.
             if (_bottomUI) {
-                _bottomUI->SetVisibleAutoBtn(stage > 1);
+                _bottomUI->SetVisibleAutoBtn(true);
                 _bottomUI->SetVisibleSwapBtn(stage > 1);
             }
             break;

@@ -1,5 +1,6 @@
 #include "dunvarra/battle/pool/BattleDmgFont.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dunvarra/Config.h"
@@ -24,6 +25,9 @@ constexpr int ANIM_HASH_LEFT = Engine::Animator::StringToHash(BattleDmgFont::Sta
 constexpr int ANIM_HASH_RIGHT = Engine::Animator::StringToHash(BattleDmgFont::StateRight);
 constexpr float SideOffset = 10.0f;
 constexpr float SummonHitScale = 0.7f;
+// A merged number grows by a tenth per hit, up to half again its size.
+constexpr float MergeGrowth = 0.1f;
+constexpr int MaxGrowthSteps = 5;
 
 bool StandsLeftOfPlayer(const Unit& unit) {
     if (!BattleManager::Exists()) return false;
@@ -64,6 +68,7 @@ void BattleDmgFont::Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* h
         label->SetText(std::string(text_DmgAmount));
         label->SetColor(color);
     }
+    _baseScale = scale;
     GetTransform().SetLocalScale(Engine::Vector3(scale, scale, scale));
 
     const bool left = StandsLeftOfPlayer(*hitUnit);
@@ -73,6 +78,14 @@ void BattleDmgFont::Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* h
     const CharacterSkin* skin = hitUnit->Skin();
     _createdPos = skin != nullptr ? skin->T_HipTransform().Position() : hitUnit->GetTransform().Position();
     UpdatePosition();
+}
+
+void BattleDmgFont::Merge(std::string_view text_DmgAmount, int merges) {
+    if (Engine::UI::Text* label = _TXT_Dmg.Get()) label->SetText(std::string(text_DmgAmount));
+    const float scale =
+        _baseScale * (1.0f + MergeGrowth * static_cast<float>(std::min(merges, MaxGrowthSteps)));
+    GetTransform().SetLocalScale(Engine::Vector3(scale, scale, scale));
+    _pastTime = 0.0f;
 }
 
 void BattleDmgFont::UpdatePosition() {

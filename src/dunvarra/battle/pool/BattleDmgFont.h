@@ -42,6 +42,9 @@ public:
     /// Shows `text_DmgAmount` over `hitUnit`'s hip; its colour and size tell who hit whom
     /// (`hostUnit`, the attacker, may be null).
     void Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* hostUnit);
+    /// Another hit added to this number: shows `text_DmgAmount` (the sum), grows a step for each of
+    /// the first `merges` hits, and lives its time again from now.
+    void Merge(std::string_view text_DmgAmount, int merges);
     /// Places the number over its hit point as the battle camera sees it now.
     void UpdatePosition();
     /// Back to its pool.
@@ -74,6 +77,7 @@ private:
     Engine::Ref<Engine::Animator> _anim;
     Engine::Vector3 _createdPos{0.0f};
     float _pastTime = 0.0f;
+    float _baseScale = 1.0f;
     PoolBase<BattleDmgFont>* _ownPool = nullptr;
 };
 

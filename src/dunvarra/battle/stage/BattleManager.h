@@ -131,6 +131,12 @@ public:
     Engine::Transform* T_EffectLayer() const { return _t_EffectLayer.Get(); }
     Engine::Transform* T_GroundLayer() const { return _t_GroundLayer.Get(); }
     int BackgroundIndex() const { return __curBgIndex; }
+    int BackgroundCount() const { return static_cast<int>(_backGrounds.size()); }
+    /// The background object `index` (null outside 0 .. BackgroundCount() - 1).
+    Engine::GameObject* BackGround(int index) const {
+        return index >= 0 && index < BackgroundCount() ? _backGrounds[static_cast<std::size_t>(index)].Get()
+                                                       : nullptr;
+    }
 
     bool IsAuto() const { return _isAuto; }
     /// Also lights the HUD's auto button and saves the battle section.

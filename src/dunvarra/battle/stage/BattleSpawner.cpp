@@ -22,6 +22,7 @@
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
+#include "engine/CameraShake.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
 #include "kelvaro/statics/RemoteConfig.h"
@@ -106,6 +107,12 @@ void BattleSpawner::PreCalcUnitStat_OfStage(int stage) {
     Engine::Log::Message("----------------------------------------");
 }
 
+namespace {
+// A world unit at the eye for most of a second: the boss is felt arriving, not seen shaking.
+constexpr float BossArrivalShake = 0.3f;
+constexpr float BossArrivalShakeSeconds = 0.8f;
+}  // namespace
+
 Unit* BattleSpawner::CreateEnemy(std::string_view unitID, const Engine::Vector3& startPos, bool isBoss) {
     Unit* unit = UnitPool::CreateUnit(unitID, startPos, Forward);
     if (unit == nullptr) return nullptr;
@@ -136,6 +143,8 @@ Unit* BattleSpawner::CreateEnemy(std::string_view unitID, const Engine::Vector3&
         stat.MaxHp *= multiplier;
         stat.Attack *= multiplier;
         unit->SetIsBoss(true);
+        // The boss's arrival shakes the picture (only the picture: see CameraShake).
+        Engine::CameraShake::Shake(BossArrivalShake, BossArrivalShakeSeconds);
     }
     unit->RefillFullHp();
     _scene.Registry().RegistEnemy(unit);

@@ -10,7 +10,6 @@
 
 #include "dunvarra/Config.h"
 #include "dunvarra/SO_ConfigData.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/hud/BattleDmgFontManager.h"
 #include "dunvarra/battle/hud/BattleHPBarManager.h"
