@@ -164,8 +164,7 @@ void BattleUI_Upgrade::LevelUp() {
 }
 
 void BattleUI_Upgrade::ClickLevelUpBtn() {
-    if (!_holdRepeated) LevelUp();
-    _holdRepeated = false;
+    if (_hold.TakeClick()) LevelUp();
 }
 
 int BattleUI_Upgrade::LevelUpMany(int count) {
@@ -198,27 +197,10 @@ void BattleUI_Upgrade::AfterPurchase() {
     // The gold paid is saved with the levels, or a restart would refund it.
     UserData::Save(UserData::E_UserDataType::Currency);
     SetCurLevel(UserData::Currency().Level());
-    levelUpWaitTimer = levelUpIntervalTime;
-}
-
-int BattleUI_Upgrade::HoldStepCount() const {
-    if (_pressingBtnTimer <= _autoLevelUpWaitingTime) return 0;
-    const int n = std::max(0, static_cast<int>(_pressingBtnTimer) - 1);
-    int count = 1;
-    for (int i = 0; i < n && count < MaxStepCount; ++i)
-        count *= 10;
-    return count;
 }
 
 void BattleUI_Upgrade::Update() {
-    const float dt = Engine::Time::DeltaTime();
-    _pressingBtnTimer = _isPressingLvupBtn ? _pressingBtnTimer + dt : 0.0f;
-    if (levelUpWaitTimer > 0.0f) levelUpWaitTimer -= dt;
-    if (_pressingBtnTimer > _autoLevelUpWaitingTime && levelUpWaitTimer <= 0.0f) {
-        _holdRepeated = true;
-        // Waits for the interval even when nothing could be bought.
-        if (LevelUpMany(HoldStepCount()) == 0) levelUpWaitTimer = levelUpIntervalTime;
-    }
+    if (const int count = _hold.Advance(Engine::Time::DeltaTime()); count > 0) LevelUpMany(count);
 }
 
 }  // namespace Dunvarra::UI

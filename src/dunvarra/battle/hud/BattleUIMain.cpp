@@ -133,7 +133,7 @@ void BattleUIMain::Init(Player* player) {
     if (_curLevelFx) _curLevelFx->Show();
     if (_TMP_levelUp_CurLevel)
         _TMP_levelUp_CurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
-    SetCurtainAlpha(1.0f);
+    FollowCurtain();
     _isInitialized = true;
 }
 
@@ -209,26 +209,33 @@ void BattleUIMain::SetAutoButtonHighlight(bool value) {
 }
 
 void BattleUIMain::FadeOut(std::function<void()> OnFullyFadedOut) {
-    StopCoroutine(_fade);
-    _fade = StartCoroutine(CO_Fade(this, true, std::move(OnFullyFadedOut)));
+    if (!BattleManager::Exists()) return;
+    BattleManager& manager = *BattleManager::Shared();
+    manager.Curtain().FadeOut(manager, std::move(OnFullyFadedOut));
 }
 
 void BattleUIMain::FadeIn(std::function<void()> OnFullyFadedIn) {
-    StopCoroutine(_fade);
-    _fade = StartCoroutine(CO_Fade(this, false, std::move(OnFullyFadedIn)));
+    if (!BattleManager::Exists()) return;
+    BattleManager& manager = *BattleManager::Shared();
+    manager.Curtain().FadeIn(manager, std::move(OnFullyFadedIn));
 }
 
-// Counts the engine's frame time, not the battle's: a fade during slow motion keeps its length.
-Engine::Routine BattleUIMain::CO_Fade(BattleUIMain* self, bool toBlack, std::function<void()> onFinish) {
-    const float duration = self->fadingDuration;
-    float t = toBlack ? 0.0f : duration;
-    while (toBlack ? t < duration : t > 0.0f) {
-        self->SetCurtainAlpha(duration > 0.0f ? t / duration : (toBlack ? 1.0f : 0.0f));
-        t += toBlack ? Engine::Time::DeltaTime() : -Engine::Time::DeltaTime();
-        co_await Engine::NextFrame();
-    }
-    self->SetCurtainAlpha(toBlack ? 1.0f : 0.0f);
-    if (onFinish) onFinish();
+bool BattleUIMain::IsFading() const {
+    return BattleManager::Exists() && BattleManager::Shared()->Curtain().IsFading();
+}
+
+// The image follows every opacity the battle's curtain takes, in the moment it takes it.
+void BattleUIMain::FollowCurtain() {
+    if (_curtainListener != 0 || !BattleManager::Exists()) return;
+    BattleCurtain& curtain = BattleManager::Shared()->Curtain();
+    _curtainListener = curtain.OnAlphaChanged().AddListener([this](float alpha) { SetCurtainAlpha(alpha); });
+    SetCurtainAlpha(curtain.Alpha());
+}
+
+void BattleUIMain::OnDestroy() {
+    if (_curtainListener != 0 && BattleManager::Exists())
+        BattleManager::Shared()->Curtain().OnAlphaChanged().RemoveListener(_curtainListener);
+    _curtainListener = 0;
 }
 
 }  // namespace Dunvarra::Battle

@@ -175,6 +175,10 @@ void BattleManager::RunStartUp() {
 
     step("CameraManager.Init");
     if (_cameraManager) _cameraManager->Init(_player.Get());
+    step("BossTimeLimit.Init");
+    _bossTimeLimit.Init([] {
+        if (BattleManager* manager = Shared()) manager->TimeOut();
+    });
     step("BattleUIMain.Init");
     if (_battleUiMain) _battleUiMain->Init(_player.Get());
     step("OutgameUIMain.Init");
@@ -185,6 +189,10 @@ void BattleManager::RunStartUp() {
 
     step("RestartBattle");
     RestartBattle();
+}
+
+void BattleManager::LateUpdate() {
+    _bossTimeLimit.Tick(TimeManager::deltaTime());
 }
 
 Engine::Routine BattleManager::Co_FrameHelperClear() {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dunvarra/battle/stage/BattleCurtain.h"
+#include "dunvarra/battle/stage/BossTimeLimit.h"
 #include "dunvarra/battle/stage/E_GamePhase.h"
 #include "dunvarra/battle/unit/UnitStat.h"
 #include "dunvarra/common/E_ItemType.h"
@@ -95,6 +97,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Counts the boss limit after the frame's updates, where the boss bar once counted it.
+    void LateUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -118,6 +122,10 @@ public:
     Engine::Transform* T_GroundLayer() const { return _t_GroundLayer.Get(); }
     E_GamePhase Phase() const { return _phase; }
     bool IsBattlePhase() const { return _phase == E_GamePhase::BATTLE; }
+    /// The curtain between stages and the boss stage's limit: the battle's rules, which the HUD
+    /// only shows.
+    BattleCurtain& Curtain() { return _curtain; }
+    BossTimeLimit& BossLimit() { return _bossTimeLimit; }
     /// New lists, in instance-id order.
     std::vector<Unit*> Enemies() const;
     std::vector<Unit*> Allies() const;
@@ -274,6 +282,8 @@ private:
     int __calced_stage = -1;
     UnitStat __calced_unitStat;
     Engine::ListenerId _timeScaleListener = 0;
+    BattleCurtain _curtain;
+    BossTimeLimit _bossTimeLimit;
 };
 
 }  // namespace Dunvarra::Battle

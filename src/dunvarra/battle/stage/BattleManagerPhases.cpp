@@ -65,19 +65,13 @@ void BattleManager::RestartBattle() {
     ChangePhase(E_GamePhase::BATTLE_STARTING);
 }
 
-// Without a HUD the flow goes on as if the fade had ended at once.
+// The curtain's routines run on the manager, in the order the stage loop starts them.
 void BattleManager::FadeIn(std::function<void()> onFullyFadedIn) {
-    if (_battleUiMain)
-        _battleUiMain->FadeIn(std::move(onFullyFadedIn));
-    else if (onFullyFadedIn)
-        onFullyFadedIn();
+    _curtain.FadeIn(*this, std::move(onFullyFadedIn));
 }
 
 void BattleManager::FadeOut(std::function<void()> onFullyFadedOut) {
-    if (_battleUiMain)
-        _battleUiMain->FadeOut(std::move(onFullyFadedOut));
-    else if (onFullyFadedOut)
-        onFullyFadedOut();
+    _curtain.FadeOut(*this, std::move(onFullyFadedOut));
 }
 
 void BattleManager::SetControlsInteractable(bool interactable) {

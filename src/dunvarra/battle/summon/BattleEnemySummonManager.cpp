@@ -150,6 +150,7 @@ void BattleEnemySummonManager::CreateBoss() {
     if (boss == nullptr || manager == nullptr) return;
     Unit* unit = manager->CreateEnemy(boss->key, PortalPosition(), true);
     if (unit == nullptr) return;
+    manager->BossLimit().Start(unit);
     if (BattleUIMain* hud = manager->BattleUIMain())
         if (BattleUI_BossHpBar* bar = hud->BossHpBar()) bar->ShowHpBar(unit);
 }
