@@ -211,30 +211,30 @@ void BattleUIMain::SetAutoButtonHighlight(bool value) {
 void BattleUIMain::FadeOut(std::function<void()> OnFullyFadedOut) {
     if (!BattleManager::Exists()) return;
     BattleManager& manager = *BattleManager::Shared();
-    manager.Curtain().FadeOut(manager, std::move(OnFullyFadedOut));
+    manager.Fader().FadeOut(std::move(OnFullyFadedOut));
 }
 
 void BattleUIMain::FadeIn(std::function<void()> OnFullyFadedIn) {
     if (!BattleManager::Exists()) return;
     BattleManager& manager = *BattleManager::Shared();
-    manager.Curtain().FadeIn(manager, std::move(OnFullyFadedIn));
+    manager.Fader().FadeIn(std::move(OnFullyFadedIn));
 }
 
 bool BattleUIMain::IsFading() const {
-    return BattleManager::Exists() && BattleManager::Shared()->Curtain().IsFading();
+    return BattleManager::Exists() && BattleManager::Shared()->Fader().Curtain().IsFading();
 }
 
 // The image follows every opacity the battle's curtain takes, in the moment it takes it.
 void BattleUIMain::FollowCurtain() {
     if (_curtainListener != 0 || !BattleManager::Exists()) return;
-    BattleCurtain& curtain = BattleManager::Shared()->Curtain();
+    BattleCurtain& curtain = BattleManager::Shared()->Fader().Curtain();
     _curtainListener = curtain.OnAlphaChanged().AddListener([this](float alpha) { SetCurtainAlpha(alpha); });
     SetCurtainAlpha(curtain.Alpha());
 }
 
 void BattleUIMain::OnDestroy() {
     if (_curtainListener != 0 && BattleManager::Exists())
-        BattleManager::Shared()->Curtain().OnAlphaChanged().RemoveListener(_curtainListener);
+        BattleManager::Shared()->Fader().Curtain().OnAlphaChanged().RemoveListener(_curtainListener);
     _curtainListener = 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Unit.h, which needs it whole
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleStageLoop.h"
 #include "dunvarra/battle/stage/BossTimeLimit.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"
@@ -24,7 +24,8 @@ void BattleUI_BossHpBar::Init() {
 }
 
 const BossTimeLimit* BattleUI_BossHpBar::Limit() {
-    return BattleManager::Exists() ? &BattleManager::Shared()->BossLimit() : nullptr;
+    const BattleStageLoop* loop = BattleStageLoop::SharedOrNull();
+    return loop != nullptr ? &loop->BossLimit() : nullptr;
 }
 
 float BattleUI_BossHpBar::RemainTime() const {
