@@ -108,8 +108,8 @@ Game::BattleUI_Top& BuildTopPanel(GameObject& safeArea) {
     GameObject& power = Node("TotalPower", panel, At({1.0f, 1.0f}, {-160.0f, -200.0f}, {250.0f, 60.0f}));
     Picture("Back", power, Fill(), HudArt::Panel, PanelShade);
     Picture("Icon", power, At(Middle, {-95.0f, 0.0f}, {48.0f, 48.0f}), HudArt::Power);
-    bindings._TMP_TotalPower = &Label("TMP_TotalPower", power, At(Middle, {25.0f, 0.0f}, {180.0f, 50.0f}),
-                                      "0", 30.0f, TextAnchor::MiddleRight, Rgb(0xffe8cc));
+    bindings._tmpTotalPower = &Label("TMP_TotalPower", power, At(Middle, {25.0f, 0.0f}, {180.0f, 50.0f}), "0",
+                                     30.0f, TextAnchor::MiddleRight, Rgb(0xffe8cc));
 
     bindings._bossHpBar = &BuildBossHpBar(panel);
 
@@ -117,9 +117,9 @@ Game::BattleUI_Top& BuildTopPanel(GameObject& safeArea) {
     intro.AddComponent<Engine::UI::CanvasGroup>();
     intro.AddComponent<HudIntroLook>();
     Picture("Banner", intro, Fill(), HudArt::Banner);
-    bindings._TMP_stageIntroduce =
+    bindings._tmpStageIntroduce =
         &Label("TMP_stageIntroduce", intro, Fill(), "", 64.0f, TextAnchor::MiddleCenter, Rgb(0xfff9db));
-    bindings._TMP_stageIntroduce->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
+    bindings._tmpStageIntroduce->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
     bindings._stageIntroduceFx = &intro;
     return panel.AddComponent<Game::BattleUI_Top>(bindings);
 }

@@ -41,10 +41,10 @@ void BattleUI_Upgrade::Bind(Engine::GameObject* buttons, Engine::GameObject* con
     _anchor_Buttons = buttons;
     _anchor_Contents_Summon = contentsSummon;
     _anchor_Contents_Upgrade = contentsUpgrade;
-    _TMP_CurLevel = curLevel;
-    _TMP_CostAmount = costAmount;
-    _TMP_CurElixir = curElixir;
-    _BTN_Summons = std::move(summons);
+    _tmpCurLevel = curLevel;
+    _tmpCostAmount = costAmount;
+    _tmpCurElixir = curElixir;
+    _btnSummons = std::move(summons);
     _cameraManager = cameraManager;
 }
 
@@ -120,26 +120,26 @@ void BattleUI_Upgrade::SetCameraView(bool detail) {
 }
 
 void BattleUI_Upgrade::SetCurLevel(int level) {
-    if (_TMP_CurLevel) {
-        _TMP_CurLevel->SetText("Level." + std::to_string(level));
+    if (_tmpCurLevel) {
+        _tmpCurLevel->SetText("Level." + std::to_string(level));
         // Off and on again replays the label's appearance.
-        _TMP_CurLevel->GetGameObject().SetActive(false);
-        _TMP_CurLevel->GetGameObject().SetActive(true);
+        _tmpCurLevel->GetGameObject().SetActive(false);
+        _tmpCurLevel->GetGameObject().SetActive(true);
     }
-    if (_TMP_CostAmount == nullptr) return;
+    if (_tmpCostAmount == nullptr) return;
     const Engine::BigInt cost = UserData::GetUpgradeCost(PriceCategory);
-    _TMP_CostAmount->SetText(TorvinExtension::ToDigitString(cost));
-    _TMP_CostAmount->SetColor(UserData::CheckGoldEnough(cost, false)
-                                  ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                  : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
+    _tmpCostAmount->SetText(TorvinExtension::ToDigitString(cost));
+    _tmpCostAmount->SetColor(UserData::CheckGoldEnough(cost, false)
+                                 ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
+                                 : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
 }
 
 void BattleUI_Upgrade::SetCurElixir(int value) {
     _curElixir = value;
-    if (_TMP_CurElixir == nullptr) return;
-    _TMP_CurElixir->SetText(std::to_string(value));
-    _TMP_CurElixir->SetColor(value != 0 ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                        : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
+    if (_tmpCurElixir == nullptr) return;
+    _tmpCurElixir->SetText(std::to_string(value));
+    _tmpCurElixir->SetColor(value != 0 ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
+                                       : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
 }
 
 bool BattleUI_Upgrade::UseElixir(int amount) {
@@ -155,7 +155,7 @@ void BattleUI_Upgrade::AcquireElixir(int amount) {
 void BattleUI_Upgrade::Init() {
     Hide();
     SetCurElixir(_curElixir);
-    for (BTN_SummonSummon* button : _BTN_Summons)
+    for (BTN_SummonSummon* button : _btnSummons)
         button->Init();
 }
 

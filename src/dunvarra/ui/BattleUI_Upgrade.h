@@ -54,10 +54,10 @@ public:
     void SetVisibleContents_Summon(bool visible);
     bool VisibleContents_Upgrade() const;
     void SetVisibleContents_Upgrade(bool visible);
-    Engine::UI::Text* TMP_CurLevel() const { return _TMP_CurLevel; }
-    Engine::UI::Text* TMP_CostAmount() const { return _TMP_CostAmount; }
-    Engine::UI::Text* TMP_CurElixir() const { return _TMP_CurElixir; }
-    const std::vector<BTN_SummonSummon*>& BTN_Summons() const { return _BTN_Summons; }
+    Engine::UI::Text* TMP_CurLevel() const { return _tmpCurLevel; }
+    Engine::UI::Text* TMP_CostAmount() const { return _tmpCostAmount; }
+    Engine::UI::Text* TMP_CurElixir() const { return _tmpCurElixir; }
+    const std::vector<BTN_SummonSummon*>& BTN_Summons() const { return _btnSummons; }
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -96,11 +96,11 @@ private:
     Engine::GameObject* _anchor_Contents_Summon = nullptr;
     Engine::GameObject* _anchor_Contents_Upgrade = nullptr;
     UpgradeHold _hold{HoldTiming};
-    Engine::UI::Text* _TMP_CurLevel = nullptr;
-    Engine::UI::Text* _TMP_CostAmount = nullptr;
+    Engine::UI::Text* _tmpCurLevel = nullptr;
+    Engine::UI::Text* _tmpCostAmount = nullptr;
     int _curElixir = 5;
-    Engine::UI::Text* _TMP_CurElixir = nullptr;
-    std::vector<BTN_SummonSummon*> _BTN_Summons;
+    Engine::UI::Text* _tmpCurElixir = nullptr;
+    std::vector<BTN_SummonSummon*> _btnSummons;
     Engine::Ref<Battle::BattleCameraManager> _cameraManager;
     bool _cameraDetailView = false;
     HudHooks _hooks;

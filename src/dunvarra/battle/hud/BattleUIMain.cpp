@@ -41,7 +41,7 @@ BattleUIMain::BattleUIMain(const Bindings& bindings)
       _topUI(bindings._topUI),
       _levelUpFx(bindings._levelUpFx),
       _curLevelFx(bindings._curLevelFx),
-      _TMP_levelUp_CurLevel(bindings._TMP_levelUp_CurLevel) {
+      _tmpLevelUpCurLevel(bindings._tmpLevelUpCurLevel) {
     SetCurtainAlpha(_curtainAlpha);
 }
 
@@ -131,8 +131,7 @@ void BattleUIMain::Init(Player* player) {
     if (_bottomUI) _bottomUI->Init();
     if (_levelUpFx) _levelUpFx->GetGameObject().SetActive(false);
     if (_curLevelFx) _curLevelFx->Show();
-    if (_TMP_levelUp_CurLevel)
-        _TMP_levelUp_CurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
+    if (_tmpLevelUpCurLevel) _tmpLevelUpCurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
     FollowCurtain();
     _isInitialized = true;
 }
@@ -170,7 +169,7 @@ void BattleUIMain::ChangePhase(E_GamePhase phase) {
 
 void BattleUIMain::ShowLevelUpUIFx(int level) {
     if (_levelUpFx) _levelUpFx->Show();
-    if (_TMP_levelUp_CurLevel) _TMP_levelUp_CurLevel->SetText(LevelText(level));
+    if (_tmpLevelUpCurLevel) _tmpLevelUpCurLevel->SetText(LevelText(level));
 }
 
 bool BattleUIMain::JoypadInteractable() const {

@@ -49,7 +49,7 @@ public:
         BattleUI_Top* _topUI = nullptr;
         BattleUI_FollowPlayer* _levelUpFx = nullptr;
         BattleUI_FollowPlayer* _curLevelFx = nullptr;
-        Engine::UI::Text* _TMP_levelUp_CurLevel = nullptr;
+        Engine::UI::Text* _tmpLevelUpCurLevel = nullptr;
     };
 
     BattleUIMain() = default;
@@ -70,7 +70,7 @@ public:
     BattleUI_Top* TopUI() const { return _topUI.Get(); }
     BattleUI_FollowPlayer* LevelUpFx() const { return _levelUpFx.Get(); }
     BattleUI_FollowPlayer* CurLevelFx() const { return _curLevelFx.Get(); }
-    Engine::UI::Text* TMP_levelUp_CurLevel() const { return _TMP_levelUp_CurLevel.Get(); }
+    Engine::UI::Text* TMP_levelUp_CurLevel() const { return _tmpLevelUpCurLevel.Get(); }
     /// The top panel's boss bar (or the one given alone).
     BattleUI_BossHpBar* BossHpBar() const;
 
@@ -132,7 +132,7 @@ private:
     Engine::Ref<BattleUI_Top> _topUI;
     Engine::Ref<BattleUI_FollowPlayer> _levelUpFx;
     Engine::Ref<BattleUI_FollowPlayer> _curLevelFx;
-    Engine::Ref<Engine::UI::Text> _TMP_levelUp_CurLevel;
+    Engine::Ref<Engine::UI::Text> _tmpLevelUpCurLevel;
     Engine::Ref<BattleUI_BossHpBar> _soloBossHpBar;
     bool _isInitialized = false;
 

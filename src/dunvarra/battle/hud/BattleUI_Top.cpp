@@ -14,16 +14,16 @@ namespace Dunvarra::Battle {
 BattleUI_Top::BattleUI_Top(const Bindings& bindings)
     : _stageProgress(bindings._stageProgress),
       _bossHpBar(bindings._bossHpBar),
-      _TMP_TotalPower(bindings._TMP_TotalPower),
+      _tmpTotalPower(bindings._tmpTotalPower),
       _stageIntroduceFx(bindings._stageIntroduceFx),
-      _TMP_stageIntroduce(bindings._TMP_stageIntroduce) {}
+      _tmpStageIntroduce(bindings._tmpStageIntroduce) {}
 
 BattleUI_Top::~BattleUI_Top() {
     if (_powerListener != 0) Common::UserData::OnChangedTotalPower().RemoveListener(_powerListener);
 }
 
 void BattleUI_Top::SetTotalPower(int power) {
-    if (_TMP_TotalPower) _TMP_TotalPower->SetText(TorvinExtension::SetFormat(power, TextFormatType::Number));
+    if (_tmpTotalPower) _tmpTotalPower->SetText(TorvinExtension::SetFormat(power, TextFormatType::Number));
 }
 
 void BattleUI_Top::Init() {
@@ -31,8 +31,8 @@ void BattleUI_Top::Init() {
         _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
             [this](int power) { UpdateTotalPowerText(power); });
     // The power known so far, at once: otherwise the label reads 0 until the first upgrade.
-    if (_TMP_TotalPower)
-        _TMP_TotalPower->SetText(
+    if (_tmpTotalPower)
+        _tmpTotalPower->SetText(
             TorvinExtension::SetFormat(Common::UserData::TotalPower(), TextFormatType::Number));
     if (_stageProgress) _stageProgress->Init();
     if (_bossHpBar) _bossHpBar->Init();
@@ -44,7 +44,7 @@ void BattleUI_Top::UpdateTotalPowerText(int power) {
 }
 
 void BattleUI_Top::ShowStageIntroduceFx(int stageNum) {
-    if (_TMP_stageIntroduce) _TMP_stageIntroduce->SetText(fmt::format("阶段 {}", stageNum));
+    if (_tmpStageIntroduce) _tmpStageIntroduce->SetText(fmt::format("阶段 {}", stageNum));
     if (!_stageIntroduceFx) return;
     // Off and on again: the introduction replays from its start.
     _stageIntroduceFx->SetActive(false);

@@ -46,7 +46,7 @@ std::string_view BattleDmgFont::PoolName(E_DmgFontType type) {
 }
 
 void BattleDmgFont::Bind(Engine::UI::Text* text, Engine::Animator* anim) {
-    _TXT_Dmg = text;
+    _txtDmg = text;
     _anim = anim;
 }
 
@@ -61,7 +61,7 @@ void BattleDmgFont::Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* h
         color = TorvinExtension::ParseColor_Hex(Config::Color_SummonHitBlue);
         scale = SummonHitScale;
     }
-    if (Engine::UI::Text* label = _TXT_Dmg.Get()) {
+    if (Engine::UI::Text* label = _txtDmg.Get()) {
         label->SetText(std::string(text_DmgAmount));
         label->SetColor(color);
     }

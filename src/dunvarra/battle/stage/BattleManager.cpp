@@ -298,10 +298,10 @@ void BattleManager::UpdateAllAnimSpeed(float _timeScale) {
 
 void BattleManager::ChangeBG() {
     if (_backGrounds.empty()) return;
-    __curBgIndex += 1;
-    if (__curBgIndex >= static_cast<int>(_backGrounds.size())) __curBgIndex = 0;
+    _curBgIndex += 1;
+    if (_curBgIndex >= static_cast<int>(_backGrounds.size())) _curBgIndex = 0;
     for (std::size_t i = 0; i < _backGrounds.size(); ++i)
-        if (_backGrounds[i]) _backGrounds[i]->SetActive(static_cast<int>(i) == __curBgIndex);
+        if (_backGrounds[i]) _backGrounds[i]->SetActive(static_cast<int>(i) == _curBgIndex);
 }
 
 void BattleManager::RefreshEquippedWeapon() {

@@ -132,7 +132,7 @@ public:
     Engine::Transform* T_ItemLayer() const { return _t_ItemLayer.Get(); }
     Engine::Transform* T_EffectLayer() const { return _t_EffectLayer.Get(); }
     Engine::Transform* T_GroundLayer() const { return _t_GroundLayer.Get(); }
-    int BackgroundIndex() const { return __curBgIndex; }
+    int BackgroundIndex() const { return _curBgIndex; }
 
     bool IsAuto() const { return _isAuto; }
     /// Also lights the HUD's auto button and saves the battle section.
@@ -274,7 +274,7 @@ private:
     Engine::Ref<Engine::Transform> _t_GroundLayer;
     bool _isAuto = false;
     std::vector<Engine::Ref<Engine::GameObject>> _backGrounds;
-    int __curBgIndex = 0;
+    int _curBgIndex = 0;
     Engine::ListenerId _timeScaleListener = 0;
     // The parts read the bindings above through the manager, so they come after them.
     BattleRegistry _registry{*this};
