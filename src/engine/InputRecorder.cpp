@@ -9,8 +9,11 @@
 
 namespace Engine {
 
-InputRecorder::InputRecorder(InputRecording header, Digest digest, int checkpointInterval)
-    : _recording(std::move(header)), _digest(std::move(digest)), _checkpointInterval(checkpointInterval) {
+InputRecorder::InputRecorder(InputRecording header, Digest digest, int checkpointInterval, StateFields fields)
+    : _recording(std::move(header)),
+      _digest(std::move(digest)),
+      _checkpointInterval(checkpointInterval),
+      _fields(std::move(fields)) {
     _recording.events.clear();
     _recording.screenSizes.clear();
     _recording.checkpoints.clear();
@@ -29,7 +32,8 @@ InputRecorder::InputRecorder(InputRecording header, Digest digest, int checkpoin
     _endHook = FrameLoop::OnAfterUpdate().AddListener([this] {
         const std::int64_t frame = Time::FrameCount();
         if (_digest && _checkpointInterval > 0 && frame % _checkpointInterval == 0)
-            _recording.checkpoints.push_back({frame, _digest()});
+            _recording.checkpoints.push_back(
+                {frame, _digest(), _fields ? _fields() : std::vector<InputRecording::StateField>{}});
     });
 }
 

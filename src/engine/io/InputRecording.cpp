@@ -130,9 +130,16 @@ std::string ReadLine(const std::vector<std::string_view>& w, InputRecording& rec
         return {};
     }
     if (kind == "check") {
-        InputRecording::Checkpoint checkpoint{frame, 0};
-        if (!need(3) || !ParseNumber(w[2], checkpoint.digest)) return "a check needs a digest";
-        recording.checkpoints.push_back(checkpoint);
+        InputRecording::Checkpoint checkpoint{frame, 0, {}};
+        if (w.size() < 3 || !ParseNumber(w[2], checkpoint.digest)) return "a check needs a digest";
+        for (std::size_t i = 3; i < w.size(); ++i) {
+            const std::size_t equals = w[i].find('=');
+            if (equals == 0 || equals == std::string_view::npos)
+                return Quoted(w[i], " is not a name=value of the state");
+            checkpoint.fields.emplace_back(std::string(w[i].substr(0, equals)),
+                                           std::string(w[i].substr(equals + 1)));
+        }
+        recording.checkpoints.push_back(std::move(checkpoint));
         return {};
     }
     InputFeedEvent event;
@@ -206,7 +213,10 @@ std::string InputRecording::ToText() const {
                     break;
             }
         } else {
-            out << "check " << fc << ' ' << checkpoints[c].digest << '\n';
+            out << "check " << fc << ' ' << checkpoints[c].digest;
+            for (const auto& [name, value] : checkpoints[c].fields)
+                out << ' ' << name << '=' << value;
+            out << '\n';
             ++c;
         }
     }

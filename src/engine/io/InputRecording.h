@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Input.h"
@@ -12,7 +13,9 @@ namespace Engine {
 /// A run's input as a text file: a header of what the run started from, then every input feed
 /// with the frame it took effect in, screen size changes, and checkpoints (a digest of the game
 /// state at the end of some frames) that let a replay tell when it no longer follows the
-/// recording. Lines are "<kind> <frame> <fields...>"; '#' starts a comment line.
+/// recording. Lines are "<kind> <frame> <fields...>"; '#' starts a comment line. A checkpoint may
+/// also carry the state it hashed as named values ("check 30 <digest> phase=BATTLE gold=12"), so a
+/// replay can say which part of the state parted first.
 struct InputRecording {
     static constexpr int FormatVersion = 1;
 
@@ -30,9 +33,12 @@ struct InputRecording {
         int height = 0;
     };
     std::vector<ScreenSize> screenSizes;
+    /// A named part of the state, its value as text without spaces.
+    using StateField = std::pair<std::string, std::string>;
     struct Checkpoint {
         std::int64_t frame = 0;
         std::uint64_t digest = 0;
+        std::vector<StateField> fields;  // in the order the game lists them; may be empty
     };
     std::vector<Checkpoint> checkpoints;
 

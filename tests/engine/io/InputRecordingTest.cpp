@@ -44,7 +44,8 @@ TEST(InputRecordingTest, TextReadsBackToTheSameRecordingBitForBit) {
     wheel.wheel = -1.5f;
     recording.events.push_back(wheel);
     recording.events.push_back(Pointer(300, 5.0f, 6.0f, false));
-    recording.checkpoints = {{30, 18446744073709551615ull}, {300, 1}};
+    recording.checkpoints = {{30, 18446744073709551615ull, {}},
+                             {300, 1, {{"phase", "BATTLE"}, {"gold", "12"}}}};
 
     std::string error;
     const std::optional<InputRecording> read = InputRecording::FromText(recording.ToText(), error);
@@ -65,6 +66,8 @@ TEST(InputRecordingTest, TextReadsBackToTheSameRecordingBitForBit) {
     EXPECT_EQ(read->events[3].kind, InputFeedEvent::Kind::Wheel);
     EXPECT_EQ(read->events[3].wheel, -1.5f);
     EXPECT_EQ(read->checkpoints[0].digest, 18446744073709551615ull);
+    EXPECT_TRUE(read->checkpoints[0].fields.empty());
+    EXPECT_EQ(read->checkpoints[1].fields, recording.checkpoints[1].fields);
     EXPECT_EQ(read->screenSizes[1].width, 1080);
 }
 
@@ -85,6 +88,8 @@ TEST(InputRecordingTest, RefusesWhatIsNotARecordingLineByLine) {
         {head + "screen 1 0 960\n", "line 2: a screen needs a width and a height"},
         {head + "# a note\n\nkey 4 A 1\ncheck 3 7\n", "line 5: frame 3 comes after frame 4"},
         {head + "wiggle 1\n", "line 2: 'wiggle' is not a recording line"},
+        {head + "check 30 7 gold\n", "line 2: 'gold' is not a name=value of the state"},
+        {head + "check 30 7 =12\n", "line 2: '=12' is not a name=value of the state"},
     };
     for (const Case& c : cases) {
         std::string error;

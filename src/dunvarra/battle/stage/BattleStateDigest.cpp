@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/UserData.h"
@@ -55,6 +57,24 @@ std::uint64_t BattleStateDigest() {
     }
     hash.Add(Common::UserData::Currency().Gold().ToString());
     return hash.Value();
+}
+
+std::vector<std::pair<std::string, std::string>> BattleStateFields() {
+    std::vector<std::pair<std::string, std::string>> fields;
+    fields.emplace_back("frame", std::to_string(Engine::Time::FrameCount()));
+    if (!BattleManager::Exists()) return fields;
+    const BattleManager& manager = *BattleManager::Shared();
+    fields.emplace_back("phase", GamePhaseName(manager.Phase()));
+    fields.emplace_back("enemies", std::to_string(manager.EnemyCount()));
+    fields.emplace_back("allies", std::to_string(manager.AllyCount()));
+    fields.emplace_back("stage", std::to_string(BattleManager::CurStage()));
+    if (const Player* player = manager.Player()) {
+        const Engine::Vector3 p = player->GetTransform().Position();
+        fields.emplace_back("playerPosition", fmt::format("{:.9g},{:.9g},{:.9g}", p.x, p.y, p.z));
+        fields.emplace_back("playerHp", player->Hp().ToString());
+    }
+    fields.emplace_back("gold", Common::UserData::Currency().Gold().ToString());
+    return fields;
 }
 
 }  // namespace Dunvarra::Battle
