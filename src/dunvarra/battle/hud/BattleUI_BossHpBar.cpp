@@ -49,6 +49,12 @@ void BattleUI_BossHpBar::ShowHpBar(Unit* hostBossUnit) {
     if (IMG_BossFace != nullptr && hostBossUnit != nullptr && hostBossUnit->Info() != nullptr)
         IMG_BossFace->SetSprite(Engine::UI::Sprites::Load(hostBossUnit->Info()->FacePath));
     if (hostBossUnit != nullptr) ShowNumbers(*hostBossUnit);
+    _isUpdateUI = true;
+}
+
+void BattleUI_BossHpBar::TimeOut() {
+    if (BattleStageLoop* loop = BattleStageLoop::SharedOrNull()) loop->TimeOut();
+    _isUpdateUI = false;
 }
 
 void BattleUI_BossHpBar::HideHpBar() {
@@ -63,7 +69,7 @@ void BattleUI_BossHpBar::UpdateUI() {
     // A boss taken off the field by a restart is gone too, and a fight lost to the clock is over.
     const BossTimeLimit* limit = Limit();
     if (!host->IsAlive() || !host->GetGameObject().ActiveInHierarchy() ||
-        (limit != nullptr && limit->HasTimedOut())) {
+        (limit != nullptr && limit->HasTimedOut()) || !_isUpdateUI) {
         HideHpBar();
         return;
     }

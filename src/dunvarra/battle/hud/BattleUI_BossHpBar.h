@@ -29,6 +29,8 @@ public:
     /// out, else writes the health and the time left.
     void UpdateUI();
     void LateUpdate() override { UpdateUI(); }
+    /// Ends the fight as the limit's end does (the battle times out) and leaves at the next pass.
+    void TimeOut();
 
     Unit* HostBossUnit() const { return _hostBossUnit.Get(); }
     bool Visible() const { return _visible; }
@@ -44,6 +46,7 @@ private:
     Engine::Ref<Engine::UI::Slider> _timeSlider;
     Engine::Ref<Unit> _hostBossUnit;
     Engine::BigInt _maxHp = 0;
+    bool _isUpdateUI = true;
     bool _visible = false;
 };
 
