@@ -7,7 +7,6 @@
 #include "app/LaunchOptions.h"
 #include "app/RunReport.h"
 #include "app/Simulation.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/pool/BattleDmgFontPool.h"
 #include "dunvarra/battle/pool/BattleHpBarPool.h"
 #include "dunvarra/battle/stage/BattleManager.h"

@@ -1,6 +1,5 @@
 #include "dunvarra/battle/stage/BossTimeLimit.h"
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Unit.h, which needs it whole
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"
 #include "kelvaro/statics/RemoteConfig.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
+#include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/drops/DropItem_Gold.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/stage/TimeManager.h"
