@@ -11,6 +11,7 @@
 #include "dunvarra/battle/pool/BattleHpBarPool.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/battle/weapon/WeaponSwap.h"
 #include "engine/FacadeReset.h"
 #include "engine/FrameLoop.h"
 #include "engine/io/JsonValue.h"
@@ -21,13 +22,18 @@ namespace {
 
 using Dunvarra::Battle::BattleManager;
 
-// What a run did that its report does not say: how often the player's weapon changed, and how
-// many health bars and damage numbers (the HUD's own pooled objects) were out at the last frame.
+// What a run did that its report does not say: how often the player's weapon changed, how often
+// the swap's cool-down started (a swap through it), and how many health bars and damage numbers
+// (the HUD's own pooled objects) were out at the last frame.
 struct Watched {
     std::string report;
     int weaponChanges = 0;
+    int swaps = 0;
     int hudPooledActive = 0;
 };
+
+// Thirty seconds: the first stages, with the starter weapons equipped and swapped.
+constexpr std::int64_t Frames = 1800;
 
 Watched PlayAuto(bool hud) {
     Engine::FacadeReset::ResetAll();
@@ -36,17 +42,27 @@ Watched PlayAuto(bool hud) {
     options.headless = true;
     options.autoPlay = true;
     options.hud = hud;
-    options.frames = 3000;
+    options.frames = Frames;
     options.seed = 5;
     options.seedGiven = true;
     options.dataDir = data.Path().string();
     Watched watched;
     const void* lastWeapon = nullptr;
+    bool coolingDown = false;
+    float cooledFor = 0.0f;
     const Engine::ListenerId listener = Engine::FrameLoop::OnAfterUpdate().AddListener([&] {
         if (!BattleManager::Exists() || BattleManager::Shared()->Player() == nullptr) return;
-        const void* weapon = BattleManager::Shared()->Player()->CurWeapon();
+        const Dunvarra::Battle::Player* player = BattleManager::Shared()->Player();
+        const void* weapon = player->CurWeapon();
         if (lastWeapon != nullptr && weapon != nullptr && weapon != lastWeapon) ++watched.weaponChanges;
         if (weapon != nullptr) lastWeapon = weapon;
+        if (const Dunvarra::Battle::WeaponSwap* swap = Dunvarra::Battle::WeaponSwap::Of(player)) {
+            const Dunvarra::Common::GameTimer& timer = swap->SwapWeaponTimer();
+            const bool running = !timer.TimeOver();
+            if (running && (!coolingDown || timer.Time() < cooledFor)) ++watched.swaps;
+            coolingDown = running;
+            cooledFor = timer.Time();
+        }
         watched.hudPooledActive = Dunvarra::Battle::BattleHpBarPool::Counts().active +
                                   Dunvarra::Battle::BattleDmgFontPool::Counts().active;
     });
@@ -80,8 +96,9 @@ TEST(HudlessRunTest, AnAutoRunReportsTheSameWithAndWithoutTheHudAndSwapsInBoth) 
     ASSERT_NE(withHud.report.find("\"phase\""), std::string::npos) << withHud.report;
     EXPECT_EQ(withoutHud.hudPooledActive, 0);
     EXPECT_EQ(WithoutHudObjects(withoutHud), WithoutHudObjects(withHud));
-    EXPECT_GT(withHud.weaponChanges, 0) << "auto mode swaps with the HUD";
-    EXPECT_EQ(withoutHud.weaponChanges, withHud.weaponChanges) << "and as often without it";
+    EXPECT_GT(withHud.swaps, 0) << "auto mode swaps with the HUD";
+    EXPECT_EQ(withoutHud.swaps, withHud.swaps) << "and as often without it";
+    EXPECT_EQ(withoutHud.weaponChanges, withHud.weaponChanges);
 }
 
 std::string Simulate(bool hud) {
