@@ -1,17 +1,22 @@
 #include "app/RunSetup.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "content/BattleScene.h"
 #include "content/Scenes.h"
 #include "content/SpriteArt.h"
 #include "content/scenarios/Scenarios.h"
+#include "dunvarra/common/SaveHealth.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "kelvaro/buildtools/ChatApiSettings.h"
 #include "kelvaro/core/App.h"
@@ -29,11 +34,25 @@ void LoadTablesFromResources() {
         if (loaded) Kelvaro::Statics::DataBase::SetInitialized();
     });
 }
+
+// A new sequence for every launch: the clock's nanoseconds and the process id, mixed so that two
+// launches in the same instant still differ.
+std::uint32_t ClockSeed() {
+    auto mixed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    mixed ^= static_cast<std::uint64_t>(::getpid()) << 32;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>(mixed ^ (mixed >> 31));
+}
 }  // namespace
 
 bool PrepareRun(const LaunchOptions& options, RunReport& report) {
-    report.seed = options.seedGiven ? options.seed : Engine::Random::DefaultSeed;
+    report.seed = options.seedGiven ? options.seed : ClockSeed();
     Engine::Random::InitState(report.seed);
+    Engine::Log::Message(
+        "Random seed " + std::to_string(report.seed) +
+        (options.seedGiven ? " (given)"
+                           : " (from the clock; --seed " + std::to_string(report.seed) + " plays it again)"));
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.resourcesDir.empty()) Engine::Resources::SetRoot(options.resourcesDir);
     Content::SpriteArt::RegisterAll();
@@ -84,6 +103,9 @@ void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunRepo
     report.frames = loop.FramesRun();
     report.simulatedSeconds = Engine::Time::UnscaledTime();
     report.activeScene = Engine::SceneManager::GetActiveScene().name;
+    // After the quit notice, whose saves are the run's last chance to write what it holds.
+    report.saveFailures = Dunvarra::Common::SaveHealth::Failures();
+    report.savesFailing = Dunvarra::Common::SaveHealth::Failing();
     // The objects go while the services they unregister from still exist: left to the end of the
     // process, static teardown could free a service's lists before the objects in them.
     Engine::World::Reset();

@@ -31,9 +31,12 @@ InputRecorder::InputRecorder(InputRecording header, Digest digest, int checkpoin
     });
     _endHook = FrameLoop::OnAfterUpdate().AddListener([this] {
         const std::int64_t frame = Time::FrameCount();
-        if (_digest && _checkpointInterval > 0 && frame % _checkpointInterval == 0)
-            _recording.checkpoints.push_back(
-                {frame, _digest(), _fields ? _fields() : std::vector<InputRecording::StateField>{}});
+        if (!_digest || _checkpointInterval <= 0 || frame % _checkpointInterval != 0) return;
+        InputRecording::Checkpoint checkpoint{frame, _digest(), {}};
+        if (_fields)
+            for (auto& [name, value] : _fields())
+                checkpoint.fields.emplace_back(std::move(name), InputRecording::KeptValue(value));
+        _recording.checkpoints.push_back(std::move(checkpoint));
     });
 }
 

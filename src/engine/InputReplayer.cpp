@@ -45,7 +45,7 @@ void InputReplayer::Compare(const InputRecording::Checkpoint& checkpoint) {
         for (const auto& [name, value] : checkpoint.fields) {
             const auto same = [&name = name](const InputRecording::StateField& f) { return f.first == name; };
             const auto found = std::find_if(now.begin(), now.end(), same);
-            if (found == now.end() || found->second != value) {
+            if (found == now.end() || InputRecording::KeptValue(found->second) != value) {
                 differing = name;
                 break;
             }

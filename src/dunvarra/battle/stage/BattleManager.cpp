@@ -1,12 +1,8 @@
 #include "dunvarra/battle/stage/BattleManager.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "dunvarra/Config.h"
-#include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/battle/camera/BattleCameraManager.h"
-#include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/pool/BattleDmgFontPool.h"
@@ -17,7 +13,6 @@
 #include "dunvarra/battle/pool/UnitPool.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/summon/BattleEnemySummonManager.h"
-#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleSkillPreview.h"
 #include "dunvarra/common/LocalDataManager.h"
@@ -25,8 +20,6 @@
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "dunvarra/ui/OutgameUIMain.h"
-#include "dunvarra/ui/PopupManager.h"
-#include "dunvarra/ui/ToastPopup.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/FacadeReset.h"
@@ -34,15 +27,12 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
-#include "engine/ui/RectTransform.h"
 #include "kelvaro/buildtools/BuildSetting.h"
-#include "kelvaro/statics/RemoteConfig.h"
 #include "kelvaro/util/FrameHelper.h"
 
 namespace Dunvarra::Battle {
 
 using Common::UserData;
-using Kelvaro::Statics::RemoteConfig;
 using Type = Common::UserData::E_UserDataType;
 
 namespace {

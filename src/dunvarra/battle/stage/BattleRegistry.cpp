@@ -6,7 +6,6 @@
 #include "dunvarra/battle/drops/BattleDropItem.h"
 #include "dunvarra/battle/drops/FX_DeadBone.h"
 #include "dunvarra/battle/stage/BattleManager.h"
-#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"

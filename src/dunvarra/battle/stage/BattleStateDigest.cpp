@@ -60,21 +60,24 @@ std::uint64_t BattleStateDigest() {
 }
 
 std::vector<std::pair<std::string, std::string>> BattleStateFields() {
-    std::vector<std::pair<std::string, std::string>> fields;
-    fields.emplace_back("frame", std::to_string(Engine::Time::FrameCount()));
-    if (!BattleManager::Exists()) return fields;
-    const BattleManager& manager = *BattleManager::Shared();
-    fields.emplace_back("phase", GamePhaseName(manager.Phase()));
-    fields.emplace_back("enemies", std::to_string(manager.EnemyCount()));
-    fields.emplace_back("allies", std::to_string(manager.AllyCount()));
-    fields.emplace_back("stage", std::to_string(BattleManager::CurStage()));
-    if (const Player* player = manager.Player()) {
-        const Engine::Vector3 p = player->GetTransform().Position();
-        fields.emplace_back("playerPosition", fmt::format("{:.9g},{:.9g},{:.9g}", p.x, p.y, p.z));
-        fields.emplace_back("playerHp", player->Hp().ToString());
+    // The same names every time, "-" for what is not there, so every checkpoint lines up.
+    std::string phase = "-", enemies = "-", allies = "-", stage = "-", position = "-", hp = "-";
+    if (BattleManager::Exists()) {
+        const BattleManager& manager = *BattleManager::Shared();
+        phase = GamePhaseName(manager.Phase());
+        enemies = std::to_string(manager.EnemyCount());
+        allies = std::to_string(manager.AllyCount());
+        stage = std::to_string(BattleManager::CurStage());
+        if (const Player* player = manager.Player()) {
+            const Engine::Vector3 p = player->GetTransform().Position();
+            position = fmt::format("{:.9g},{:.9g},{:.9g}", p.x, p.y, p.z);
+            hp = player->Hp().ToString();
+        }
     }
-    fields.emplace_back("gold", Common::UserData::Currency().Gold().ToString());
-    return fields;
+    const std::string gold = Common::UserData::Currency().Gold().ToString();
+    return {{"phase", phase}, {"enemies", enemies},         {"allies", allies},
+            {"stage", stage}, {"playerPosition", position}, {"playerHp", hp},
+            {"gold", gold}};
 }
 
 }  // namespace Dunvarra::Battle

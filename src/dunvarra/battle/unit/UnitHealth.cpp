@@ -7,7 +7,6 @@
 #include "dunvarra/Config.h"
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/hud/BattleDmgFontManager.h"
 #include "dunvarra/battle/hud/BattleHPBarManager.h"
