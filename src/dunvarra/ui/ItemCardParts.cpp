@@ -4,6 +4,7 @@
 
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/ui/CardKind.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -45,7 +46,7 @@ void ItemCardParts::Show(const CardKind& kind, std::string_view id) {
     const auto own = kind.owned(id);
     if (!own) return;
     const CardProgress progress = CardProgress::Of(*own);
-    if (_tmpLevel) _tmpLevel->SetText("LV." + std::to_string(own->Level));
+    if (_tmpLevel) _tmpLevel->SetText(Common::NumberText::Level(own->Level));
     if (_tmpCount) _tmpCount->SetText(std::to_string(progress.count) + "/" + std::to_string(progress.need));
     if (_imgCountFill) SetFill(*_imgCountFill, progress.fill);
     if (_goLevelUp) _goLevelUp->SetActive(progress.full);

@@ -4,6 +4,7 @@
 #include "dunvarra/battle/stage/BattleStageLoop.h"
 #include "dunvarra/battle/stage/BossTimeLimit.h"
 #include "dunvarra/battle/unit/Unit.h"
+#include "dunvarra/common/NumberText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -76,7 +77,8 @@ void BattleUI_BossHpBar::UpdateUI() {
 }
 
 void BattleUI_BossHpBar::ShowNumbers(const Unit& host) {
-    if (TMP_Hp != nullptr) TMP_Hp->SetText(TE::ToDigitString(host.Hp()) + "/" + TE::ToDigitString(_maxHp));
+    if (TMP_Hp != nullptr)
+        TMP_Hp->SetText(Common::NumberText::Amount(host.Hp()) + "/" + Common::NumberText::Amount(_maxHp));
     if (_hpSlider) _hpSlider->SetValue(TE::EstimateRate(host.Hp(), _maxHp));
     const BossTimeLimit* limit = Limit();
     if (TMP_RemainTime != nullptr)
