@@ -140,6 +140,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& commandLine) {
             options.version = true;
         } else if (flag == "--auto") {
             options.autoPlay = true;
+        } else if (flag == "--no-hud") {
+            options.hud = false;
         } else if (flag == "--check-save") {
             options.checkSave = true;
         } else if (flag == "--frames") {
@@ -237,6 +239,9 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& commandLine) {
         result.error = "--screenshot needs the window; it cannot be used with --headless";
     if (options.headless && options.showFps)
         result.error = "--fps needs the window; it cannot be used with --headless";
+    // A window without its HUD could not be played; the flag checks that the rules do not need it.
+    if (!options.hud && !options.headless && !options.simulateHours)
+        result.error = "--no-hud is for headless runs and --simulate";
     if (options.checkTables && options.balanceSheet)
         result.error = "--check-tables and --balance-sheet are two runs; choose one";
     if (!options.recordPath.empty() && options.recordPath == options.replayPath)
@@ -276,6 +281,8 @@ std::string UsageText() {
            "  --resources DIR     read shipped resources from DIR (default: ../share/dunvarra\n"
            "                      beside the program, else the build tree's data folder)\n"
            "  --auto              let the game play itself\n"
+           "  --no-hud            build the battle without its HUD (headless runs and --simulate);\n"
+           "                      the game plays the same, so the report and the CSV are the same\n"
            "  --simulate HOURS    balance run: play HOURS of game time headless with auto battle,\n"
            "                      as fast as the machine allows, from a fresh save (or the\n"
            "                      --data-dir saves); CSV on stdout, one row per stage first\n"

@@ -17,6 +17,7 @@ struct LaunchOptions {
     bool version = false;
     bool autoPlay = false;
     bool checkSave = false;              // inspect the save files, write nothing, print a JSON report
+    bool hud = true;                     // build the battle's HUD (--no-hud: headless runs without it)
     std::optional<std::int64_t> frames;  // end after this many frames
     std::uint32_t seed = 0;
     bool seedGiven = false;

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "content/BattleScene.h"
 #include "content/Scenes.h"
 #include "content/SpriteArt.h"
 #include "content/scenarios/Scenarios.h"
@@ -59,6 +60,7 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.resourcesDir.empty()) Engine::Resources::SetRoot(options.resourcesDir);
     Content::SpriteArt::RegisterAll();
+    Content::SetBattleHudBuilt(options.hud);
     Content::RegisterScenes();
     Content::RegisterTemplates();
     int first = options.scene.value_or(Content::LoadingSceneIndex);

@@ -215,12 +215,12 @@ TEST_F(CardPagesTest, LevelUpAllShowsTheNewLevelInTheEquipSlots) {
     ASSERT_EQ(page.EquipItemCards()[0]->Id(), id);
     EXPECT_EQ(
         MenuTestSupport::MenuFixture::TextUnder(page.EquipItemCards()[0]->GetGameObject(), "Strip_Level"),
-        "LV.1");
+        "Lv.1");
     Tap(*page.BTN_LevelUpAtOnce);
     ASSERT_EQ(UserData::GetSummonOwnInfo(id)->Level, 2);
     EXPECT_EQ(
         MenuTestSupport::MenuFixture::TextUnder(page.EquipItemCards()[0]->GetGameObject(), "Strip_Level"),
-        "LV.2");
+        "Lv.2");
 }
 
 TEST_F(CardPagesTest, PlacingASummonIntoASlotRebuildsTheSummonsInBattle) {

@@ -15,9 +15,9 @@ namespace Dunvarra::Battle {
 BattleUI_Top::BattleUI_Top(const Bindings& bindings)
     : _stageProgress(bindings._stageProgress),
       _bossHpBar(bindings._bossHpBar),
-      _TMP_TotalPower(bindings._TMP_TotalPower),
+      _tmpTotalPower(bindings._tmpTotalPower),
       _stageIntroduceFx(bindings._stageIntroduceFx),
-      _TMP_stageIntroduce(bindings._TMP_stageIntroduce) {}
+      _tmpStageIntroduce(bindings._tmpStageIntroduce) {}
 
 BattleUI_Top::~BattleUI_Top() {
     if (_powerListener != 0) Common::UserData::OnChangedTotalPower().RemoveListener(_powerListener);
@@ -25,7 +25,7 @@ BattleUI_Top::~BattleUI_Top() {
 }
 
 void BattleUI_Top::SetTotalPower(int power) {
-    if (_TMP_TotalPower) _TMP_TotalPower->SetText(Common::NumberText::Amount(Engine::BigInt(power)));
+    if (_tmpTotalPower) _tmpTotalPower->SetText(Common::NumberText::Amount(Engine::BigInt(power)));
 }
 
 void BattleUI_Top::Init() {
@@ -43,7 +43,7 @@ void BattleUI_Top::Init() {
 }
 
 void BattleUI_Top::ShowKnownTotalPower() {
-    if (_TMP_TotalPower) _TMP_TotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
+    if (_tmpTotalPower) _tmpTotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
 }
 
 void BattleUI_Top::UpdateTotalPowerText(int power) {
@@ -51,7 +51,7 @@ void BattleUI_Top::UpdateTotalPowerText(int power) {
 }
 
 void BattleUI_Top::ShowStageIntroduceFx(int stageNum) {
-    if (_TMP_stageIntroduce) _TMP_stageIntroduce->SetText(fmt::format("阶段 {}", stageNum));
+    if (_tmpStageIntroduce) _tmpStageIntroduce->SetText(fmt::format("阶段 {}", stageNum));
     if (!_stageIntroduceFx) return;
     // Off and on again: the introduction replays from its start.
     _stageIntroduceFx->SetActive(false);
