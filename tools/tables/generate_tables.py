@@ -410,7 +410,12 @@ INT_SETTINGS = ["Battle_BossStageCycle", "KillCountHuddlePerStage", "SummonEquip
                 "Stage_BossHPMultiplyThenNormalEnemy", "System_SamplingPowMaxLevel",
                 "Stat_PerLv_Atk", "Stat_PerLv_MaxHp", "Stat_PerUpg_Atk", "Stat_PerUpg_MaxHp"]
 FLOAT_SETTINGS = ["Battle_BossClearLimitTimeSec", "Stat_PerUpg_AtkSpd", "Stat_PerUpg_CritRate",
-                  "Stat_PerUpg_CritDmg", "WeaponSwapCoolTime"]
+                  "Stat_PerUpg_CritDmg", "WeaponSwapCoolTime"] + ["Stat_AtkSpdRate_Max", "Card_LevelGrowth",
+                                                                 "Away_RewardShare"]
+# The economy's settings: key -> (lowest, highest) the game accepts; outside it the game plays as
+# if the setting were not there (no attack-speed cap, no card growth, no reward for time away).
+ECONOMY_RANGES = {"Stat_AtkSpdRate_Max": (0.0, 100.0), "Card_LevelGrowth": (1.0, 2.0),
+                  "Away_RewardShare": (0.0, 1.0)}
 UNREAD_SETTINGS = ["AllyComeBackDistanceToPlayer", "WeaponSkillCount"]
 LOCALE_KEYS = ["ALPHABET", "ALPHABET_UPPER", "ETC_STRINGS", "MENU_UPGRADES", "MENU_WEAPONS",
                "MENU_SUMMONS", "MENU_DUNGEONS", "MENU_SHOP", "GET", "CANCEL", "ATTACK", "HP_REGEN",
@@ -846,6 +851,8 @@ def check_settings(problems, t):
     problems.need(cfg["WeaponEquipMaxCount"] >= 2, "WeaponEquipMaxCount: the early weapon pickups use slot 1")
     problems.need(cfg["SummonEquipMaxCount"] >= 1, "SummonEquipMaxCount must be at least 1")
     problems.need(cfg["Stage_BossHPMultiplyThenNormalEnemy"] >= 1, "boss multiplier must be at least 1")
+    for key, (low, high) in ECONOMY_RANGES.items():
+        problems.need(low <= cfg[key] <= high, f"RemoteConfig.{key}: {cfg[key]} is outside {low} to {high}")
     return cfg
 
 

@@ -32,8 +32,9 @@ struct UserDataState {
     std::unique_ptr<UserData_Weapon> _weapon;
     std::unique_ptr<UserData_Summon> _summon;
     std::unique_ptr<UserData_Option> _option;
-    int _totalPower = 0;
-    UserData::MyIntEvent OnChangedTotalPower;
+    Engine::BigInt _totalPower;
+    bool _totalPowerKnown = false;
+    UserData::MyBigIntEvent OnChangedTotalPower;
     UserData::MyBigIntEvent OnChangedGoldEvent;
     UserData::MyBigIntEvent OnChangedGemEvent;
     UserData::MyBigIntEvent OnChangedExpEvent;
@@ -199,7 +200,7 @@ std::string_view UserData::SectionName(E_UserDataType type) {
     return "Option";
 }
 
-UserData::MyIntEvent& UserData::OnChangedTotalPower() {
+UserData::MyBigIntEvent& UserData::OnChangedTotalPower() {
     return State().OnChangedTotalPower;
 }
 UserData::MyBigIntEvent& UserData::OnChangedGoldEvent() {
@@ -324,17 +325,15 @@ void UserData::CreateNewSaveData(E_UserDataType type) {
 
 void UserData::UpdateTotalPower() {
     UserDataState& state = State();
-    // Levels from a hand-edited file can push the sum past the int range; it stops at the top.
-    const double total =
-        static_cast<double>(GetPowerByStat(GetPlayerStat())) + std::trunc(double{GetCritRate()}) * 1000 +
-        std::trunc(double{GetCritDmgMult()}) * 100 + static_cast<double>(GetAllEquippedSummonPower());
-    state._totalPower = static_cast<int>(
-        std::clamp(total, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
+    Engine::BigInt power = ComputeTotalPower();
+    state._totalPowerKnown = true;
+    if (power == state._totalPower) return;
+    state._totalPower = std::move(power);
     state.OnChangedTotalPower.Invoke(state._totalPower);
 }
 
 Engine::BigInt UserData::TotalPower() {
-    if (State()._totalPower == 0) UpdateTotalPower();
+    if (!State()._totalPowerKnown) UpdateTotalPower();
     return State()._totalPower;
 }
 

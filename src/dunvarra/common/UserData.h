@@ -40,7 +40,8 @@ public:
     static std::string_view SectionName(E_UserDataType type);
 
     // ---- events ----
-    static MyIntEvent& OnChangedTotalPower();
+    /// Raised with the new total power whenever it changes.
+    static MyBigIntEvent& OnChangedTotalPower();
     static MyBigIntEvent& OnChangedGoldEvent();
     static MyBigIntEvent& OnChangedGemEvent();
     static MyBigIntEvent& OnChangedExpEvent();
@@ -99,8 +100,16 @@ public:
     static int GetCurLevel(E_UpgradeCategory category);
     /// The gold price of the category's next level; 999999 (with an error) for None.
     static Engine::BigInt GetUpgradeCost(E_UpgradeCategory category);
-    /// Buys one level of the category for its price; saves Upgrade, then Currency.
+    /// Buys one level of the category for its price; saves Upgrade, then Currency. Refused, with no
+    /// gold taken, once the category is at its maximum.
     static bool TryUpgradeStat(E_UpgradeCategory category, bool showErrorToastPopup);
+    /// The highest level that still changes the stat: critical rate stops at 100 %, attack speed at
+    /// the tables' cap; INT_MAX for the others.
+    static int GetUpgradeMaxLevel(E_UpgradeCategory category);
+    static bool IsUpgradeMaxed(E_UpgradeCategory category);
+    /// The gold price of the next player level in the upgrade panel: the critical-rate price curve
+    /// read at the player level.
+    static Engine::BigInt GetLevelUpCost();
 
     // ---- stats and power ----
     /// The player's base stat from the "Player" unit record, the level and the upgrades.
@@ -109,11 +118,17 @@ public:
     static float GetCritDmgMult();
     /// The stat of an owned summon's unit; nullopt (with an error) when not owned or unknown.
     static std::optional<Battle::UnitStat> GetSummonStat(std::string_view summonId);
-    /// 1000 for any stat; 0 for none (a summon that has no stat adds no power).
-    static int GetPowerByStat(const std::optional<Battle::UnitStat>& stat);
-    static int GetSummonPower(std::string_view summonId);
-    static int GetAllEquippedSummonPower();
-    /// Recomputes the total power and raises OnChangedTotalPower with it.
+    /// A summon's attack: its card's DPS grown by the card level ("Card_LevelGrowth" per level).
+    static Engine::BigInt GetSummonAttack(std::string_view summonId);
+    /// A weapon's equip effect, percent added to attack while equipped, grown by its card level.
+    static float GetWeaponEquipEffect(std::string_view weaponId);
+    /// Expected damage a second times health; 0 for no stat (a summon that has no stat adds none).
+    static Engine::BigInt GetPowerByStat(const std::optional<Battle::UnitStat>& stat);
+    static Engine::BigInt GetSummonPower(std::string_view summonId);
+    static Engine::BigInt GetAllEquippedSummonPower();
+    /// The team's (player and equipped summons) expected damage a second times its health.
+    static Engine::BigInt ComputeTotalPower();
+    /// Recomputes the total power and raises OnChangedTotalPower when it changed.
     static void UpdateTotalPower();
     /// The total power, computed first when not yet known.
     static Engine::BigInt TotalPower();

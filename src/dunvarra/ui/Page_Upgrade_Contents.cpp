@@ -15,8 +15,8 @@ void Page_Upgrade_Contents::SetSlots(std::vector<UI_UpgradeSlot*> slots) {
 
 void Page_Upgrade_Contents::Init() {
     if (_powerListener != 0) return;
-    _powerListener =
-        Common::UserData::OnChangedTotalPower().AddListener([this](int power) { UpdateTotalPower(power); });
+    _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
+        [this](const Engine::BigInt& power) { UpdateTotalPower(power); });
 }
 
 void Page_Upgrade_Contents::OnDestroy() {
@@ -30,9 +30,9 @@ void Page_Upgrade_Contents::Pop(BasePopup& hostPopup) {
         TMP_TotalPower->SetText(TorvinExtension::ToDigitString(Common::UserData::TotalPower()));
 }
 
-void Page_Upgrade_Contents::UpdateTotalPower(int power) {
-    if (TMP_TotalPower != nullptr)
-        TMP_TotalPower->SetText(TorvinExtension::SetFormat(power, TextFormatType::Number));
+void Page_Upgrade_Contents::UpdateTotalPower(const Engine::BigInt& power) {
+    // One notation for the power everywhere: the letter units of the page's first view.
+    if (TMP_TotalPower != nullptr) TMP_TotalPower->SetText(TorvinExtension::ToDigitString(power));
 }
 
 void Page_Upgrade_Contents::RefreshTexts() {

@@ -1,14 +1,18 @@
 #include "dunvarra/ui/SummonDetailPopup_Contents.h"
 
 #include "dunvarra/Config.h"
+#include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/common/UserData.h"
 
 namespace Dunvarra::UI {
 
 std::string SummonDetailPopup_Contents::AttackText(std::string_view id) const {
+    // The attack the summon fights with: its card's DPS grown by the card's level.
     const auto* info = Common::LocalDataManager::GetSummonInfo(id);
-    return "<color=#" + std::string(Config::Color_GreenEmphasis) + ">" + (info ? info->DPS : std::string()) +
-           "/s</color>";
+    const std::string attack =
+        info ? TorvinExtension::ToDigitString(Common::UserData::GetSummonAttack(id)) : std::string();
+    return "<color=#" + std::string(Config::Color_GreenEmphasis) + ">" + attack + "/s</color>";
 }
 
 }  // namespace Dunvarra::UI

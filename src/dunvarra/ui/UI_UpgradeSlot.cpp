@@ -89,8 +89,11 @@ void UI_UpgradeSlot::OnDisable() {
 }
 
 void UI_UpgradeSlot::UpdateInfo() {
+    // A stat at its maximum shows so in place of a price: it sells nothing more.
     if (TMP_CostAmount != nullptr)
-        TMP_CostAmount->SetText(TorvinExtension::ToDigitString(UserData::GetUpgradeCost(_upgCate)));
+        TMP_CostAmount->SetText(UserData::IsUpgradeMaxed(_upgCate)
+                                    ? Kelvaro::Statics::ExtensionMethod::Locale("UPG_MAX")
+                                    : TorvinExtension::ToDigitString(UserData::GetUpgradeCost(_upgCate)));
     UpdateCostAvailable(UserData::Currency().Gold());
     if (TMP_CurLevel != nullptr)
         TMP_CurLevel->SetText("Lv." + std::to_string(UserData::GetCurLevel(_upgCate)));
@@ -105,7 +108,8 @@ void UI_UpgradeSlot::UpdateInfo() {
 
 void UI_UpgradeSlot::UpdateCostAvailable(const Engine::BigInt& curGold) {
     if (TMP_CostAmount == nullptr) return;
-    const bool affordable = curGold >= UserData::GetUpgradeCost(_upgCate);
+    const bool affordable =
+        !UserData::IsUpgradeMaxed(_upgCate) && curGold >= UserData::GetUpgradeCost(_upgCate);
     TMP_CostAmount->SetColor(affordable ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
                                         : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
 }

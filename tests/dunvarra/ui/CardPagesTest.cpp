@@ -154,7 +154,7 @@ protected:
 TEST_F(UpgradePanelTest, ATapBuysOneLevelAndWithoutGoldNothing) {
     auto& panel = Panel();
     const int level = UserData::Currency().Level();
-    const BigInt price = UserData::GetUpgradeCost(Dunvarra::Common::E_UpgradeCategory::CritRate);
+    const BigInt price = UserData::GetLevelUpCost();
     UserData::Currency().SetGold(price + BigInt(3));
     Tap(BuyButton(panel));
     EXPECT_EQ(UserData::Currency().Level(), level + 1);
@@ -181,16 +181,14 @@ TEST_F(UpgradePanelTest, ATenSecondHoldBuysInBoundedStepsAndWithoutGoldCostsNoth
     const int bought = UserData::Currency().Level() - level;
     EXPECT_GT(bought, 1000);
     EXPECT_LE(most, Dunvarra::UI::UpgradePurchase::MaxNewPricesPerCall + 1);
-    EXPECT_GE(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), level + bought - 1);
     EXPECT_LT(UserData::Currency().Gold(), start);
+    // Levels bought in the panel leave the critical-rate upgrade alone.
+    EXPECT_EQ(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), 1);
 
-    // Without gold a hold buys nothing and costs nothing (the battle's experience may still
-    // raise the level, so the price level tells the purchases).
+    // Without gold a hold buys nothing and costs nothing.
     UserData::Currency().SetGold(BigInt(0));
-    const int after = UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate);
     Hold(BuyButton(panel), 3.0, [] {});
     Release(BuyButton(panel));
-    EXPECT_EQ(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), after);
     EXPECT_EQ(UserData::Currency().Gold(), BigInt(0));
 }
 

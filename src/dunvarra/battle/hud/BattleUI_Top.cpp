@@ -22,24 +22,23 @@ BattleUI_Top::~BattleUI_Top() {
     if (_powerListener != 0) Common::UserData::OnChangedTotalPower().RemoveListener(_powerListener);
 }
 
-void BattleUI_Top::SetTotalPower(int power) {
-    if (_TMP_TotalPower) _TMP_TotalPower->SetText(TorvinExtension::SetFormat(power, TextFormatType::Number));
+void BattleUI_Top::SetTotalPower(const Engine::BigInt& power) {
+    // The same letter notation as the stat page, whatever the size.
+    if (_TMP_TotalPower) _TMP_TotalPower->SetText(TorvinExtension::ToDigitString(power));
 }
 
 void BattleUI_Top::Init() {
     if (_powerListener == 0)
         _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
-            [this](int power) { UpdateTotalPowerText(power); });
+            [this](const Engine::BigInt& power) { UpdateTotalPowerText(power); });
     // The power known so far, at once: otherwise the label reads 0 until the first upgrade.
-    if (_TMP_TotalPower)
-        _TMP_TotalPower->SetText(
-            TorvinExtension::SetFormat(Common::UserData::TotalPower(), TextFormatType::Number));
+    SetTotalPower(Common::UserData::TotalPower());
     if (_stageProgress) _stageProgress->Init();
     if (_bossHpBar) _bossHpBar->Init();
     if (_stageIntroduceFx) _stageIntroduceFx->SetActive(false);
 }
 
-void BattleUI_Top::UpdateTotalPowerText(int power) {
+void BattleUI_Top::UpdateTotalPowerText(const Engine::BigInt& power) {
     SetTotalPower(power);
 }
 

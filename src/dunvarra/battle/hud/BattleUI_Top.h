@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dunvarra/common/BehaviourBase.h"
+#include "engine/BigInt.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 
@@ -38,11 +39,11 @@ public:
     Engine::UI::Text* TMP_stageIntroduce() const { return _TMP_stageIntroduce.Get(); }
     Engine::UI::Text* TMP_TotalPower() const { return _TMP_TotalPower.Get(); }
     /// Writes the power, thousands grouped.
-    void SetTotalPower(int power);
+    void SetTotalPower(const Engine::BigInt& power);
 
     /// Follows the total power from now on, sets up both views and hides the introduction.
     void Init();
-    void UpdateTotalPowerText(int power);
+    void UpdateTotalPowerText(const Engine::BigInt& power);
     /// "阶段 {0}" with `stageNum`, and the introduction replayed from its start.
     void ShowStageIntroduceFx(int stageNum);
 

@@ -121,8 +121,9 @@ TEST_F(BattleHudTest, TheKillCounterCountsDownOnEveryKillAndLeavesAtTheTarget) {
 
 // The power and experience labels follow their events; the percentage is cut, never rounded up.
 TEST_F(BattleHudTest, PowerAndExperienceFollowTheirEvents) {
-    UserData::OnChangedTotalPower().Invoke(1234567);
-    EXPECT_EQ(Top().TMP_TotalPower()->GetText(), "1,234,567");
+    UserData::OnChangedTotalPower().Invoke(Engine::BigInt(1234567));
+    EXPECT_EQ(Top().TMP_TotalPower()->GetText(),
+              Dunvarra::TorvinExtension::ToDigitString(Engine::BigInt(1234567)));
 
     BattleUI_ExpGuage& gauge = *Bottom().ExpGuage();
     UserData::Currency().SetExp_Acc(UserData::Currency().Exp_Acc() + 7);
