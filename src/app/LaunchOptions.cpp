@@ -59,7 +59,7 @@ bool ParseSimulationFlag(const std::vector<std::string>& arguments, std::size_t&
     if (flag == "--spend") {
         std::optional<SpendPolicy> policy;
         if (TakeValue(arguments, index, value)) policy = ParseSpendPolicy(value);
-        if (!policy) error = "--spend needs a policy: none or greedy";
+        if (!policy) error = "--spend needs a policy: none, greedy or player";
         options.spendPolicy = policy.value_or(SpendPolicy::None);
         options.spendGiven = true;
         return true;
@@ -232,9 +232,12 @@ std::string UsageText() {
            "                      as fast as the machine allows, from a fresh save (or the\n"
            "                      --data-dir saves); CSV on stdout, one row per stage first\n"
            "                      reached (stage, seconds, level, gold, stat levels, deaths,\n"
-           "                      time-outs); progress and a summary on stderr\n"
-           "  --spend POLICY      the simulation's spending: none (default) or greedy (buy the\n"
-           "                      cheapest stat upgrade whenever the gold covers it)\n"
+           "                      time-outs, kills, gold earned, power, draws, best rarity);\n"
+           "                      progress and a summary on stderr\n"
+           "  --spend POLICY      the simulation's spending: none (default), greedy (buy the\n"
+           "                      cheapest stat upgrade that still acts whenever the gold\n"
+           "                      covers it) or player (every 30 game seconds: draw, level\n"
+           "                      and equip cards, buy what raises the power most per gold)\n"
            "  --check-save        inspect the save files (writing nothing), print a JSON report;\n"
            "                      exit status 1 when a section file is damaged\n"
            "  --version           print the version\n"

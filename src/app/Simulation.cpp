@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "app/BattleWatch.h"
+#include "app/RunReport.h"
 #include "app/RunSetup.h"
 #include "app/SimulationPolicy.h"
 #include "app/StageLog.h"
@@ -109,8 +110,9 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     const double step = clock.Step();
     double seconds = 0.0;
     const BattleWatch battle(true);
-    const StageLog stages(csv, seconds, battle);
+    StageLog stages(csv, seconds, battle);
     const SimulationPolicy policy(options.spendPolicy);
+    stages.CountDrawsOf(&policy);
     NullBackend::NullAudioBackend audio;
     Engine::Audio::SetBackend(&audio);
     Engine::FrameLoop loop(clock);
@@ -143,7 +145,12 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     }
     csv.flush();
     if (status == 0) PrintSummary(stages, battle, seconds, wall(), progress);
+    if (status == 0)
+        progress << fmt::format("simulate: {} purchases, {} cards drawn\n", policy.Purchases(),
+                                policy.Draws());
     FinishRun(loop, battle, report);
+    // The same one-line report as a headless run closes the summary.
+    if (status == 0) progress << ReportJson(report) << "\n";
     Engine::Audio::SetBackend(nullptr);
     return status;
 }

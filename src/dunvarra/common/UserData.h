@@ -128,6 +128,8 @@ public:
     static Engine::BigInt GetAllEquippedSummonPower();
     /// The team's (player and equipped summons) expected damage a second times its health.
     static Engine::BigInt ComputeTotalPower();
+    /// The same with `player` in place of the player's stat (what a purchase would make of it).
+    static Engine::BigInt ComputeTotalPower(const Battle::UnitStat& player);
     /// Recomputes the total power and raises OnChangedTotalPower when it changed.
     static void UpdateTotalPower();
     /// The total power, computed first when not yet known.

@@ -192,8 +192,12 @@ BigInt UserData::GetAllEquippedSummonPower() {
 }
 
 BigInt UserData::ComputeTotalPower() {
+    return ComputeTotalPower(GetPlayerStat());
+}
+
+BigInt UserData::ComputeTotalPower(const Battle::UnitStat& playerStat) {
     // The team's expected damage a second times its health: doubling either doubles the power.
-    Battle::UnitStat player = GetPlayerStat();
+    Battle::UnitStat player = playerStat;
     player.AtkSpd = PlayerAttacksPerSecond(player.AtkSpd);
     BigInt damage = DamagePerSecond(player);
     BigInt health = player.MaxHp;
