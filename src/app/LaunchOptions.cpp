@@ -56,6 +56,14 @@ bool ParseSimulationFlag(const std::vector<std::string>& arguments, std::size_t&
         options.simulateHours = hours;
         return true;
     }
+    if (flag == "--hours-a-day") {
+        double hours = 0.0;
+        if (!TakeValue(arguments, index, value) || !ParseNumber(value, hours) || !(hours > 0.0) ||
+            hours > 24.0)
+            error = "--hours-a-day needs the hours played a day, above 0 and at most 24 (e.g. 1)";
+        options.hoursADay = hours;
+        return true;
+    }
     if (flag == "--spend") {
         std::optional<SpendPolicy> policy;
         if (TakeValue(arguments, index, value)) policy = ParseSpendPolicy(value);
@@ -70,6 +78,10 @@ bool ParseSimulationFlag(const std::vector<std::string>& arguments, std::size_t&
 // The simulation is a run of its own: it sets its own length, backend and auto battle.
 std::string SimulationConflict(const LaunchOptions& options) {
     if (options.spendGiven && !options.simulateHours) return "--spend belongs to --simulate";
+    if (options.hoursADay && !options.simulateHours) return "--hours-a-day belongs to --simulate";
+    if (options.awaySeconds && options.simulateHours)
+        return "--away belongs to a headless run; the simulation models time away with --hours-a-day";
+    if (options.awaySeconds && !options.headless) return "--away belongs to --headless";
     if (!options.simulateHours) return "";
     if (options.frames) return "--simulate sets the run's length in hours; it cannot be used with --frames";
     if (options.checkTables || options.balanceSheet || options.checkSave)
@@ -103,6 +115,13 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
             options.autoPlay = true;
         } else if (flag == "--check-save") {
             options.checkSave = true;
+        } else if (flag == "--away") {
+            std::int64_t seconds = 0;
+            if (!TakeValue(arguments, i, value) || !ParseNumber(value, seconds)) {
+                result.error = "--away needs the seconds the game was away (negative: a clock set backwards)";
+                return result;
+            }
+            options.awaySeconds = seconds;
         } else if (flag == "--frames") {
             std::int64_t frames = 0;
             if (!TakeValue(arguments, i, value) || !ParseNumber(value, frames) || frames < 0) {
@@ -238,6 +257,10 @@ std::string UsageText() {
            "                      cheapest stat upgrade that still acts whenever the gold\n"
            "                      covers it) or player (every 30 game seconds: draw, level\n"
            "                      and equip cards, buy what raises the power most per gold)\n"
+           "  --hours-a-day H     the simulated player plays H hours a day and is away the rest\n"
+           "                      (the reward for time away pays for it); the summary counts days\n"
+           "  --away SECONDS      headless: start as if the game had been away SECONDS since its\n"
+           "                      saves were written (the welcome-back reward; the report says)\n"
            "  --check-save        inspect the save files (writing nothing), print a JSON report;\n"
            "                      exit status 1 when a section file is damaged\n"
            "  --version           print the version\n"

@@ -16,6 +16,10 @@ TEST(SimulationOptionsTest, ReadsTheHoursAndThePolicyAndRefusesTheRest) {
     EXPECT_EQ(parsed.options.simulateHours, 2.5);
     EXPECT_EQ(parsed.options.spendPolicy, App::SpendPolicy::Greedy);
     EXPECT_EQ(App::ParseLaunchOptions({"--simulate", "1"}).options.spendPolicy, App::SpendPolicy::None);
+    EXPECT_EQ(App::ParseLaunchOptions({"--simulate", "1", "--spend", "player", "--hours-a-day", "1"})
+                  .options.hoursADay,
+              1.0);
+    EXPECT_EQ(App::ParseLaunchOptions({"--headless", "--away", "-60"}).options.awaySeconds, -60);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--simulate"},
@@ -32,6 +36,12 @@ TEST(SimulationOptionsTest, ReadsTheHoursAndThePolicyAndRefusesTheRest) {
         {"--simulate", "1", "--scene", "1"},
         {"--simulate", "1", "--record", "run.txt"},  // nothing would be recorded
         {"--simulate", "1", "--replay", "run.txt"},
+        {"--simulate", "1", "--hours-a-day", "0"},
+        {"--simulate", "1", "--hours-a-day", "25"},
+        {"--hours-a-day", "1"},               // no simulation to spread over days
+        {"--simulate", "1", "--away", "60"},  // the simulation models time away by days
+        {"--away", "60"},                     // a window run reads the real clock
+        {"--headless", "--away", "an hour"},
     };
     for (const auto& arguments : bad) {
         std::string line;

@@ -10,6 +10,7 @@
 #include "content/menus/SettingsView.h"
 #include "content/menus/ToastView.h"
 #include "content/menus/UpgradePageView.h"
+#include "content/menus/WelcomeBackView.h"
 #include "dunvarra/battle/pool/MonoPool.h"
 #include "dunvarra/ui/CoinHUD.h"
 #include "dunvarra/ui/GemHUD.h"
@@ -148,6 +149,7 @@ void MenuLayer::Build(Dunvarra::Battle::OutgameUIMain& root,
     auto& menus = BuildMenuBar(safe);
     GameObject& popups = Anchored("Popups", safe, {0.0f, 0.0f}, {1.0f, 1.0f});
     Game::SettingsPopup& settings = SettingsView::Build(popups);
+    WelcomeBackView::Build(popups);
     CardPagesView::Build(root, pages, popups, cameraManager);
     auto& top = BuildTopBar(safe, canvasObject, settings);
     // Popups and toasts draw over both bars.

@@ -41,6 +41,7 @@ struct UserDataState {
     UserData::MyIntEvent OnChangedLevelEvent;
     bool LOG = false;
     bool Initialized = false;
+    std::int64_t _lastSeenAtLoad = 0;
 };
 
 UserDataState& State() {
@@ -269,13 +270,15 @@ void UserData::Load(E_UserDataType type) {
                                          SectionName(type), read.text));
     if (checked.Usable() && Install(type, read.text)) {
         SaveGenerations::MarkGood(fileName, read.text, checked.digest);
-        return;
+    } else {
+        const bool mismatch = checked.digest == Kelvaro::Core::SaveDigest::Check::Mismatch;
+        Recover(type, fileName,
+                mismatch                                         ? Found::DigestMismatch
+                : read.state == FileSaveUtil::ReadState::Missing ? Found::Missing
+                                                                 : Found::Unreadable);
     }
-    const bool mismatch = checked.digest == Kelvaro::Core::SaveDigest::Check::Mismatch;
-    Recover(type, fileName,
-            mismatch                                         ? Found::DigestMismatch
-            : read.state == FileSaveUtil::ReadState::Missing ? Found::Missing
-                                                             : Found::Unreadable);
+    // Kept apart: the first save of the section writes the time of that save over it.
+    if (type == Type::Battle) State()._lastSeenAtLoad = State()._battle ? State()._battle->LastSeen() : 0;
 }
 
 void UserData::Save(E_UserDataType type) {
@@ -286,6 +289,15 @@ void UserData::Save(E_UserDataType type) {
         Engine::Log::Message(fmt::format("<color=#{0}>[Saved]</color> {1} :{2}", Config::Color_Magic,
                                          SectionName(type), json));
     SaveGenerations::Save(FileName(type), json);
+}
+
+std::int64_t UserData::LastSeenAtLoad() {
+    Init();
+    return State()._lastSeenAtLoad;
+}
+
+void UserData::ForgetLastSeenAtLoad() {
+    State()._lastSeenAtLoad = 0;
 }
 
 void UserData::SaveAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,6 +77,10 @@ public:
     static void Save(E_UserDataType type);
     /// Saves every section in order.
     static void SaveAll();
+    /// The Battle section's last-seen time as it was loaded (0 for a save that names none, or once
+    /// forgotten); every save of that section writes the time of the save.
+    static std::int64_t LastSeenAtLoad();
+    static void ForgetLastSeenAtLoad();
     /// Replaces the section by a new one with the defaults of a new save (the weapon section gets its
     /// starting weapon equipped and the summon section its six starting cards, each saved).
     static void CreateNewSaveData(E_UserDataType type);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "dunvarra/common/AwayReward.h"
 #include "dunvarra/common/UserData.h"
 #include "support/ProgressFixture.h"
 
@@ -397,4 +398,23 @@ TEST(UserDataSlotSettingsTest, ANewSaveStaysSmallWhateverTheSlotSettingsSay) {
     }
 }
 
+}  // namespace
+
+namespace {
+// A Battle file from before the reward for time away loads whole, pays nothing for the unknown
+// time, and gains the last-seen time on its next write.
+TEST_F(UserDataOpsTest, AnOlderBattleFileLoadsWholeAndGainsTheLastSeenTime) {
+    Store(Type::Battle,
+          R"({"Stage":7,"IsBossStage":false,"Stage_Farthest":9,"IsAutoBattle":true,"OnBoardingProgress":2})");
+    Restart();
+    EXPECT_EQ(UserData::Battle().Stage(), 7);
+    EXPECT_EQ(UserData::Battle().Stage_Farthest(), 9);
+    EXPECT_EQ(UserData::LastSeenAtLoad(), 0);
+    EXPECT_FALSE(Dunvarra::Common::AwayReward::ClaimAtStart().Shown());
+    EXPECT_EQ(
+        Stored(Type::Battle),
+        R"({"Stage":7,"IsBossStage":false,"Stage_Farthest":9,"IsAutoBattle":true,"OnBoardingProgress":2,"LastSeen":1800000000})");
+    Restart();
+    EXPECT_EQ(UserData::LastSeenAtLoad(), 1800000000);
+}
 }  // namespace
