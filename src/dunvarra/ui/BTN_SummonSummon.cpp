@@ -1,7 +1,7 @@
 #include "dunvarra/ui/BTN_SummonSummon.h"
 
 #include "dunvarra/SO_ConfigData.h"
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/BattleUI_Upgrade.h"
@@ -49,13 +49,13 @@ void BTN_SummonSummon::Select() {
     SetIsChecked(true);
     Common::UserData::AddSummonCard(_summonKey, 1);
     Common::UserData::EquipSummonAt(_index, _summonKey);
-    if (auto* battle = Battle::BattleManager::Shared()) battle->RefreshSummonsInBattle();
+    if (auto* spawner = Battle::BattleSpawner::Shared()) spawner->RefreshSummonsInBattle();
 }
 
 void BTN_SummonSummon::Deselect() {
     SetIsChecked(false);
     Common::UserData::UnEquipSummon(_summonKey);
-    if (auto* battle = Battle::BattleManager::Shared()) battle->RefreshSummonsInBattle();
+    if (auto* spawner = Battle::BattleSpawner::Shared()) spawner->RefreshSummonsInBattle();
 }
 
 }  // namespace Dunvarra::UI

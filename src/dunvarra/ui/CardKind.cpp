@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 
@@ -55,7 +56,7 @@ CardKind MakeSummon() {
     kind.levelUp = [](std::string_view id) { return UserData::LevelUpSummon(id, false); };
     kind.levelUpAll = UserData::LevelUpAllAvailableSummon;
     kind.refreshBattle = [] {
-        if (auto* battle = Battle::BattleManager::Shared()) battle->RefreshSummonsInBattle();
+        if (auto* spawner = Battle::BattleSpawner::Shared()) spawner->RefreshSummonsInBattle();
     };
     kind.facePath = [](std::string_view id) {
         const auto* summon = LocalDataManager::GetSummonInfo(id);

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "dunvarra/TorvinExtension_Vectors.h"
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleRegistry.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/battle/weapon/BattleSkillObject.h"
@@ -40,10 +41,10 @@ void AI_BasicAlly::ResetAI() {
 }
 
 void AI_BasicAlly::UpdateAimingTarget() {
-    BattleManager* manager = BattleManager::Shared();
+    BattleRegistry* registry = BattleRegistry::Shared();
     Unit* host = _hostUnit.Get();
-    if (manager == nullptr || host == nullptr) return;
-    _curAimingTarget = manager->GetNearestEnemy(host->GetTransform().Position());
+    if (registry == nullptr || host == nullptr) return;
+    _curAimingTarget = registry->GetNearestEnemy(host->GetTransform().Position());
 }
 
 void AI_BasicAlly::UpdateAI_Alive() {
@@ -72,9 +73,9 @@ void AI_BasicAlly::UpdateWithoutTarget(float speed) {
         return;
     }
     if (!host->IsIdle()) return;
-    BattleManager* manager = BattleManager::Shared();
-    if (manager == nullptr) return;
-    const Engine::Vector3 home = manager->GetSummonAlignPos(summon);
+    BattleSpawner* spawner = BattleSpawner::Shared();
+    if (spawner == nullptr) return;
+    const Engine::Vector3 home = spawner->GetSummonAlignPos(summon);
     const Engine::Vector3 d = home - host->GetTransform().Position();
     if (MagnitudeIsShorterThan(d, 0.5f)) {
         host->SetLookVector(d);
@@ -161,7 +162,7 @@ void AI_BasicAlly::DieAI() {
     if (host == nullptr) return;
     host->HideHpBar();
     host->WaitAndRelease(0.1f);
-    if (BattleManager* manager = BattleManager::Shared()) manager->UnRegistSummon(host);
+    if (BattleRegistry* registry = BattleRegistry::Shared()) registry->UnRegistSummon(host);
 }
 
 }  // namespace Dunvarra::Battle

@@ -26,7 +26,7 @@ void AI_BasicEnemy::UpdateAimingTarget() {
     BattleManager* manager = BattleManager::Shared();
     Unit* host = _hostUnit.Get();
     if (manager == nullptr || host == nullptr) return;
-    Unit* ally = manager->GetNearestAlly(host->GetTransform().Position());
+    Unit* ally = manager->Registry().GetNearestAlly(host->GetTransform().Position());
     if (ally != nullptr &&
         !MagnitudeIsShorterThan(ally->GetTransform().Position() - host->GetTransform().Position(),
                                 NearAllyDistance))
@@ -80,7 +80,7 @@ void AI_BasicEnemy::DieAI() {
     Unit* host = _hostUnit.Get();
     if (host == nullptr) return;
     host->Release();
-    if (BattleManager* manager = BattleManager::Shared()) manager->UnRegistEnemy(host);
+    if (BattleRegistry* registry = BattleRegistry::Shared()) registry->UnRegistEnemy(host);
 }
 
 }  // namespace Dunvarra::Battle

@@ -6,6 +6,7 @@
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleStageLoop.h"
 #include "dunvarra/battle/summon/BattleEnemySummonManager.h"
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
@@ -140,7 +141,8 @@ void BattleCameraManager::UpdateCamDistance_WithEnemy() {
 
 void BattleCameraManager::Update() {
     if (_viewMode != E_CameraViewMode::Battle_Normal || _camRoutine.IsRunning()) return;
-    if (!BattleManager::Exists() || !BattleManager::Shared()->IsBattlePhase()) return;
+    const BattleStageLoop* stageLoop = BattleStageLoop::SharedOrNull();
+    if (stageLoop == nullptr || !stageLoop->IsBattlePhase()) return;
     UpdateCamDistance_WithEnemy();
 }
 

@@ -4,7 +4,7 @@
 
 #include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/battle/drops/DropFlight.h"
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleRegistry.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/E_BattleObjectType.h"
 #include "engine/GameObject.h"
@@ -45,8 +45,7 @@ void BattleDropItem::StartDrop() {
     if (Engine::Rigidbody* rigid = _rigid.Get()) rigid->SetIsKinematic(false);
     _isDropFinished = false;
     _isSuckingToEat = false;
-    if (BattleManager* manager = BattleManager::Exists() ? BattleManager::Shared() : nullptr)
-        manager->RegistDropItem(this);
+    if (BattleRegistry* registry = BattleRegistry::SharedOrNull()) registry->RegistDropItem(this);
     Spread();
     RunRoutine(CO_Drop());
 }
@@ -104,8 +103,7 @@ Engine::Routine BattleDropItem::CO_WaitAndEat() {
 
 void BattleDropItem::EatItem() {
     _isSuckingToEat = false;
-    if (BattleManager* manager = BattleManager::Exists() ? BattleManager::Shared() : nullptr)
-        manager->UnregistDropItem(this);
+    if (BattleRegistry* registry = BattleRegistry::SharedOrNull()) registry->UnregistDropItem(this);
     if (Engine::Rigidbody* rigid = _rigid.Get()) {
         rigid->SetIsKinematic(false);
         rigid->ResetInertiaTensor();
@@ -124,7 +122,7 @@ void BattleDropItem::OnDisable() {
     }
     // Taken back by its pool without being eaten (its effect's life ran out): a registry entry
     // would point at an object that the pool hands out again.
-    if (BattleManager::Exists()) BattleManager::Shared()->UnregistDropItem(this);
+    if (BattleRegistry* registry = BattleRegistry::SharedOrNull()) registry->UnregistDropItem(this);
 }
 
 void BattleDropItem::OnTriggerEnter(Engine::Collider& other) {

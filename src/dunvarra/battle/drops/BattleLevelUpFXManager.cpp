@@ -5,6 +5,7 @@
 #include "dunvarra/battle/drops/DropFlight.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleStageLoop.h"
 #include "dunvarra/battle/stage/E_GamePhase.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Player.h"
@@ -33,8 +34,8 @@ void BattleLevelUpFXManager::ShowLevelUpFX_Single(int newLevel) {
     Player* player = GetGameObject().GetComponent<Player>();
     if (player == nullptr) player = DropFlight::CurrentPlayer();
     if (player == nullptr) return;
-    const bool walking =
-        BattleManager::Exists() && BattleManager::Shared()->Phase() == E_GamePhase::BATTLE_WAITING_NEXT_WAVE;
+    const BattleStageLoop* stageLoop = BattleStageLoop::SharedOrNull();
+    const bool walking = stageLoop != nullptr && stageLoop->Phase() == E_GamePhase::BATTLE_WAITING_NEXT_WAVE;
     player->CreateEffect(walking ? "FX_LevelUp_Small" : "FX_LevelUp", Engine::Vector3(0.0f));
     // A shock wave around the player, wherever the bullet's anchor would have put it.
     if (Bullet* wave = player->CreateBullet("B_LevelUp_HitBox", Engine::Vector3(0.0f), Engine::Vector3(0.0f)))

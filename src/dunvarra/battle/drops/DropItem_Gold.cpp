@@ -1,6 +1,6 @@
 #include "dunvarra/battle/drops/DropItem_Gold.h"
 
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleStageLoop.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/io/Log.h"
 
@@ -28,8 +28,9 @@ void DropItem_Gold::EatItem() {
 
 // Gold left on the field goes to the player by itself once the fight of the stage is over.
 void DropItem_Gold::Update() {
-    if (_isSuckingToEat || !BattleManager::Exists()) return;
-    const E_GamePhase phase = BattleManager::Shared()->Phase();
+    const BattleStageLoop* stageLoop = _isSuckingToEat ? nullptr : BattleStageLoop::SharedOrNull();
+    if (stageLoop == nullptr) return;
+    const E_GamePhase phase = stageLoop->Phase();
     if (phase == E_GamePhase::BATTLE_STAGE_SKIPPING || phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE)
         StartEatToPlayer();
 }

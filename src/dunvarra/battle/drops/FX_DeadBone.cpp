@@ -2,7 +2,7 @@
 
 #include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/battle/drops/DropFlight.h"
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleRegistry.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/GameObject.h"
@@ -27,8 +27,7 @@ void FX_DeadBone::Awake() {
 void FX_DeadBone::StartDrop(const Engine::BigInt& rewardEXP) {
     _rewardEXP = rewardEXP;
     if (_rewardEXP == 0) return;
-    if (BattleManager* manager = BattleManager::Exists() ? BattleManager::Shared() : nullptr)
-        manager->RegistExpBones(this);
+    if (BattleRegistry* registry = BattleRegistry::SharedOrNull()) registry->RegistExpBones(this);
 }
 
 void FX_DeadBone::WaitAndStartEatToPlayer() {

@@ -4,7 +4,7 @@
 
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Unit.h, which needs it whole
 #include "dunvarra/battle/hud/BattleUI_AllyStatusSlot.h"
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleRegistry.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -14,9 +14,9 @@
 namespace Dunvarra::Battle {
 
 BattleUI_AllyStatusSlotContainer::~BattleUI_AllyStatusSlotContainer() {
-    if (BattleManager* manager = BattleManager::Exists() ? BattleManager::Shared() : nullptr) {
-        if (_registListener != 0) manager->OnAllyRegisted().RemoveListener(_registListener);
-        if (_unregistListener != 0) manager->OnAllyUnregisted().RemoveListener(_unregistListener);
+    if (BattleRegistry* registry = BattleRegistry::SharedOrNull()) {
+        if (_registListener != 0) registry->OnAllyRegisted().RemoveListener(_registListener);
+        if (_unregistListener != 0) registry->OnAllyUnregisted().RemoveListener(_unregistListener);
     }
 }
 
@@ -29,11 +29,11 @@ void BattleUI_AllyStatusSlotContainer::Init() {
     for (Engine::GameObject* child : children)
         Engine::Destroy(child);
     _allyStatusSlots.clear();
-    BattleManager* manager = BattleManager::Exists() ? BattleManager::Shared() : nullptr;
-    if (manager == nullptr || _registListener != 0) return;
-    _registListener = manager->OnAllyRegisted().AddListener([this](Unit* unit) { RegistAllySlot(unit); });
+    BattleRegistry* registry = BattleRegistry::SharedOrNull();
+    if (registry == nullptr || _registListener != 0) return;
+    _registListener = registry->OnAllyRegisted().AddListener([this](Unit* unit) { RegistAllySlot(unit); });
     _unregistListener =
-        manager->OnAllyUnregisted().AddListener([this](Unit* unit) { UnregistAllySlot(unit); });
+        registry->OnAllyUnregisted().AddListener([this](Unit* unit) { UnregistAllySlot(unit); });
 }
 
 BattleUI_AllyStatusSlot* BattleUI_AllyStatusSlotContainer::SlotOf(const Unit* unit) const {

@@ -7,7 +7,7 @@
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/hud/HudProjection.h"
 #include "dunvarra/battle/pool/PoolBase.h"
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleRegistry.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Camera.h"
@@ -89,7 +89,7 @@ void BattleHpBar::UpdatePosition(Unit* host) {
     if (!_isFollowHostPosition || host == nullptr || !host->IsAlive()) return;
     const Engine::Camera* camera = HudProjection::BattleCamera();
     if (camera == nullptr) return;
-    const bool isPlayer = BattleManager::Shared()->PlayerHash() == _hostUnitHash;
+    const bool isPlayer = BattleRegistry::Shared()->PlayerHash() == _hostUnitHash;
     GetTransform().SetLocalPosition(HudProjection::WorldToHud(
         *camera, GetTransform(), host->T_OverHead()->Position(), {0.0f, isPlayer ? -PlayerBarDrop : 0.0f}));
 }
@@ -109,7 +109,8 @@ void BattleHpBar::Hide() {
 void BattleHpBar::LateUpdate() {
     _hideTimer.ElapsedTime(TimeManager::deltaTime());
     if (!GetGameObject().ActiveSelf()) return;  // the time-out hid it
-    Unit* host = BattleManager::Exists() ? BattleManager::Shared()->GetUnitByHash(_hostUnitHash) : nullptr;
+    BattleRegistry* registry = BattleRegistry::SharedOrNull();
+    Unit* host = registry != nullptr ? registry->GetUnitByHash(_hostUnitHash) : nullptr;
     if (_isHideOnHostDead && (host == nullptr || !host->IsAlive())) {
         Hide();
         return;

@@ -60,8 +60,7 @@ const Engine::FacadeReset::Registrar battleManagerReset{"BattleManager", Engine:
 BattleManager::BattleManager() = default;
 
 BattleManager::BattleManager(Bindings bindings)
-    : LOG(bindings.LOG),
-      _camAni(bindings._camAni),
+    : _camAni(bindings._camAni),
       _player(bindings._player),
       _cameraManager(bindings._cameraManager),
       _summonManager(bindings._summonManager),
@@ -73,10 +72,10 @@ BattleManager::BattleManager(Bindings bindings)
       _t_BulletLayer(bindings._t_BulletLayer),
       _t_ItemLayer(bindings._t_ItemLayer),
       _t_EffectLayer(bindings._t_EffectLayer),
-      _t_GroundLayer(bindings._t_GroundLayer) {
+      _t_GroundLayer(bindings._t_GroundLayer),
+      _spawner(*this, bindings.LOG) {
     for (Engine::GameObject* background : bindings._backGrounds)
         _backGrounds.emplace_back(background);
-    _expBones.reserve(150);
 }
 
 BattleManager::~BattleManager() = default;
@@ -143,9 +142,7 @@ void BattleManager::RunStartUp() {
     if (_summonManager) _summonManager->Init();
 
     step("RefreshSummonsTimer");
-    _refreshSummonsInBattleTimer.SetRepeat(false);
-    _refreshSummonsInBattleTimer.AddAlarmListener([this] { RefreshSummonsInBattle_Proc(); });
-    _refreshSummonsInBattleTimer.SetAlarmTime(0.5f);
+    _spawner.InitRefreshTimer();
 
     if (!_player) Engine::Log::Error("<color=green>BattleManager에 Player가 Bind되어 있지 않습니다!</color>");
 
@@ -165,7 +162,7 @@ void BattleManager::RunStartUp() {
     step("SkillPreview.Init");
     if (_skillPreviewManager) _skillPreviewManager->Init(_player.Get());
     step("InitToastPopups");
-    InitToastPopups();
+    _toasts.InitToastPopups();
     step("OnTimeScaleChanged");
     _timeScaleListener =
         TimeManager::OnTimeScaleChanged().AddListener([this](float scale) { UpdateAllAnimSpeed(scale); });
@@ -184,7 +181,7 @@ void BattleManager::RunStartUp() {
     SetIsAuto(UserData::Battle().IsAutoBattle());
 
     step("RestartBattle");
-    RestartBattle();
+    _stageLoop.RestartBattle();
 }
 
 Engine::Routine BattleManager::Co_FrameHelperClear() {
@@ -194,33 +191,22 @@ Engine::Routine BattleManager::Co_FrameHelperClear() {
 
 void BattleManager::Update() {
     UpdateDevelopmentKeys();
-    // A player that died after the win (its slow motion, a shot still in flight) cannot walk on;
-    // the won stage is kept and the field restarts behind the fade, as after a boss stage.
-    if (_phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE && _player && !_player->IsAlive()) {
-        ChangePhase(E_GamePhase::BATTLE_STAGE_SKIPPING);
-    } else if (_phase == E_GamePhase::BATTLE_WAITING_NEXT_WAVE && _player &&
-               _player->GetTransform().Position().z > nextWaveStartZ) {
-        WaitAndAction(0.3f, [] {
-            if (BattleManager* manager = Shared()) manager->UnregistAndEatDropItems();
-        });
-        IncreaseClearedStage();
-        ChangePhase(E_GamePhase::BATTLE);
-    }
-    _refreshSummonsInBattleTimer.ElapsedTime(TimeManager::deltaTime());
+    _stageLoop.Update();
+    _spawner.Update();
 }
 
 void BattleManager::UpdateDevelopmentKeys() {
     if (!Kelvaro::BuildTools::BuildSetting::IS_DEV()) return;
     using Engine::Input;
     using Engine::KeyCode;
-    if (Input::GetKeyDown(KeyCode::Q) && _phase == E_GamePhase::BATTLE) {
+    if (Input::GetKeyDown(KeyCode::Q) && _stageLoop.IsBattlePhase()) {
         Engine::Log::Error("Clear");
-        StageClear(nullptr);
+        _stageLoop.StageClear(nullptr);
     }
-    if (Input::GetKeyDown(KeyCode::E) && _phase == E_GamePhase::BATTLE) {
+    if (Input::GetKeyDown(KeyCode::E) && _stageLoop.IsBattlePhase()) {
         Engine::Log::Error("Clear Back");
-        SetCurStage(CurStage() - 2);
-        StageClear(nullptr);
+        BattleStageLoop::SetCurStage(BattleStageLoop::CurStage() - 2);
+        _stageLoop.StageClear(nullptr);
     }
     if (Input::GetKeyDown(KeyCode::A)) SetIsAuto(!_isAuto);
     if (Input::GetKeyDown(KeyCode::S) && _player) _player->SwapToNextWeapon();
@@ -258,24 +244,11 @@ Battle::Tracker* BattleManager::Tracker() const {
     return _cameraManager ? _cameraManager->GetTracker() : nullptr;
 }
 
-int BattleManager::PlayerHash() {
-    if (_playerHash == 0 && _player) _playerHash = _player->Hash();
-    return _playerHash;
-}
-
 void BattleManager::SetIsAuto(bool value) {
     _isAuto = value;
     if (_battleUiMain) _battleUiMain->SetAutoButtonHighlight(value);
     UserData::Battle().SetIsAutoBattle(value);
     UserData::Save(Type::Battle);
-}
-
-int BattleManager::CurStage() {
-    return UserData::Battle().Stage();
-}
-
-void BattleManager::SetCurStage(int value) {
-    UserData::Battle().SetStage(value);
 }
 
 void BattleManager::WaitAndAction(float waitTime, std::function<void()> onFinish) {
@@ -325,40 +298,6 @@ void BattleManager::ChangeBG() {
 
 void BattleManager::RefreshEquippedWeapon() {
     if (_player) _player->RefreshEquippedWeapon();
-}
-
-void BattleManager::InitToastPopups() {
-    // The toast template belongs to the menus; until they exist toasts go to the popup manager only.
-    if (!Engine::Templates::Exists(ToastPopupPath)) return;
-    MonoPool::CreatePool(ToastPopupPool, ToastPopupPath, 10);
-}
-
-void BattleManager::CreateToastPopup(std::string_view content, Common::E_ItemType itemType,
-                                     std::string_view itemAmount) {
-    std::string_view colour = Config::Color_White;
-    std::string sprite;
-    const SO_ConfigData* config = Common::LocalDataManager::SO_Config();
-    if (itemType == Common::E_ItemType::GOLD) {
-        colour = Config::Color_Gold;
-        if (config != nullptr) sprite = config->Sprite_Gold;
-    } else if (itemType == Common::E_ItemType::GEM) {
-        colour = Config::Color_Gem;
-        if (config != nullptr) sprite = config->Sprite_Gem;
-    }
-    const std::string text =
-        "<color=#" + std::string(colour) + ">" + std::string(itemAmount) + "</color> " + std::string(content);
-    CreateToastPopup(text, sprite);
-}
-
-void BattleManager::CreateToastPopup(std::string_view content, const std::string& itemSprite) {
-    Engine::GameObject* toast = MonoPool::CreateObj(ToastPopupPool);
-    if (toast == nullptr) {
-        Engine::Log::Error("토스트팝업 풀이 없습니다.");
-        return;
-    }
-    if (_outgameUiMain && _outgameUiMain->RT_ToastPopupContainer() != nullptr)
-        toast->GetTransform().SetParent(_outgameUiMain->RT_ToastPopupContainer(), false);
-    if (auto* popup = toast->GetComponent<UI::ToastPopup>()) popup->Pop(content, itemSprite);
 }
 
 }  // namespace Dunvarra::Battle

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dunvarra/battle/stage/BattleFader.h"
+#include "dunvarra/battle/stage/BattleRegistry.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
+#include "dunvarra/battle/stage/BattleStageLoop.h"
+#include "dunvarra/battle/stage/BattleToasts.h"
 #include "dunvarra/battle/stage/E_GamePhase.h"
-#include "dunvarra/battle/unit/UnitStat.h"
 #include "dunvarra/common/E_ItemType.h"
-#include "dunvarra/common/GameTimer.h"
 #include "engine/Behaviour.h"
 #include "engine/BigInt.h"
 #include "engine/Event.h"
@@ -44,10 +46,12 @@ class DropItem_Weapon;
 class DropItem_Gold;
 enum class E_Camp : int;
 
-/// The controller of the game scene: runs its start-up, the phase machine and the stage loop,
-/// keeps the registries of living enemies, summons, experience bones and drop items, and is the
-/// one way battle code creates objects and asks for targets. One per game scene, reached through
-/// Shared().
+/// The controller of the game scene: holds what the scene binds, runs the start-up and the
+/// per-frame step, and owns the parts the battle runs on: the registries and target queries
+/// (BattleRegistry), the creation of objects (BattleSpawner), the phase machine and stage loop
+/// (BattleStageLoop), the fades (BattleFader) and the toasts (BattleToasts). One per game scene,
+/// reached through Shared(); each part is also reached on its own (BattleRegistry::Shared() ...).
+/// The members below that only forward keep the manager's own names working for its callers.
 class BattleManager : public Engine::Behaviour {
 public:
     /// What the scene binds; the manager never writes these.
@@ -69,13 +73,8 @@ public:
         std::vector<Engine::GameObject*> _backGrounds;
     };
 
-    /// Holds a unit and its squared distance while GetNearEnemies sorts.
-    struct UnitLengthPair {
-        Unit* unit = nullptr;
-        float Length = 0.0f;
-    };
-
-    using UnitEvent = Engine::Event<Unit*>;
+    using UnitLengthPair = BattleRegistry::UnitLengthPair;
+    using UnitEvent = BattleRegistry::UnitEvent;
 
     BattleManager();
     explicit BattleManager(Bindings bindings);
@@ -87,9 +86,17 @@ public:
     static bool Exists();
     /// The names of the start-up steps of the last scene start, in the order they ran.
     static const std::vector<std::string>& StartUpSteps();
+    /// The part `part` of the scene's manager; null when there is none, with Shared's error
+    /// unless `logMissing` is false.
+    template <typename Part>
+    static Part* SharedPart(Part& (BattleManager::*part)(), bool logMissing = true) {
+        if (!logMissing && !Exists()) return nullptr;
+        BattleManager* manager = Shared();
+        return manager != nullptr ? &(manager->*part)() : nullptr;
+    }
 
-    static constexpr std::string_view ToastPopupPool = "Toast_Popup";
-    static constexpr std::string_view ToastPopupPath = "Prefabs/UIs/Toast_Popup";
+    static constexpr std::string_view ToastPopupPool = BattleToasts::ToastPopupPool;
+    static constexpr std::string_view ToastPopupPath = BattleToasts::ToastPopupPath;
 
     // Engine lifecycle: creation sets the shared instance, the scene start runs the start-up.
     void Awake() override;
@@ -99,11 +106,18 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    // Read-only accessors.
+    // The parts.
+    BattleRegistry& Registry() { return _registry; }
+    const BattleRegistry& Registry() const { return _registry; }
+    BattleSpawner& Spawner() { return _spawner; }
+    BattleStageLoop& StageLoop() { return _stageLoop; }
+    const BattleStageLoop& StageLoop() const { return _stageLoop; }
+    BattleFader& Fader() { return _fader; }
+    BattleToasts& Toasts() { return _toasts; }
+
+    // What the scene binds.
     Engine::Camera* MainCam() const;
     Battle::Player* Player() const { return _player.Get(); }
-    /// The instance id of the player's object; computed on first use, 0 without a player.
-    int PlayerHash();
     BattleCameraManager* CameraManager() const { return _cameraManager.Get(); }
     BattleEnemySummonManager* SummonManager() const { return _summonManager.Get(); }
     Battle::Tracker* Tracker() const;
@@ -116,43 +130,13 @@ public:
     Engine::Transform* T_ItemLayer() const { return _t_ItemLayer.Get(); }
     Engine::Transform* T_EffectLayer() const { return _t_EffectLayer.Get(); }
     Engine::Transform* T_GroundLayer() const { return _t_GroundLayer.Get(); }
-    E_GamePhase Phase() const { return _phase; }
-    bool IsBattlePhase() const { return _phase == E_GamePhase::BATTLE; }
-    /// New lists, in instance-id order.
-    std::vector<Unit*> Enemies() const;
-    std::vector<Unit*> Allies() const;
-    std::vector<BattleDropItem*> DropItmes() const;
-    /// Counts without copying, for reports and tests.
-    int EnemyCount() const { return static_cast<int>(_enemies.size()); }
-    int AllyCount() const { return static_cast<int>(_allies.size()); }
     int BackgroundIndex() const { return __curBgIndex; }
-    float NextWaveStartZ() const { return nextWaveStartZ; }
-
-    UnitEvent& OnEnemyRegisted() { return _onEnemyRegisted; }
-    UnitEvent& OnEnemyUnregisted() { return _onEnemyUnregisted; }
-    UnitEvent& OnAllyRegisted() { return _onAllyRegisted; }
-    UnitEvent& OnAllyUnregisted() { return _onAllyUnregisted; }
 
     bool IsAuto() const { return _isAuto; }
     /// Also lights the HUD's auto button and saves the battle section.
     void SetIsAuto(bool value);
-    /// The stage being played, kept in the user data's battle section. Setting does not save.
-    static int CurStage();
-    static void SetCurStage(int value);
-
-    // The phase machine and the stage loop.
-    void ChangePhase(E_GamePhase phase);
-    /// Clears the field and enters BATTLE_STARTING.
-    void RestartBattle();
-    /// Locks the controls, waits 1.5 s, fades out, restarts.
-    void FadeOutAndRestartBattle();
-    /// Ends a won stage; only in BATTLE. `lastHitUnit` may be null.
-    void StageClear(Unit* lastHitUnit);
-    /// Advances the stage unless it is the last milestone's; saves battle then currency.
-    void IncreaseClearedStage();
-    /// Stage penalty and phase change; only in BATTLE.
-    void TimeOut();
-    void Defeat();
+    void ChangeBG();
+    void RefreshEquippedWeapon();
 
     /// Calls `onFinish` after `waitTime` seconds of engine time (not slowed by slow motion), on a
     /// routine of the shared manager that phase changes do not cancel.
@@ -162,88 +146,119 @@ public:
     static bool RateCheck(float rate);
     void UpdateAllAnimSpeed(float _timeScale);
 
-    // Creation.
+    // Forwarded to the stage loop.
+    E_GamePhase Phase() const { return _stageLoop.Phase(); }
+    bool IsBattlePhase() const { return _stageLoop.IsBattlePhase(); }
+    float NextWaveStartZ() const { return _stageLoop.NextWaveStartZ(); }
+    static int CurStage() { return BattleStageLoop::CurStage(); }
+    static void SetCurStage(int value) { BattleStageLoop::SetCurStage(value); }
+    void ChangePhase(E_GamePhase phase) { _stageLoop.ChangePhase(phase); }
+    void RestartBattle() { _stageLoop.RestartBattle(); }
+    void FadeOutAndRestartBattle() { _stageLoop.FadeOutAndRestartBattle(); }
+    void StageClear(Unit* lastHitUnit) { _stageLoop.StageClear(lastHitUnit); }
+    void IncreaseClearedStage() { _stageLoop.IncreaseClearedStage(); }
+    void TimeOut() { _stageLoop.TimeOut(); }
+    void Defeat() { _stageLoop.Defeat(); }
+
+    // Forwarded to the spawner.
     Bullet* CreateBullet(std::string_view bulletID, Unit* hostUnit, const Engine::Vector3& lookVectorOverride,
-                         const Engine::Vector3& forcePosition);
+                         const Engine::Vector3& forcePosition) {
+        return _spawner.CreateBullet(bulletID, hostUnit, lookVectorOverride, forcePosition);
+    }
     Effect* CreateEffect(std::string_view effectID, const Engine::Vector3& startPos,
-                         const Engine::Vector3& lookVector);
-    /// Opens a summon spot at `startPos` that creates the enemy a moment later.
-    void SummonEnemy(std::string_view unitId, const Engine::Vector3& startPos);
-    /// An enemy from the unit pool with the stage's stats, registered; null when none can be made.
-    Unit* CreateEnemy(std::string_view unitID, const Engine::Vector3& startPos, bool isBoss);
+                         const Engine::Vector3& lookVector) {
+        return _spawner.CreateEffect(effectID, startPos, lookVector);
+    }
+    void SummonEnemy(std::string_view unitId, const Engine::Vector3& startPos) {
+        _spawner.SummonEnemy(unitId, startPos);
+    }
+    Unit* CreateEnemy(std::string_view unitID, const Engine::Vector3& startPos, bool isBoss) {
+        return _spawner.CreateEnemy(unitID, startPos, isBoss);
+    }
     void SummonSummon(std::string_view summonId, const Engine::Vector3& startPos,
-                      const Engine::Vector3& lookVec);
-    /// A summon from the unit pool with its record's numbers, registered; null when none can be made.
+                      const Engine::Vector3& lookVec) {
+        _spawner.SummonSummon(summonId, startPos, lookVec);
+    }
     Unit* CreateSummon(std::string_view summonId, const Engine::Vector3& startPos,
-                       const Engine::Vector3& lookVec);
-    /// The equipped summons are rebuilt 0.5 s of battle time later.
-    void RefreshSummonsInBattle();
-    void RefreshEquippedWeapon();
-    Engine::Vector3 GetSummonAlignPos(Summon* summonUnit);
-    Engine::Vector3 GetSummonAlignPos(std::string_view summonId);
-    Engine::Vector3 GetSummonAlignPos(std::string_view summonId, bool isRange);
-    DropItem_Weapon* CreateDropWeapon(std::string_view weaponKey, const Engine::Vector3& startPos);
-    DropItem_Gold* CreateDropGold(const Engine::BigInt& rewardAmount, const Engine::Vector3& startPos);
+                       const Engine::Vector3& lookVec) {
+        return _spawner.CreateSummon(summonId, startPos, lookVec);
+    }
+    void RefreshSummonsInBattle() { _spawner.RefreshSummonsInBattle(); }
+    Engine::Vector3 GetSummonAlignPos(Summon* summonUnit) { return _spawner.GetSummonAlignPos(summonUnit); }
+    Engine::Vector3 GetSummonAlignPos(std::string_view summonId) {
+        return _spawner.GetSummonAlignPos(summonId);
+    }
+    Engine::Vector3 GetSummonAlignPos(std::string_view summonId, bool isRange) {
+        return _spawner.GetSummonAlignPos(summonId, isRange);
+    }
+    DropItem_Weapon* CreateDropWeapon(std::string_view weaponKey, const Engine::Vector3& startPos) {
+        return _spawner.CreateDropWeapon(weaponKey, startPos);
+    }
+    DropItem_Gold* CreateDropGold(const Engine::BigInt& rewardAmount, const Engine::Vector3& startPos) {
+        return _spawner.CreateDropGold(rewardAmount, startPos);
+    }
+    void ReleaseAllBullets() { _spawner.ReleaseAllBullets(); }
+    void ReleaseAllEffects() { _spawner.ReleaseAllEffects(); }
 
-    // Registries, keyed by the unit's instance id; misuse is logged and ignored.
-    void RegistEnemy(Unit* e);
-    void UnRegistEnemy(Unit* e);
-    void RegistSummon(Unit* e);
-    void UnRegistSummon(Unit* e);
-    void RegistExpBones(FX_DeadBone* fx);
-    void UnregistAndEatExpBones();
-    void RegistDropItem(BattleDropItem* dropItem);
-    void UnregistDropItem(BattleDropItem* dropItem);
-    void UnregistAndEatDropItems();
-
-    // Target queries; distances are between world positions.
-    /// Ties keep the earlier enemy in instance-id order; null when there is none.
-    Unit* GetNearestEnemy(const Engine::Vector3& targetPos) const;
-    /// Enemies with squared distance below rangeLimit² (all when rangeLimit is -1), nearest first,
-    /// at most countLimit (none when countLimit <= 0).
+    // Forwarded to the registries.
+    std::vector<Unit*> Enemies() const { return _registry.Enemies(); }
+    std::vector<Unit*> Allies() const { return _registry.Allies(); }
+    std::vector<BattleDropItem*> DropItmes() const { return _registry.DropItmes(); }
+    int EnemyCount() const { return _registry.EnemyCount(); }
+    int AllyCount() const { return _registry.AllyCount(); }
+    UnitEvent& OnEnemyRegisted() { return _registry.OnEnemyRegisted(); }
+    UnitEvent& OnEnemyUnregisted() { return _registry.OnEnemyUnregisted(); }
+    UnitEvent& OnAllyRegisted() { return _registry.OnAllyRegisted(); }
+    UnitEvent& OnAllyUnregisted() { return _registry.OnAllyUnregisted(); }
+    int PlayerHash() { return _registry.PlayerHash(); }
+    void RegistEnemy(Unit* e) { _registry.RegistEnemy(e); }
+    void UnRegistEnemy(Unit* e) { _registry.UnRegistEnemy(e); }
+    void RegistSummon(Unit* e) { _registry.RegistSummon(e); }
+    void UnRegistSummon(Unit* e) { _registry.UnRegistSummon(e); }
+    void RegistExpBones(FX_DeadBone* fx) { _registry.RegistExpBones(fx); }
+    void UnregistAndEatExpBones() { _registry.UnregistAndEatExpBones(); }
+    void RegistDropItem(BattleDropItem* dropItem) { _registry.RegistDropItem(dropItem); }
+    void UnregistDropItem(BattleDropItem* dropItem) { _registry.UnregistDropItem(dropItem); }
+    void UnregistAndEatDropItems() { _registry.UnregistAndEatDropItems(); }
+    Unit* GetNearestEnemy(const Engine::Vector3& targetPos) const {
+        return _registry.GetNearestEnemy(targetPos);
+    }
     std::vector<UnitLengthPair> GetNearEnemies(const Engine::Vector3& targetPos, float rangeLimit,
-                                               int countLimit) const;
+                                               int countLimit) const {
+        return _registry.GetNearEnemies(targetPos, rangeLimit, countLimit);
+    }
     Unit* GetNearestEnemy_InNearPlayer(const Engine::Vector3& targetPos, const Engine::Vector3& playerPos,
-                                       float limitRangeWithPlayer) const;
-    /// The player unless a summon is strictly closer.
-    Unit* GetNearestAlly(const Engine::Vector3& targetPos) const;
-    Unit* GetUnitByHash(int unitHash);
+                                       float limitRangeWithPlayer) const {
+        return _registry.GetNearestEnemy_InNearPlayer(targetPos, playerPos, limitRangeWithPlayer);
+    }
+    Unit* GetNearestAlly(const Engine::Vector3& targetPos) const {
+        return _registry.GetNearestAlly(targetPos);
+    }
+    Unit* GetUnitByHash(int unitHash) { return _registry.GetUnitByHash(unitHash); }
+    void KillAllEnemies() { _registry.KillAllEnemies(); }
+    void ReleaseAllEnemies() { _registry.ReleaseAllEnemies(); }
+    void ReleaseAllAllies() { _registry.ReleaseAllAllies(); }
 
-    void KillAllEnemies();
-    void ReleaseAllEnemies();
-    void ReleaseAllAllies();
-    void ReleaseAllBullets();
-    void ReleaseAllEffects();
-    void ChangeBG();
-
-    void InitToastPopups();
-    void CreateToastPopup(std::string_view content, Common::E_ItemType itemType, std::string_view itemAmount);
-    void CreateToastPopup(std::string_view content, const std::string& itemSprite);
+    // Forwarded to the toasts.
+    void InitToastPopups() { _toasts.InitToastPopups(); }
+    void CreateToastPopup(std::string_view content, Common::E_ItemType itemType,
+                          std::string_view itemAmount) {
+        _toasts.CreateToastPopup(content, itemType, itemAmount);
+    }
+    void CreateToastPopup(std::string_view content, const std::string& itemSprite) {
+        _toasts.CreateToastPopup(content, itemSprite);
+    }
 
 private:
     void RunStartUp();
-    void RefreshSummonsInBattle_Proc();
-    void PreCalcUnitStat_OfStage(int stage);
     void UpdateDevelopmentKeys();
     /// The development key D: the upgrade panel on its level purchase, the weapon skills hidden.
     void ShowUpgradePanel();
-    void EnterBattleStarting();
-    void EnterBattle();
-    void EnterBattleWin();
-    void EnterStageSkipping();
-    void EnterWaitingNextWave();
-    void EnterDefeatOrTimeOut(std::string_view toastKey);
-    void ApplyStagePenaltyAndSave();
-    void SetControlsInteractable(bool interactable);
-    void FadeIn(std::function<void()> onFullyFadedIn);
-    void FadeOut(std::function<void()> onFullyFadedOut);
     static Engine::Routine CO_WaitAndAction(float waitTime, std::function<void()> onFinish);
     static Engine::Routine Co_FrameHelperClear();
 
-    bool LOG = false;
     Engine::Ref<Engine::Animator> _camAni;
     Engine::Ref<Battle::Player> _player;
-    int _playerHash = 0;
     Engine::Ref<BattleCameraManager> _cameraManager;
     Engine::Ref<BattleEnemySummonManager> _summonManager;
     Engine::Ref<BattleSkillPreview> _skillPreviewManager;
@@ -258,22 +273,13 @@ private:
     bool _isAuto = false;
     std::vector<Engine::Ref<Engine::GameObject>> _backGrounds;
     int __curBgIndex = 0;
-    E_GamePhase _phase = E_GamePhase::BATTLE_STARTING;
-    // Pooled objects live for the whole run, so the registries hold plain pointers; ordered maps
-    // give the instance-id order every query and release relies on.
-    std::map<int, Unit*> _enemies;
-    std::map<int, Unit*> _allies;
-    std::vector<FX_DeadBone*> _expBones;
-    std::map<int, BattleDropItem*> _dropItems;
-    Common::GameTimer _refreshSummonsInBattleTimer;
-    UnitEvent _onEnemyRegisted;
-    UnitEvent _onEnemyUnregisted;
-    UnitEvent _onAllyRegisted;
-    UnitEvent _onAllyUnregisted;
-    float nextWaveStartZ = 0.0f;
-    int __calced_stage = -1;
-    UnitStat __calced_unitStat;
     Engine::ListenerId _timeScaleListener = 0;
+    // The parts read the bindings above through the manager, so they come after them.
+    BattleRegistry _registry{*this};
+    BattleSpawner _spawner{*this, false};
+    BattleStageLoop _stageLoop{*this};
+    BattleFader _fader{*this};
+    BattleToasts _toasts{*this};
 };
 
 }  // namespace Dunvarra::Battle

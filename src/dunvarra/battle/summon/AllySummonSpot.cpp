@@ -1,6 +1,7 @@
 #include "dunvarra/battle/summon/AllySummonSpot.h"
 
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
 #include "engine/Transform.h"
 
 namespace Dunvarra::Battle {
@@ -11,11 +12,11 @@ void AllySummonSpot::StartSummon(std::string_view id, const Engine::Vector3& loo
     const Engine::Ref<AllySummonSpot> self(this);
     BattleManager::WaitAndAction(_summonWaitTime, [self, lookVec] {
         AllySummonSpot* spot = self.Get();
-        BattleManager* manager = BattleManager::Shared();
-        if (spot == nullptr || manager == nullptr || spot->_summonID.empty()) return;
+        BattleSpawner* spawner = BattleSpawner::Shared();
+        if (spot == nullptr || spawner == nullptr || spot->_summonID.empty()) return;
         const std::string summonId = std::move(spot->_summonID);
         spot->_summonID.clear();
-        manager->CreateSummon(summonId, spot->GetTransform().Position(), lookVec);
+        spawner->CreateSummon(summonId, spot->GetTransform().Position(), lookVec);
     });
 }
 

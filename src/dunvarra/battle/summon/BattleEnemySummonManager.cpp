@@ -7,6 +7,8 @@
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleRegistry.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
@@ -47,8 +49,8 @@ void BattleEnemySummonManager::Init() {
     _isInitialized = true;
     _summonTimer.SetRepeat(true);
     _summonTimer.AddAlarmListener([this] { SummonEnemyWave(); });
-    if (BattleManager* manager = BattleManager::Shared())
-        _killListener = manager->OnEnemyUnregisted().AddListener([this](Unit* e) { IncreaseKillCount(e); });
+    if (BattleRegistry* registry = BattleRegistry::Shared())
+        _killListener = registry->OnEnemyUnregisted().AddListener([this](Unit* e) { IncreaseKillCount(e); });
     if (_summonAreaObj) {
         const Engine::Transform& area = _summonAreaObj->GetTransform();
         const Engine::Vector3 at = area.Position();
@@ -64,8 +66,8 @@ void BattleEnemySummonManager::Init() {
 
 void BattleEnemySummonManager::OnDestroy() {
     if (_killListener == 0) return;
-    if (BattleManager* manager = BattleManager::Shared())
-        manager->OnEnemyUnregisted().RemoveListener(_killListener);
+    if (BattleRegistry* registry = BattleRegistry::Shared())
+        registry->OnEnemyUnregisted().RemoveListener(_killListener);
     _killListener = 0;
 }
 
@@ -180,7 +182,7 @@ void BattleEnemySummonManager::BurstOut(Unit& unit, const Engine::Vector3& look)
 }
 
 Engine::Routine BattleEnemySummonManager::CO_SummonEnemy_Stage1(BattleEnemySummonManager* self) {
-    if (BattleManager* manager = BattleManager::Shared()) {
+    if (BattleSpawner* spawner = BattleSpawner::Shared()) {
         const Engine::Vector3 portal = self->PortalPosition();
         // One shared sideways lean, so the pair leaves the gate together.
         const Engine::Vector3 look{Engine::Random::Range(-0.3f, 0.3f), 0.0f, -1.0f};
@@ -190,7 +192,7 @@ Engine::Routine BattleEnemySummonManager::CO_SummonEnemy_Stage1(BattleEnemySummo
             int maxHp;
         } elites[] = {{"E_Tanker_Elite", 2.0f, 150}, {"E_Ranged_Elite", 3.0f, 50}};
         for (const auto& elite : elites) {
-            Unit* unit = manager->CreateEnemy(elite.id, {portal.x, portal.y, portal.z + elite.dz}, false);
+            Unit* unit = spawner->CreateEnemy(elite.id, {portal.x, portal.y, portal.z + elite.dz}, false);
             if (unit == nullptr) continue;
             unit->Stat().MaxHp = elite.maxHp;
             unit->RefillFullHp();
@@ -266,7 +268,7 @@ E_EnemyType BattleEnemySummonManager::RandomType() {
 
 void BattleEnemySummonManager::SummonUnit(E_EnemyType type, const Engine::Vector3& startPos) {
     if (type == E_EnemyType::None) return;
-    if (BattleManager* manager = BattleManager::Shared()) manager->SummonEnemy(EnemyTypeKey(type), startPos);
+    if (BattleSpawner* spawner = BattleSpawner::Shared()) spawner->SummonEnemy(EnemyTypeKey(type), startPos);
 }
 
 void BattleEnemySummonManager::SummonRandomUnit(const Engine::Vector3& startPos) {
@@ -274,9 +276,9 @@ void BattleEnemySummonManager::SummonRandomUnit(const Engine::Vector3& startPos)
 }
 
 Unit* BattleEnemySummonManager::CreateUnit(E_EnemyType type, const Engine::Vector3& startPos) {
-    BattleManager* manager = BattleManager::Shared();
-    if (type == E_EnemyType::None || manager == nullptr) return nullptr;
-    return manager->CreateEnemy(EnemyTypeKey(type), startPos, false);
+    BattleSpawner* spawner = BattleSpawner::Shared();
+    if (type == E_EnemyType::None || spawner == nullptr) return nullptr;
+    return spawner->CreateEnemy(EnemyTypeKey(type), startPos, false);
 }
 
 Unit* BattleEnemySummonManager::CreateRandomUnit(const Engine::Vector3& startPos) {

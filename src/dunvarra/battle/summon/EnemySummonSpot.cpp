@@ -1,6 +1,7 @@
 #include "dunvarra/battle/summon/EnemySummonSpot.h"
 
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
 
@@ -16,11 +17,11 @@ void EnemySummonSpot::StartSummon(std::string_view id) {
     const Engine::Ref<EnemySummonSpot> self(this);
     BattleManager::WaitAndAction(_summonWaitTime, [self] {
         EnemySummonSpot* spot = self.Get();
-        BattleManager* manager = BattleManager::Shared();
-        if (spot == nullptr || manager == nullptr || spot->_summonEnemyID.empty()) return;
+        BattleSpawner* spawner = BattleSpawner::Shared();
+        if (spot == nullptr || spawner == nullptr || spot->_summonEnemyID.empty()) return;
         const std::string unitId = std::move(spot->_summonEnemyID);
         spot->_summonEnemyID.clear();
-        manager->CreateEnemy(unitId, spot->GetTransform().Position(), false);
+        spawner->CreateEnemy(unitId, spot->GetTransform().Position(), false);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "dunvarra/battle/weapon/SKO_SK_RV_2.h"
 
-#include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleRegistry.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Transform.h"
 #include "kelvaro/statics/BulletInfo.h"
@@ -24,9 +24,9 @@ void SKO_SK_RV_2::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
 
 void SKO_SK_RV_2::QueueTargets(const Unit& host) {
     _targetQueue.clear();
-    BattleManager* manager = BattleManager::Shared();
-    if (manager == nullptr) return;
-    const auto nearest = manager->GetNearEnemies(host.GetTransform().Position(), -1.0f, TargetCount);
+    BattleRegistry* registry = BattleRegistry::Shared();
+    if (registry == nullptr) return;
+    const auto nearest = registry->GetNearEnemies(host.GetTransform().Position(), -1.0f, TargetCount);
     if (nearest.empty()) return;
     // Fewer enemies than shots: the same ones again, in the same order, round and round.
     for (std::size_t i = 0; _targetQueue.size() < static_cast<std::size_t>(ShotCount); ++i)
@@ -37,10 +37,10 @@ void SKO_SK_RV_2::FireSingleSkillBullet(int bulletIndex) {
     Unit* host = HostUnit();
     if (bulletIndex != FireEventIndex || host == nullptr || _shotsLeft <= 0) return;
     --_shotsLeft;
-    BattleManager* manager = BattleManager::Shared();
+    BattleRegistry* registry = BattleRegistry::Shared();
     Unit* target = nullptr;
     if (!_targetQueue.empty()) {
-        if (manager != nullptr) target = manager->GetUnitByHash(_targetQueue.front());
+        if (registry != nullptr) target = registry->GetUnitByHash(_targetQueue.front());
         _targetQueue.pop_front();
     }
     if (target != nullptr && target->IsAlive()) {

@@ -1,10 +1,9 @@
-// BattleManager's registries of living units, bones and drop items, and its target queries.
+#include "dunvarra/battle/stage/BattleRegistry.h"
+
 #include <algorithm>
 #include <string>
 
 #include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
-#include "dunvarra/battle/combat/Bullet.h"
-#include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/battle/drops/BattleDropItem.h"
 #include "dunvarra/battle/drops/FX_DeadBone.h"
 #include "dunvarra/battle/stage/BattleManager.h"
@@ -35,15 +34,32 @@ std::vector<Unit*> Values(const Map& map) {
 }
 }  // namespace
 
-std::vector<Unit*> BattleManager::Enemies() const {
+BattleRegistry::BattleRegistry(BattleManager& scene) : _scene(scene) {
+    _expBones.reserve(150);
+}
+
+BattleRegistry* BattleRegistry::Shared() {
+    return BattleManager::SharedPart(&BattleManager::Registry);
+}
+
+BattleRegistry* BattleRegistry::SharedOrNull() {
+    return BattleManager::SharedPart(&BattleManager::Registry, false);
+}
+
+int BattleRegistry::PlayerHash() {
+    if (_playerHash == 0 && _scene.Player() != nullptr) _playerHash = _scene.Player()->Hash();
+    return _playerHash;
+}
+
+std::vector<Unit*> BattleRegistry::Enemies() const {
     return Values(_enemies);
 }
 
-std::vector<Unit*> BattleManager::Allies() const {
+std::vector<Unit*> BattleRegistry::Allies() const {
     return Values(_allies);
 }
 
-std::vector<BattleDropItem*> BattleManager::DropItmes() const {
+std::vector<BattleDropItem*> BattleRegistry::DropItmes() const {
     std::vector<BattleDropItem*> items;
     items.reserve(_dropItems.size());
     for (const auto& [id, item] : _dropItems)
@@ -51,7 +67,7 @@ std::vector<BattleDropItem*> BattleManager::DropItmes() const {
     return items;
 }
 
-void BattleManager::RegistEnemy(Unit* e) {
+void BattleRegistry::RegistEnemy(Unit* e) {
     if (e == nullptr) {
         Engine::Log::Error("Null 인 Enemy 를 Regist 하려 합니다!!");
         return;
@@ -67,7 +83,7 @@ void BattleManager::RegistEnemy(Unit* e) {
     _onEnemyRegisted.Invoke(e);
 }
 
-void BattleManager::UnRegistEnemy(Unit* e) {
+void BattleRegistry::UnRegistEnemy(Unit* e) {
     if (e == nullptr) {
         Engine::Log::Error("Null 인 Enemy 를 UnRegist 하려 합니다!!");
         return;
@@ -79,7 +95,7 @@ void BattleManager::UnRegistEnemy(Unit* e) {
     _onEnemyUnregisted.Invoke(e);
 }
 
-void BattleManager::RegistSummon(Unit* e) {
+void BattleRegistry::RegistSummon(Unit* e) {
     if (e == nullptr) {
         Engine::Log::Error("Null 인 Ally 를 Regist 하려 합니다!!");
         return;
@@ -95,7 +111,7 @@ void BattleManager::RegistSummon(Unit* e) {
     _onAllyRegisted.Invoke(e);
 }
 
-void BattleManager::UnRegistSummon(Unit* e) {
+void BattleRegistry::UnRegistSummon(Unit* e) {
     if (e == nullptr) {
         Engine::Log::Error("Null 인 Ally 를 UnRegist 하려 합니다!!");
         return;
@@ -107,17 +123,17 @@ void BattleManager::UnRegistSummon(Unit* e) {
     _onAllyUnregisted.Invoke(e);
 }
 
-void BattleManager::RegistExpBones(FX_DeadBone* fx) {
+void BattleRegistry::RegistExpBones(FX_DeadBone* fx) {
     if (fx != nullptr) _expBones.push_back(fx);
 }
 
-void BattleManager::UnregistAndEatExpBones() {
+void BattleRegistry::UnregistAndEatExpBones() {
     for (FX_DeadBone* bone : _expBones)
         bone->WaitAndStartEatToPlayer();
     _expBones.clear();
 }
 
-void BattleManager::RegistDropItem(BattleDropItem* dropItem) {
+void BattleRegistry::RegistDropItem(BattleDropItem* dropItem) {
     if (dropItem == nullptr) {
         Engine::Log::Error("Null 인 dropItem 를 Regist 하려 합니다!!");
         return;
@@ -127,7 +143,7 @@ void BattleManager::RegistDropItem(BattleDropItem* dropItem) {
         Engine::Log::Error("리스트에 이미 있는 dropItem 를 Regist 하려 합니다!! : id = " + IdText(id));
 }
 
-void BattleManager::UnregistDropItem(BattleDropItem* dropItem) {
+void BattleRegistry::UnregistDropItem(BattleDropItem* dropItem) {
     if (dropItem == nullptr) {
         Engine::Log::Error("Null 인 dropItem 를 UnRegist 하려 합니다!!");
         return;
@@ -135,7 +151,7 @@ void BattleManager::UnregistDropItem(BattleDropItem* dropItem) {
     _dropItems.erase(dropItem->GetGameObject().GetInstanceID());
 }
 
-void BattleManager::UnregistAndEatDropItems() {
+void BattleRegistry::UnregistAndEatDropItems() {
     // Eating unregisters, so the items are taken out first.
     const std::vector<BattleDropItem*> items = DropItmes();
     _dropItems.clear();
@@ -143,7 +159,7 @@ void BattleManager::UnregistAndEatDropItems() {
         item->StartEatToPlayer();
 }
 
-Unit* BattleManager::GetNearestEnemy(const Engine::Vector3& targetPos) const {
+Unit* BattleRegistry::GetNearestEnemy(const Engine::Vector3& targetPos) const {
     Unit* best = nullptr;
     float bestDistance = 0.0f;
     for (const auto& [id, enemy] : _enemies) {
@@ -156,9 +172,9 @@ Unit* BattleManager::GetNearestEnemy(const Engine::Vector3& targetPos) const {
     return best;
 }
 
-std::vector<BattleManager::UnitLengthPair> BattleManager::GetNearEnemies(const Engine::Vector3& targetPos,
-                                                                         float rangeLimit,
-                                                                         int countLimit) const {
+std::vector<BattleRegistry::UnitLengthPair> BattleRegistry::GetNearEnemies(const Engine::Vector3& targetPos,
+                                                                           float rangeLimit,
+                                                                           int countLimit) const {
     std::vector<UnitLengthPair> pairs;
     if (countLimit <= 0) return pairs;
     const bool unlimited = rangeLimit == -1.0f;
@@ -174,9 +190,9 @@ std::vector<BattleManager::UnitLengthPair> BattleManager::GetNearEnemies(const E
     return pairs;
 }
 
-Unit* BattleManager::GetNearestEnemy_InNearPlayer(const Engine::Vector3& targetPos,
-                                                  const Engine::Vector3& playerPos,
-                                                  float limitRangeWithPlayer) const {
+Unit* BattleRegistry::GetNearestEnemy_InNearPlayer(const Engine::Vector3& targetPos,
+                                                   const Engine::Vector3& playerPos,
+                                                   float limitRangeWithPlayer) const {
     Unit* best = nullptr;
     float bestDistance = 0.0f;
     const float limitSquared = limitRangeWithPlayer * limitRangeWithPlayer;
@@ -192,8 +208,8 @@ Unit* BattleManager::GetNearestEnemy_InNearPlayer(const Engine::Vector3& targetP
     return best;
 }
 
-Unit* BattleManager::GetNearestAlly(const Engine::Vector3& targetPos) const {
-    Unit* best = _player.Get();
+Unit* BattleRegistry::GetNearestAlly(const Engine::Vector3& targetPos) const {
+    Unit* best = _scene.Player();
     float bestDistance = best != nullptr ? SquaredDistance(best->GetTransform().Position(), targetPos) : 0.0f;
     for (const auto& [id, ally] : _allies) {
         const float distance = SquaredDistance(ally->GetTransform().Position(), targetPos);
@@ -205,43 +221,30 @@ Unit* BattleManager::GetNearestAlly(const Engine::Vector3& targetPos) const {
     return best;
 }
 
-Unit* BattleManager::GetUnitByHash(int unitHash) {
-    if (_player && unitHash == PlayerHash()) return _player.Get();
+Unit* BattleRegistry::GetUnitByHash(int unitHash) {
+    if (_scene.Player() != nullptr && unitHash == PlayerHash()) return _scene.Player();
     if (const auto enemy = _enemies.find(unitHash); enemy != _enemies.end()) return enemy->second;
     if (const auto ally = _allies.find(unitHash); ally != _allies.end()) return ally->second;
     return nullptr;
 }
 
-void BattleManager::KillAllEnemies() {
+void BattleRegistry::KillAllEnemies() {
     for (Unit* enemy : Enemies())
         enemy->Die();
 }
 
-void BattleManager::ReleaseAllEnemies() {
+void BattleRegistry::ReleaseAllEnemies() {
     for (Unit* enemy : Enemies()) {
         UnRegistEnemy(enemy);
         enemy->GetGameObject().SetActive(false);
     }
 }
 
-void BattleManager::ReleaseAllAllies() {
+void BattleRegistry::ReleaseAllAllies() {
     for (Unit* ally : Allies()) {
         UnRegistSummon(ally);
         ally->GetGameObject().SetActive(false);
     }
-}
-
-// Through each object's own death, so its pool takes it back rather than counting it as out.
-void BattleManager::ReleaseAllBullets() {
-    if (!_t_BulletLayer) return;
-    for (Bullet* bullet : _t_BulletLayer->GetGameObject().GetComponentsInChildren<Bullet>())
-        if (bullet->IsAlive()) bullet->Die();
-}
-
-void BattleManager::ReleaseAllEffects() {
-    if (!_t_EffectLayer) return;
-    for (Effect* effect : _t_EffectLayer->GetGameObject().GetComponentsInChildren<Effect>())
-        if (effect->IsAlive()) effect->Die();
 }
 
 }  // namespace Dunvarra::Battle

@@ -1,4 +1,5 @@
-// BattleManager as the one way battle code creates bullets, effects, units and drops.
+#include "dunvarra/battle/stage/BattleSpawner.h"
+
 #include <fmt/format.h>
 
 #include "dunvarra/Config.h"
@@ -12,6 +13,8 @@
 #include "dunvarra/battle/pool/EffectPool.h"
 #include "dunvarra/battle/pool/UnitPool.h"
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleRegistry.h"
+#include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/summon/AllySummonSpot.h"
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/summon/EnemySummonSpot.h"
@@ -33,18 +36,38 @@ namespace {
 constexpr Engine::Vector3 Forward{0.0f, 0.0f, 1.0f};
 }  // namespace
 
-Bullet* BattleManager::CreateBullet(std::string_view bulletID, Unit* hostUnit,
+BattleSpawner::BattleSpawner(BattleManager& scene, bool log) : _scene(scene), LOG(log) {}
+
+BattleSpawner* BattleSpawner::Shared() {
+    return BattleManager::SharedPart(&BattleManager::Spawner);
+}
+
+BattleSpawner* BattleSpawner::SharedOrNull() {
+    return BattleManager::SharedPart(&BattleManager::Spawner, false);
+}
+
+void BattleSpawner::InitRefreshTimer() {
+    _refreshSummonsInBattleTimer.SetRepeat(false);
+    _refreshSummonsInBattleTimer.AddAlarmListener([this] { RefreshSummonsInBattle_Proc(); });
+    _refreshSummonsInBattleTimer.SetAlarmTime(0.5f);
+}
+
+void BattleSpawner::Update() {
+    _refreshSummonsInBattleTimer.ElapsedTime(TimeManager::deltaTime());
+}
+
+Bullet* BattleSpawner::CreateBullet(std::string_view bulletID, Unit* hostUnit,
                                     const Engine::Vector3& lookVectorOverride,
                                     const Engine::Vector3& forcePosition) {
     return BulletPool::CreateBullet(bulletID, hostUnit, lookVectorOverride, forcePosition);
 }
 
-Effect* BattleManager::CreateEffect(std::string_view effectID, const Engine::Vector3& startPos,
+Effect* BattleSpawner::CreateEffect(std::string_view effectID, const Engine::Vector3& startPos,
                                     const Engine::Vector3& lookVector) {
     return EffectPool::CreateEffect(effectID, startPos, lookVector);
 }
 
-void BattleManager::SummonEnemy(std::string_view unitId, const Engine::Vector3& startPos) {
+void BattleSpawner::SummonEnemy(std::string_view unitId, const Engine::Vector3& startPos) {
     Effect* effect = CreateEffect("FX_EnemySummonSpot", startPos, Forward);
     if (effect == nullptr) return;
     auto* spot = effect->GetGameObject().GetComponent<EnemySummonSpot>();
@@ -55,7 +78,7 @@ void BattleManager::SummonEnemy(std::string_view unitId, const Engine::Vector3& 
     spot->StartSummon(unitId);
 }
 
-void BattleManager::SummonSummon(std::string_view summonId, const Engine::Vector3& startPos,
+void BattleSpawner::SummonSummon(std::string_view summonId, const Engine::Vector3& startPos,
                                  const Engine::Vector3& lookVec) {
     Effect* effect = CreateEffect("FX_AllySummonSpot", startPos, Forward);
     if (effect == nullptr) return;
@@ -67,7 +90,7 @@ void BattleManager::SummonSummon(std::string_view summonId, const Engine::Vector
     spot->StartSummon(summonId, lookVec);
 }
 
-void BattleManager::PreCalcUnitStat_OfStage(int stage) {
+void BattleSpawner::PreCalcUnitStat_OfStage(int stage) {
     __calced_stage = stage;
     __calced_unitStat = LocalDataManager::GetEnemyStatOfStage(stage);
     if (!LOG) return;
@@ -84,7 +107,7 @@ void BattleManager::PreCalcUnitStat_OfStage(int stage) {
     Engine::Log::Message("----------------------------------------");
 }
 
-Unit* BattleManager::CreateEnemy(std::string_view unitID, const Engine::Vector3& startPos, bool isBoss) {
+Unit* BattleSpawner::CreateEnemy(std::string_view unitID, const Engine::Vector3& startPos, bool isBoss) {
     Unit* unit = UnitPool::CreateUnit(unitID, startPos, Forward);
     if (unit == nullptr) return nullptr;
     if (dynamic_cast<Enemy*>(unit) == nullptr) {
@@ -94,7 +117,7 @@ Unit* BattleManager::CreateEnemy(std::string_view unitID, const Engine::Vector3&
         unit->Release();
         return nullptr;
     }
-    if (__calced_stage != CurStage()) PreCalcUnitStat_OfStage(CurStage());
+    if (__calced_stage != BattleManager::CurStage()) PreCalcUnitStat_OfStage(BattleManager::CurStage());
     UnitStat& stat = unit->Stat();
     stat = __calced_unitStat;
     if (const auto* info = unit->Info()) {
@@ -116,11 +139,11 @@ Unit* BattleManager::CreateEnemy(std::string_view unitID, const Engine::Vector3&
         unit->SetIsBoss(true);
     }
     unit->RefillFullHp();
-    RegistEnemy(unit);
+    _scene.Registry().RegistEnemy(unit);
     return unit;
 }
 
-Unit* BattleManager::CreateSummon(std::string_view summonId, const Engine::Vector3& startPos,
+Unit* BattleSpawner::CreateSummon(std::string_view summonId, const Engine::Vector3& startPos,
                                   const Engine::Vector3& lookVec) {
     const auto* info = LocalDataManager::GetSummonInfo(summonId);
     if (info == nullptr) return nullptr;  // the lookup logged the id
@@ -139,17 +162,17 @@ Unit* BattleManager::CreateSummon(std::string_view summonId, const Engine::Vecto
     stat.Attack = Common::UserData::GetSummonAttack(summonId);
     stat.MaxHp = TorvinExtension::EstimateMultiply(stat.Attack, 10.0f);
     summon->RefillFullHp();
-    RegistSummon(summon);
+    _scene.Registry().RegistSummon(summon);
     return summon;
 }
 
-void BattleManager::RefreshSummonsInBattle() {
+void BattleSpawner::RefreshSummonsInBattle() {
     _refreshSummonsInBattleTimer.ReStartTimer();
 }
 
-void BattleManager::RefreshSummonsInBattle_Proc() {
+void BattleSpawner::RefreshSummonsInBattle_Proc() {
     auto equipped = Common::UserData::GetSummonEquipList();
-    for (Unit* ally : Allies()) {
+    for (Unit* ally : _scene.Registry().Allies()) {
         const auto* summon = dynamic_cast<Summon*>(ally);
         const auto* info = summon != nullptr ? summon->Info_Summon() : nullptr;
         bool kept = false;
@@ -162,32 +185,36 @@ void BattleManager::RefreshSummonsInBattle_Proc() {
         }
         if (!kept) ally->DieImmediately();
     }
-    const Engine::Vector3 look = _player ? _player->LookVector() : Forward;
+    const Battle::Player* player = _scene.Player();
+    const Engine::Vector3 look = player != nullptr ? player->LookVector() : Forward;
     for (const auto& slot : equipped)
         if (slot) SummonSummon(slot->Id, GetSummonAlignPos(slot->Id), look);
 }
 
-Engine::Vector3 BattleManager::GetSummonAlignPos(std::string_view summonId, bool isRange) {
-    BattleSummonAlignManager* align = _player ? _player->SummonAlignManager() : nullptr;
-    if (align == nullptr) return _player ? _player->GetTransform().Position() : Engine::Vector3(0.0f);
+Engine::Vector3 BattleSpawner::GetSummonAlignPos(std::string_view summonId, bool isRange) {
+    const Battle::Player* player = _scene.Player();
+    BattleSummonAlignManager* align = player != nullptr ? player->SummonAlignManager() : nullptr;
+    if (align == nullptr)
+        return player != nullptr ? player->GetTransform().Position() : Engine::Vector3(0.0f);
     return align->GetSummonAlignPos(
         isRange, Common::UserData::GetEquippedSummonIndex_WithRangeCondition(summonId, isRange));
 }
 
-Engine::Vector3 BattleManager::GetSummonAlignPos(Summon* summonUnit) {
+Engine::Vector3 BattleSpawner::GetSummonAlignPos(Summon* summonUnit) {
     const auto* info = summonUnit != nullptr ? summonUnit->Info_Summon() : nullptr;
-    if (info == nullptr) return _player ? _player->GetTransform().Position() : Engine::Vector3(0.0f);
+    const Battle::Player* player = _scene.Player();
+    if (info == nullptr) return player != nullptr ? player->GetTransform().Position() : Engine::Vector3(0.0f);
     const bool isRange = summonUnit->Info() != nullptr && summonUnit->Info()->IsRange;
     return GetSummonAlignPos(info->key, isRange);
 }
 
-Engine::Vector3 BattleManager::GetSummonAlignPos(std::string_view summonId) {
+Engine::Vector3 BattleSpawner::GetSummonAlignPos(std::string_view summonId) {
     const auto* info = LocalDataManager::GetSummonInfo(summonId);
     const auto* unit = info != nullptr ? LocalDataManager::GetUnitInfo(info->UnitId) : nullptr;
     return GetSummonAlignPos(summonId, unit != nullptr && unit->IsRange);
 }
 
-DropItem_Weapon* BattleManager::CreateDropWeapon(std::string_view weaponKey,
+DropItem_Weapon* BattleSpawner::CreateDropWeapon(std::string_view weaponKey,
                                                  const Engine::Vector3& startPos) {
     Effect* effect = CreateEffect("DropItem_Weapon", startPos, Forward);
     if (effect == nullptr) return nullptr;
@@ -200,7 +227,7 @@ DropItem_Weapon* BattleManager::CreateDropWeapon(std::string_view weaponKey,
     return item;
 }
 
-DropItem_Gold* BattleManager::CreateDropGold(const Engine::BigInt& rewardAmount,
+DropItem_Gold* BattleSpawner::CreateDropGold(const Engine::BigInt& rewardAmount,
                                              const Engine::Vector3& startPos) {
     Effect* effect = CreateEffect("FX_DeadGold", startPos, Forward);
     if (effect == nullptr) return nullptr;
@@ -211,6 +238,21 @@ DropItem_Gold* BattleManager::CreateDropGold(const Engine::BigInt& rewardAmount,
     }
     item->StartDrop(rewardAmount);
     return item;
+}
+
+// Through each object's own death, so its pool takes it back rather than counting it as out.
+void BattleSpawner::ReleaseAllBullets() {
+    Engine::Transform* layer = _scene.T_BulletLayer();
+    if (layer == nullptr) return;
+    for (Bullet* bullet : layer->GetGameObject().GetComponentsInChildren<Bullet>())
+        if (bullet->IsAlive()) bullet->Die();
+}
+
+void BattleSpawner::ReleaseAllEffects() {
+    Engine::Transform* layer = _scene.T_EffectLayer();
+    if (layer == nullptr) return;
+    for (Effect* effect : layer->GetGameObject().GetComponentsInChildren<Effect>())
+        if (effect->IsAlive()) effect->Die();
 }
 
 }  // namespace Dunvarra::Battle
