@@ -137,7 +137,7 @@ TEST_F(PurchasesThatActTest, TotalPowerRisesWithAnAttackPurchaseAndReadsTheSameE
 // A summon card's level raises the attack it fights with and its page shows; a weapon card's level
 // raises its equip effect, which raises the player's attack while it is equipped.
 TEST_F(PurchasesThatActTest, CardLevelsRaiseTheNumbersTheirPagesShow) {
-    const std::string summon = "A_N_Death";
+    const std::string summon = "A_S_Death";
     UserData::EquipSummonAt(0, summon);
     const BigInt attackBefore = UserData::GetSummonAttack(summon);
     UserData::AddSummonCard(summon, UserData::GetSummonNextLevelUpRequireAmount(summon));
