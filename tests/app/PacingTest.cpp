@@ -3,6 +3,7 @@
 #include <future>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,15 @@ TEST(PacingTest, TheEngagedPlayerBeatsTheFirstBossBetweenThreeAndTenMinutesIn) {
     EXPECT_GE(beaten, 180.0) << run.out;
     EXPECT_LE(beaten, 600.0) << run.out;
     EXPECT_GT(ReachedAt(run.out, 5), 0.0);
+    // The engaged player used the menus: it drew cards and its power grew by orders of magnitude.
+    const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+    std::vector<std::string> cells;
+    std::istringstream fields(last);
+    for (std::string cell; std::getline(fields, cell, ',');)
+        cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 16u) << last;
+    EXPECT_GT(std::stoll(cells[14]), 0) << "cards drawn";
+    EXPECT_GT(cells[13].size(), 8u) << "total power";
 
     const TestSupport::GameRun watch = watched.get();
     ASSERT_EQ(watch.status, 0) << watch.err;
