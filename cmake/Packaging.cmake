@@ -59,12 +59,19 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://dunvarra.invalid/")
 # dpkg-shlibdeps names the packages of the libraries the game links, so the list follows the
 # build instead of going stale by hand. The interface font is looked up at run time, not linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(dunvarra_version_format "\${Version}")
 # The window, sound and network libraries are opened with dlopen when first wanted, so
 # dpkg-shlibdeps cannot see them: their packages are looked up here, by the sonames the code opens
 # (keep this list in step with src/backend/sdl_gl/SdlLibraries.cpp, src/backend/openal/
-# OpenAlLibrary.cpp and src/engine/io/WebRequests.cpp; the package test checks the result).
-set(dunvarra_opened_libraries libSDL2-2.0.so.0 libSDL2_ttf-2.0.so.0 libfontconfig.so.1 libopenal.so.1 libcurl.so.4)
+# OpenAlLibrary.cpp and src/engine/io/WebRequests.cpp), and so are those SDL and libepoxy open in
+# their turn for the GL context: the GL and EGL dispatchers, Mesa's GLX and EGL vendors and its
+# drivers (swrast_dri.so stands for the driver package). Each is required at least at the
+# version this machine has, which is what the game was built and tested against; the package test
+# checks the result.
+set(dunvarra_opened_libraries libSDL2-2.0.so.0 libSDL2_ttf-2.0.so.0 libfontconfig.so.1 libopenal.so.1 libcurl.so.4
+    libGL.so.1 libEGL.so.1 libGLX_mesa.so.0 libEGL_mesa.so.0 swrast_dri.so)
 set(dunvarra_opened_packages "")
+set(dunvarra_opened_depends_list "")
 foreach(soname IN LISTS dunvarra_opened_libraries)
   execute_process(COMMAND dpkg-query -S "*/${soname}" OUTPUT_VARIABLE owner ERROR_QUIET RESULT_VARIABLE status)
   string(REGEX MATCH "^[^:,]+" package "${owner}")
@@ -72,11 +79,21 @@ foreach(soname IN LISTS dunvarra_opened_libraries)
     message(WARNING "No installed package ships ${soname}; the Debian package will not depend on it")
     continue()
   endif()
+  if(package IN_LIST dunvarra_opened_packages)
+    continue()
+  endif()
   list(APPEND dunvarra_opened_packages "${package}")
+  execute_process(COMMAND dpkg-query -W -f=${dunvarra_version_format} "${package}" OUTPUT_VARIABLE version ERROR_QUIET)
+  if(version STREQUAL "")
+    list(APPEND dunvarra_opened_depends_list "${package}")
+  else()
+    list(APPEND dunvarra_opened_depends_list "${package} (>= ${version})")
+  endif()
 endforeach()
-list(REMOVE_DUPLICATES dunvarra_opened_packages)
-list(JOIN dunvarra_opened_packages ", " dunvarra_opened_depends)
+list(JOIN dunvarra_opened_depends_list ", " dunvarra_opened_depends)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, ${dunvarra_opened_depends}")
+# For the package test: the sonames it checks the control against.
+string(REPLACE ";" "," DUNVARRA_OPENED_LIBRARIES "${dunvarra_opened_libraries}")
 include(CPack)
 
 if(DUNVARRA_TESTS)
@@ -91,7 +108,8 @@ if(DUNVARRA_TESTS)
   if(NOT DUNVARRA_SANITIZE)
     add_test(NAME Install.DebianPackage
       COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DOUT=${CMAKE_BINARY_DIR}/package-check
-              -DAPP_ID=${DUNVARRA_APP_ID} -P ${CMAKE_SOURCE_DIR}/tests/packaging/PackageCheck.cmake)
+              -DAPP_ID=${DUNVARRA_APP_ID} "-DOPENED=${DUNVARRA_OPENED_LIBRARIES}"
+              -P ${CMAKE_SOURCE_DIR}/tests/packaging/PackageCheck.cmake)
     set_tests_properties(Install.DebianPackage PROPERTIES TIMEOUT 300 RESOURCE_LOCK install_tree)
   endif()
 endif()

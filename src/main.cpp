@@ -1,46 +1,40 @@
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/DataFolderLock.h"
 #include "app/HeadlessRun.h"
 #include "app/LaunchOptions.h"
 #include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
 #include "app/SaveCheck.h"
 #include "app/Simulation.h"
+#include "app/StandardOutput.h"
 #include "app/TableTools.h"
 #include "app/WindowRun.h"
+#include "engine/Application.h"
 #include "engine/io/Log.h"
 
 #ifndef DUNVARRA_VERSION
 #define DUNVARRA_VERSION "0.0.0"
 #endif
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const App::ParseResult parsed = App::ParseLaunchOptions(arguments);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "dunvarra: %s\n%s", parsed.error.c_str(), App::UsageText().c_str());
-        return 2;
-    }
-    App::LaunchOptions options = parsed.options;
-    if (options.help) {
-        std::fputs(App::UsageText().c_str(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("dunvarra %s\n", DUNVARRA_VERSION);
-        return 0;
-    }
-    const App::ResourceLookup lookup = App::ResourceLookup::ForThisProgram(argc > 0 ? argv[0] : "");
-    const auto resources = lookup.Resolve(options.resourcesDir);
-    if (!resources) {
-        std::fprintf(stderr, "dunvarra: %s\n", lookup.NotFoundText().c_str());
-        return 1;
-    }
-    options.resourcesDir = resources->string();
-    App::KeepSecretsOutOfTheLog();
+namespace {
+// Exit statuses besides 0 (see --help and the manual page).
+constexpr int StatusError = 1;
+constexpr int StatusUsage = 2;
+constexpr int StatusFolderInUse = 4;
+
+// The runs that play write saves; the tools only read, and a simulation without --data-dir has
+// a folder of its own.
+bool PlaysOnTheDataFolder(const App::LaunchOptions& options) {
+    if (options.checkSave || options.checkTables || options.balanceSheet) return false;
+    return !options.simulateHours || !options.dataDir.empty();
+}
+
+int RunGame(const App::LaunchOptions& options) {
     if (options.checkSave) return App::RunSaveCheck(options);
     if (options.checkTables) return App::RunTableCheck(options, std::cout);
     if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
@@ -48,11 +42,46 @@ int main(int argc, char** argv) {
     const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     if (!report.error.empty()) {
         std::fprintf(stderr, "dunvarra: %s\n", Engine::Log::Cleaned(report.error).c_str());
-        return 1;
+        return StatusError;
     }
-    if (report.unplayable) return 1;  // the log said why on stderr
+    if (report.unplayable) return StatusError;  // the log said why on stderr
     std::printf("%s\n", Engine::Log::Cleaned(App::ReportJson(report)).c_str());
-    // A replay the game did not follow is a failed check for the script that ran it.
-    if (report.replay.present && !report.replay.matched) return 3;
-    return 0;
+    return App::ExitStatus(report);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const App::ParseResult parsed = App::ParseLaunchOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "dunvarra: %s\nRun 'dunvarra --help' for the options.\n", parsed.error.c_str());
+        return StatusUsage;
+    }
+    App::LaunchOptions options = parsed.options;
+    if (options.help) {
+        std::fputs(App::UsageText().c_str(), stdout);
+        return App::CheckStandardOutput(0);
+    }
+    if (options.version) {
+        std::printf("dunvarra %s\n", DUNVARRA_VERSION);
+        return App::CheckStandardOutput(0);
+    }
+    const App::ResourceLookup lookup = App::ResourceLookup::ForThisProgram(argc > 0 ? argv[0] : "");
+    const auto resources = lookup.Resolve(options.resourcesDir);
+    if (!resources) {
+        std::fprintf(stderr, "dunvarra: %s\n", lookup.NotFoundText().c_str());
+        return StatusError;
+    }
+    options.resourcesDir = resources->string();
+    App::KeepSecretsOutOfTheLog();
+    std::unique_ptr<App::DataFolderLock> lock;
+    if (PlaysOnTheDataFolder(options)) {
+        Engine::Application::SetPersistentDataPath(options.dataDir);
+        lock = std::make_unique<App::DataFolderLock>(Engine::Application::ResolvePersistentDataPath());
+        if (lock->Result() == App::DataFolderLock::Outcome::Taken) {
+            App::TellWhyTheGameDoesNotStart(options, lock->RefusalText());
+            return StatusFolderInUse;
+        }
+    }
+    return App::CheckStandardOutput(RunGame(options));
 }

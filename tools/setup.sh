@@ -4,13 +4,13 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache clang-format python3
+  cmake ninja-build g++ pkg-config ccache clang-format python3 git
   libgmp-dev libsimdjson-dev libglm-dev libfmt-dev libbullet-dev
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libfontconfig-dev fonts-wqy-microhei
   libopenal-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  clang libclang-rt-14-dev
-  xvfb xauth libgl1-mesa-dri libegl-mesa0
+  clang libclang-rt-14-dev llvm
+  xvfb xauth x11-utils libgl1-mesa-dri libegl-mesa0
   dpkg-dev lintian desktop-file-utils appstream
 )
 

@@ -10,7 +10,8 @@ bash tools/setup.sh
 # Seconds, and no build needed: a wrong include fails before anything compiles.
 python3 tools/check-layers.py
 
-jobs=$(nproc)
+# JOBS caps the parallel jobs of the builds, the tests and the fuzzer (default: every core).
+jobs=${JOBS:-$(nproc)}
 
 for preset in release debug; do
   cmake --preset "$preset" >/dev/null
@@ -30,8 +31,8 @@ bash tools/check-format.sh
 echo "== shipped tables"
 python3 tools/tables/generate_tables.py --check
 
-echo "== fuzzing the save loader (bounded)"
-bash tools/fuzz.sh "${FUZZ_SECONDS:-30}"
+echo "== fuzzing the save loader and the recording reader (bounded)"
+JOBS=$jobs bash tools/fuzz.sh "${FUZZ_SECONDS:-30}"
 
 echo "== headless smoke run"
 report=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/debug/src/dunvarra --headless --frames 300 --seed 1 \

@@ -3,6 +3,7 @@
 #include "app/BattleWatch.h"
 #include "app/RecordedInput.h"
 #include "app/RunSetup.h"
+#include "app/StopSignals.h"
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
 #include "backend/null/NullScreenCapture.h"
@@ -30,13 +31,16 @@ RunReport RunHeadless(const LaunchOptions& options) {
     Engine::FrameLoop loop(clock);
     // Without a frame limit a headless run plays one simulated minute.
     const std::int64_t frames = run.frames.value_or(3600);
-    input.Start();
-    for (std::int64_t frame = 0; frame < frames && !report.unplayable; ++frame) {
+    input.Start(report.seed);
+    const StopSignals stop;
+    for (std::int64_t frame = 0; frame < frames && !report.unplayable && StopSignals::Received() == 0;
+         ++frame) {
         loop.RunFrame();
         // Nothing can be played without tables: a script waiting on this run learns it at once.
         report.unplayable =
             Kelvaro::Statics::Helper::LastOutcome() == Kelvaro::Statics::Helper::LoadOutcome::Failed;
     }
+    report.stoppedBySignal = StopSignals::Received();
     input.Finish(loop, report);
     FinishRun(loop, battle, report);
     Engine::Audio::SetBackend(nullptr);

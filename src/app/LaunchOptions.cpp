@@ -1,7 +1,9 @@
 #include "app/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 #include "content/scenarios/Scenarios.h"
 
@@ -97,9 +99,46 @@ std::string SimulationConflict(const LaunchOptions& options) {
 }
 }  // namespace
 
-ParseResult ParseLaunchOptions(const std::vector<std::string>& arguments) {
+namespace {
+// The flags that take a value, which may also come joined: --seed=5.
+constexpr std::string_view ValueFlags[] = {
+    "--simulate",         "--spend", "--frames", "--seed",   "--data-dir", "--resources", "--screenshot",
+    "--screenshot-frame", "--scene", "--record", "--replay", "--stages",   "--levels"};
+
+bool TakesValue(std::string_view flag) {
+    return std::find(std::begin(ValueFlags), std::end(ValueFlags), flag) != std::end(ValueFlags);
+}
+
+// "--flag=value" becomes "--flag" "value"; false, with `error` set, for a flag without a value.
+bool SplitJoinedValues(const std::vector<std::string>& arguments, std::vector<std::string>& split,
+                       std::string& error) {
+    for (const std::string& argument : arguments) {
+        const std::size_t equals = argument.find('=');
+        if (!argument.starts_with("--") || equals == std::string::npos) {
+            split.push_back(argument);
+            continue;
+        }
+        const std::string flag = argument.substr(0, equals);
+        if (!TakesValue(flag)) {
+            error = "unknown option: " + flag;
+            for (const std::string_view known :
+                 {"--headless", "--help", "--version", "--auto", "--check-save", "--fixed-step", "--fps",
+                  "--check-tables", "--balance-sheet"})
+                if (flag == known) error = flag + " takes no value";
+            return false;
+        }
+        split.push_back(flag);
+        split.push_back(argument.substr(equals + 1));
+    }
+    return true;
+}
+}  // namespace
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& commandLine) {
     ParseResult result;
     LaunchOptions& options = result.options;
+    std::vector<std::string> arguments;
+    if (!SplitJoinedValues(commandLine, arguments, result.error)) return result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         std::string value;
@@ -242,7 +281,7 @@ std::string UsageText() {
            "  --balance-sheet     print the stage and growth-graph numbers of the tables as CSV\n"
            "  --stages A-B        the stages of the balance sheet (default 1-1000)\n"
            "  --levels N          the growth-graph levels of the balance sheet (default 1000)\n"
-           "  --seed S            seed the random source with S\n"
+           "  --seed S            seed the random source with S (default: from the clock)\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --resources DIR     read shipped resources from DIR (default: ../share/dunvarra\n"
            "                      beside the program, else the build tree's data folder)\n"
@@ -265,7 +304,14 @@ std::string UsageText() {
            "                      exit status 1 when a section file is damaged\n"
            "  --version           print the version\n"
            "  --help              print this text\n"
+           "Every option with a value may also be written --option=value.\n"
            "Game runs (window or headless) print a one-line JSON report as their last line.\n"
+           "Without --seed a run is seeded from the clock; the report and the log give the seed.\n"
+           "One game at a time plays with a data folder (a lock file in it); SIGTERM or SIGINT\n"
+           "ends a headless run or a simulation after its frame, saved and reported.\n"
+           "Exit status: 0 done; 1 error; 2 bad command line; 3 a replay not followed;\n"
+           "4 the data folder is in use by another game; 5 progress could not be saved;\n"
+           "128+N stopped by signal N (143 SIGTERM, 130 SIGINT) after saving and reporting.\n"
            "SDL_VIDEODRIVER=offscreen draws the window without a display.\n";
 }
 

@@ -1,8 +1,13 @@
 #include "app/RecordedInput.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
 #include "app/RunReport.h"
 #include "dunvarra/battle/stage/BattleStateDigest.h"
-#include "engine/Random.h"
+#include "engine/Application.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Screen.h"
 
@@ -13,10 +18,42 @@ namespace {
 // Checkpoints twice a second of fixed-step play: a divergence is found within half a second.
 constexpr int CheckpointInterval = 30;
 
+namespace fs = std::filesystem;
+
+// Whether `file` is the same file as one in the data folder (a save, its backup, the settings),
+// under any name or link.
+bool IsInDataFolder(const struct stat& file, const fs::path& dataFolder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(dataFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat other {};
+        if (::lstat(entry->path().c_str(), &other) == 0 && other.st_dev == file.st_dev &&
+            other.st_ino == file.st_ino)
+            return true;
+    }
+    return false;
+}
 }  // namespace
+
+std::string RecordTargetProblem(const std::string& path, const std::string& dataFolder) {
+    struct stat target {};
+    if (::lstat(path.c_str(), &target) != 0) return "";  // a new name
+    // The recording is written beside the target and renamed over it: whatever is there is replaced.
+    if (!S_ISREG(target.st_mode))
+        return "--record will not replace '" + path + "', which is not a regular file; name a new file";
+    if (IsInDataFolder(target, dataFolder))
+        return "--record will not replace '" + path + "', a file of the data folder; name a file outside it";
+    return "";
+}
 
 RecordedInput::RecordedInput(const LaunchOptions& options) : _options(options) {
     if (!options.recordPath.empty() || !options.replayPath.empty()) _options.fixedStep = true;
+    if (!options.recordPath.empty()) {
+        _error = RecordTargetProblem(
+            options.recordPath,
+            options.dataDir.empty() ? Engine::Application::ResolvePersistentDataPath() : options.dataDir);
+        if (!_error.empty()) return;
+    }
     if (options.replayPath.empty()) return;
     std::optional<Engine::InputRecording> recording =
         Engine::InputRecording::Load(options.replayPath, _error);
@@ -37,13 +74,13 @@ RecordedInput::RecordedInput(const LaunchOptions& options) : _options(options) {
 
 RecordedInput::~RecordedInput() = default;
 
-void RecordedInput::Start() {
+void RecordedInput::Start(std::uint32_t seed) {
     if (_recordingToReplay)
         _replayer =
             std::make_unique<Engine::InputReplayer>(*_recordingToReplay, Dunvarra::Battle::BattleStateDigest);
     if (_options.recordPath.empty()) return;
     Engine::InputRecording header;
-    header.seed = _options.seedGiven ? _options.seed : Engine::Random::DefaultSeed;
+    header.seed = seed;
     header.scene = _options.scene;
     header.scenario = _options.scenario;
     header.autoPlay = _options.autoPlay;
@@ -62,8 +99,10 @@ void RecordedInput::Finish(const Engine::FrameLoop& loop, RunReport& report) {
     if (!_recorder) return;
     const Engine::InputRecording recording = _recorder->Finish(loop.FramesRun());
     _recorder.reset();
-    std::string error;
-    if (recording.Save(_options.recordPath, error))
+    // Checked again: the path may have become something else while the run played.
+    std::string error =
+        RecordTargetProblem(_options.recordPath, Engine::Application::ResolvePersistentDataPath());
+    if (error.empty() && recording.Save(_options.recordPath, error))
         Engine::Log::Message("Input of " + std::to_string(recording.frames) + " frames recorded to " +
                              _options.recordPath);
     else

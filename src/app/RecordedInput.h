@@ -21,6 +21,11 @@ struct ReplayOutcome {
     std::int64_t firstMismatchFrame = -1;
 };
 
+/// Why `path` may not take a recording (empty when it may): --record replaces only a new name or
+/// an existing regular file that is none of the files in `dataFolder`, so that it never destroys
+/// a device, a pipe, a link's target folder entry or a save.
+std::string RecordTargetProblem(const std::string& path, const std::string& dataFolder);
+
 /// The --record and --replay side of a run. A replay's header (seed, first scene or scenario,
 /// auto, frames) decides how the run starts, so the same command reproduces it; both run on the
 /// fixed-step clock. Construct before PrepareRun (it reads the recording), Start after the
@@ -30,14 +35,16 @@ public:
     explicit RecordedInput(const LaunchOptions& options);
     ~RecordedInput();
 
-    /// False with Error() set when the recording to replay cannot be read.
+    /// False with Error() set when the recording to replay cannot be read, or the file to record
+    /// to may not be replaced.
     bool Ok() const { return _error.empty(); }
     const std::string& Error() const { return _error; }
     /// The options the run goes by: the command line's, with a replay's header over them.
     const LaunchOptions& Options() const { return _options; }
     bool Replaying() const { return static_cast<bool>(_recordingToReplay); }
 
-    void Start();
+    /// `seed` is the one the run was seeded with, which a recording keeps.
+    void Start(std::uint32_t seed);
     /// Writes the recording (a failure goes to the report's error) and fills in the replay outcome.
     void Finish(const Engine::FrameLoop& loop, RunReport& report);
 

@@ -59,8 +59,21 @@ std::string ReportJson(const RunReport& report) {
         json.Key("firstMismatchFrame").Int(report.replay.firstMismatchFrame);
         json.EndObject();
     }
+    if (report.saveFailures > 0) {
+        json.Key("savesFailing").Bool(report.savesFailing);
+        json.Key("saveFailures").Int(report.saveFailures);
+    }
+    if (report.stoppedBySignal != 0) json.Key("stoppedBySignal").Int(report.stoppedBySignal);
     json.EndObject();
     return json.Text();
+}
+
+int ExitStatus(const RunReport& report) {
+    if (report.savesFailing) return 5;
+    // A replay the game did not follow is a failed check for the script that ran it.
+    if (report.replay.present && !report.replay.matched) return 3;
+    if (report.stoppedBySignal != 0) return 128 + report.stoppedBySignal;
+    return 0;
 }
 
 }  // namespace App

@@ -1,18 +1,23 @@
 #include "app/RunSetup.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "content/Scenes.h"
 #include "content/SpriteArt.h"
 #include "content/scenarios/Scenarios.h"
 #include "dunvarra/common/AwayClock.h"
 #include "dunvarra/common/AwayReward.h"
+#include "dunvarra/common/SaveHealth.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "kelvaro/buildtools/ChatApiSettings.h"
 #include "kelvaro/core/App.h"
@@ -30,15 +35,29 @@ void LoadTablesFromResources() {
         if (loaded) Kelvaro::Statics::DataBase::SetInitialized();
     });
 }
+
+// A new sequence for every launch: the clock's nanoseconds and the process id, mixed so that two
+// launches in the same instant still differ.
+std::uint32_t ClockSeed() {
+    auto mixed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    mixed ^= static_cast<std::uint64_t>(::getpid()) << 32;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>(mixed ^ (mixed >> 31));
+}
 }  // namespace
 
 bool PrepareRun(const LaunchOptions& options, RunReport& report) {
-    report.seed = options.seedGiven ? options.seed : Engine::Random::DefaultSeed;
+    report.seed = options.seedGiven ? options.seed : ClockSeed();
     // The clock of the reward for time away runs with the game, so the run can be played again;
     // the window build switches to the system clock where it can.
     Dunvarra::Common::AwayClock::UseGameClock(options.awaySeconds.value_or(0));
     report.awayGiven = options.awaySeconds.has_value();
     Engine::Random::InitState(report.seed);
+    Engine::Log::Message(
+        "Random seed " + std::to_string(report.seed) +
+        (options.seedGiven ? " (given)"
+                           : " (from the clock; --seed " + std::to_string(report.seed) + " plays it again)"));
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.resourcesDir.empty()) Engine::Resources::SetRoot(options.resourcesDir);
     Content::SpriteArt::RegisterAll();
@@ -90,6 +109,9 @@ void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunRepo
     report.frames = loop.FramesRun();
     report.simulatedSeconds = Engine::Time::UnscaledTime();
     report.activeScene = Engine::SceneManager::GetActiveScene().name;
+    // After the quit notice, whose saves are the run's last chance to write what it holds.
+    report.saveFailures = Dunvarra::Common::SaveHealth::Failures();
+    report.savesFailing = Dunvarra::Common::SaveHealth::Failing();
     // The objects go while the services they unregister from still exist: left to the end of the
     // process, static teardown could free a service's lists before the objects in them.
     Engine::World::Reset();

@@ -11,9 +11,9 @@
 
 namespace App {
 
-/// Seeds the random source, points the folders where the options say, registers the scenes and
-/// loads the first one (or the scenario the options name). Records the seed in `report`; false,
-/// with `report.error` set, when the first scene or the scenario does not exist.
+/// Seeds the random source (with the options' seed, else from the clock, logged), points the folders where
+/// the options say, registers the scenes and loads the first one (or the scenario the options name). Records
+/// the seed in `report`; false, with `report.error` set, when the first scene or the scenario does not exist.
 bool PrepareRun(const LaunchOptions& options, RunReport& report);
 
 /// The run's log file in the state folder. Open it first, so that the whole run is in it, and keep
@@ -33,8 +33,8 @@ public:
     ScreenCaptureScope& operator=(const ScreenCaptureScope&) = delete;
 };
 
-/// Reads the battle's figures, tells every behaviour that the application quits, fills in what
-/// the run did and removes the run's objects.
+/// Reads the battle's figures, tells every behaviour that the application quits (which saves),
+/// fills in what the run did, its saves' health included, and removes the run's objects.
 void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunReport& report);
 
 }  // namespace App

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "app/RunSetup.h"
 #include "app/SimulationPolicy.h"
 #include "app/StageLog.h"
+#include "app/StopSignals.h"
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
 #include "backend/null/NullScreenCapture.h"
@@ -22,6 +24,7 @@
 #include "dunvarra/common/UserData.h"
 #include "engine/FrameLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/Files.h"
 #include "kelvaro/statics/Helper.h"
 
 namespace App {
@@ -52,6 +55,14 @@ public:
 
 private:
     std::string _path;
+};
+
+// The saves of the run wait for no disk while it lives.
+struct DeferredFlushes {
+    DeferredFlushes() { Engine::Files::SetFlushesDeferred(true); }
+    ~DeferredFlushes() { Engine::Files::SetFlushesDeferred(false); }
+    DeferredFlushes(const DeferredFlushes&) = delete;
+    DeferredFlushes& operator=(const DeferredFlushes&) = delete;
 };
 
 std::string Clock(double seconds) {
@@ -102,6 +113,22 @@ void PrintSummary(const StageLog& stages, const BattleWatch& battle, double seco
         FirstBossStage, ReachedText(stages, FirstBossStage), GoalStage, ReachedText(stages, GoalStage),
         GoalStage, Clock(longest), waitedOn);
 }
+// A run that played on (saves failing, or a signal) ends as such; the summary above is whole.
+int SimulationStatus(int status, const RunReport& report, std::ostream& progress) {
+    if (status != 0) return status;
+    if (report.savesFailing) {
+        progress << fmt::format(
+            "simulate: progress could not be saved ({} failed writes; the log says why)\n",
+            report.saveFailures);
+        return 5;
+    }
+    if (const int signal = StopSignals::Received(); signal != 0) {
+        progress << fmt::format("simulate: stopped by signal {} after {} of game time\n", signal,
+                                Clock(report.simulatedSeconds));
+        return 128 + signal;
+    }
+    return 0;
+}
 }  // namespace
 
 int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream& progress) {
@@ -116,6 +143,10 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
         }
         run.dataDir = scratch.Path();
     }
+    // Nothing of the run must survive a crash but what its end leaves: the saves are written
+    // without waiting for the disk (the greedy policy buys and saves constantly), and a named data
+    // folder is flushed once at the end.
+    std::optional<DeferredFlushes> deferred(std::in_place);
     RunReport report;
     const auto logFile = OpenLogFile();
     const ScreenCaptureScope screen(std::make_shared<NullBackend::NullScreenCapture>());
@@ -147,7 +178,8 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     double nextDay = dayOfPlay;
     const auto awayADay = static_cast<std::int64_t>(86400.0 - dayOfPlay);
     int status = 0;
-    for (std::int64_t frame = 0; frame < frames; ++frame) {
+    const StopSignals stop;
+    for (std::int64_t frame = 0; frame < frames && StopSignals::Received() == 0; ++frame) {
         loop.RunFrame();
         // Counted in whole steps, so the times in the rows do not drift with float sums.
         seconds = static_cast<double>(frame + 1) * step;
@@ -159,6 +191,12 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
         if (dayOfPlay > 0.0 && seconds >= nextDay && Dunvarra::Common::UserData::Initialized()) {
             nextDay += dayOfPlay;
             Dunvarra::Common::AwayReward::Credit(awayADay);
+        }
+        // A CSV that no longer reaches its reader ends the run: hours of play would go nowhere.
+        if (!csv) {
+            progress << "simulate: cannot write the CSV to its output\n";
+            status = 1;
+            break;
         }
         if (seconds >= nextProgress) {
             nextProgress += ProgressEverySeconds;
@@ -178,6 +216,14 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     // The same one-line report as a headless run closes the summary.
     if (status == 0) progress << ReportJson(report) << "\n";
     Engine::Audio::SetBackend(nullptr);
+    deferred.reset();
+    status = SimulationStatus(status, report, progress);
+    // The saves went without fsync during the run; one flush at the end makes them durable, and
+    // a flush that fails is the same failure as a save that could not be written.
+    if (status == 0 && !options.dataDir.empty() && !Engine::Files::FlushTree(options.dataDir)) {
+        progress << "simulate: the saves in " << options.dataDir << " could not be flushed to the disk\n";
+        status = 5;
+    }
     return status;
 }
 

@@ -1,5 +1,6 @@
 #include "app/WindowRun.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "app/BattleWatch.h"
@@ -14,6 +15,7 @@
 #include "backend/sdl_gl/SdlWindow.h"
 #include "backend/sdl_gl/SteadyClock.h"
 #include "backend/sdl_gl/TtfTextMetrics.h"
+#include "content/AppIcon.h"
 #include "dunvarra/common/AwayClock.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
@@ -127,11 +129,20 @@ void SaveScreenshot(const SdlGlBackend::SdlWindow& window, const LaunchOptions& 
 }
 }  // namespace
 
+void TellWhyTheGameDoesNotStart(const LaunchOptions& options, const std::string& text) {
+    const std::string cleaned = Engine::Log::Cleaned(text);
+    std::fprintf(stderr, "dunvarra: %s\n", cleaned.c_str());
+    if (!options.headless && !options.simulateHours) SdlGlBackend::ShowErrorBox("Dunvarra", cleaned);
+}
+
 RunReport RunWindow(const LaunchOptions& options) {
     RunReport report;
     const auto logFile = OpenLogFile();
     std::string error;
-    const std::unique_ptr<SdlGlBackend::SdlWindow> window = SdlGlBackend::SdlWindow::Open({}, error);
+    SdlGlBackend::WindowSettings settings;
+    settings.windowClass = DUNVARRA_APP_ID;
+    settings.icon = Content::PaintAppIcon(64);
+    const std::unique_ptr<SdlGlBackend::SdlWindow> window = SdlGlBackend::SdlWindow::Open(settings, error);
     if (!window) {
         report.error =
             error +
@@ -175,7 +186,7 @@ RunReport RunWindow(const LaunchOptions& options) {
     SdlGlBackend::SteadyClock steadyClock;
     NullBackend::FixedStepClock fixedClock;
     Engine::FrameLoop loop(run.fixedStep ? static_cast<Engine::Clock&>(fixedClock) : steadyClock);
-    input.Start();
+    input.Start(report.seed);
     while (Continues(*window, loop, run)) {
         loop.RunFrame();
         if (!options.screenshotPath.empty() && loop.FramesRun() == options.screenshotFrame)

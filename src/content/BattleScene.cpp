@@ -5,7 +5,6 @@
 #include "content/hud/BattleHudBuilder.h"
 #include "content/menus/CardPagesView.h"
 #include "content/menus/MenuLayer.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/camera/BattleCameraManager.h"
 #include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/drops/BattleLevelUpFXManager.h"

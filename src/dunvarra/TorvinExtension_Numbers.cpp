@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -172,25 +174,89 @@ std::string ToDigitString(const BigInt& value) {
     return text;
 }
 
+namespace {
+// A power of ten, with its leading bits as a double (mantissa in [0.5, 1) and exponent).
+struct PowerOfTen {
+    mpz_class value;
+    double mantissa;
+    long exponent;
+};
+
+// Powers of ten made once each and kept, and the quotient's storage, reused by every call: a
+// crowded stage shows hundreds of damage numbers a second.
+struct DigitScratch {
+    std::vector<PowerOfTen> powers;
+    mpz_class quotient;
+    std::string small;
+
+    const PowerOfTen& Power(std::size_t exponent) {
+        while (powers.size() <= exponent) {
+            PowerOfTen next{powers.empty() ? mpz_class(1) : mpz_class(powers.back().value * 10), 0.0, 0};
+            next.mantissa = mpz_get_d_2exp(&next.exponent, next.value.get_mpz_t());
+            powers.push_back(std::move(next));
+        }
+        return powers[exponent];
+    }
+};
+
+DigitScratch& Scratch() {
+    static DigitScratch scratch;
+    return scratch;
+}
+
+// The quotient of `number` by `power`, when its leading bits decide it: both are known to 53 bits,
+// so the ratio is within a few 1e-12 of the true one, and only a ratio that close to a whole
+// number (a number right at a power of ten) needs the division.
+std::optional<unsigned> QuotientFromLeadingBits(mpz_srcptr number, const PowerOfTen& power) {
+    long exponent = 0;
+    const double mantissa = mpz_get_d_2exp(&exponent, number);
+    const double ratio = std::ldexp(mantissa / power.mantissa, static_cast<int>(exponent - power.exponent));
+    const double whole = std::floor(ratio);
+    if (ratio - whole < 1e-9 || whole + 1.0 - ratio < 1e-9) return std::nullopt;
+    return static_cast<unsigned>(whole);
+}
+
+// The first three digits of `number` (at least 1000) and its digit count, without the whole
+// decimal text. GMP's digit count n is exact or one too many, so the quotient by 10^(n - 4) has
+// four digits or three, which tells which; the correction is then a division of that small
+// quotient. The quotient comes from the leading bits, or from a division into a kept mpz_t.
+std::pair<unsigned, std::size_t> LeadingDigits(mpz_srcptr number) {
+    DigitScratch& scratch = Scratch();
+    const std::size_t estimate = mpz_sizeinbase(number, 10);
+    const PowerOfTen& power = scratch.Power(estimate - 4);
+    unsigned leading = 0;
+    if (const std::optional<unsigned> quick = QuotientFromLeadingBits(number, power)) {
+        leading = *quick;
+    } else {
+        mpz_ptr quotient = scratch.quotient.get_mpz_t();
+        mpz_tdiv_q(quotient, number, power.value.get_mpz_t());
+        leading = static_cast<unsigned>(mpz_get_ui(quotient));
+    }
+    if (leading >= 1000) return {leading / 10, estimate};
+    return {leading, estimate - 1};
+}
+}  // namespace
+
 void WriteDigitString(const BigInt& value, std::string& text) {
-    // The digits go to a buffer kept for the next call; GMP writes into a given buffer without
-    // allocating one.
-    static std::string digits;
     const mpz_srcptr number = value.Mpz().get_mpz_t();
-    const std::size_t room = mpz_sizeinbase(number, 10) + 2;  // a sign and the terminator
-    if (digits.size() < room) digits.resize(room);
-    const std::string_view all(mpz_get_str(digits.data(), 10, number));
-    if (value < 1000) {
-        text.assign(all);
+    if (mpz_cmp_ui(number, 1000) < 0) {
+        // Below 1000 the number is shown whole (a negative one may be long).
+        std::string& digits = Scratch().small;
+        const std::size_t room = mpz_sizeinbase(number, 10) + 2;  // a sign and the terminator
+        if (digits.size() < room) digits.resize(room);
+        text.assign(mpz_get_str(digits.data(), 10, number));
         return;
     }
-    const std::size_t magnitude = all.size() - 1;
-    const std::string_view head = all.substr(0, 3);
+    const auto [leading, digits] = LeadingDigits(number);
+    const std::array<char, 3> head{static_cast<char>('0' + leading / 100),
+                                   static_cast<char>('0' + leading / 10 % 10),
+                                   static_cast<char>('0' + leading % 10)};
+    const std::size_t magnitude = digits - 1;
     const std::size_t point = magnitude % 3 + 1;
-    text.assign(head.substr(0, point));
+    text.assign(head.data(), point);
     if (point < head.size()) {
         text += '.';
-        text += head.substr(point);
+        text.append(head.data() + point, head.size() - point);
     }
     const std::size_t unit = std::min(magnitude / 3 - 1, DigitUnits().size());
     text += GetDigitUnit(static_cast<int>(unit));

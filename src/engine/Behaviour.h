@@ -54,21 +54,39 @@ public:
     virtual void OnCollisionStay(Collider& /*other*/) {}
     virtual void OnCollisionExit(Collider& /*other*/) {}
 
-    /// Which per-frame callbacks a type overrides, so the frame loop only calls those.
+    /// Which per-frame and contact callbacks a type overrides, so the frame loop and the physics
+    /// step only call those.
     struct FrameCallbacks {
         bool fixedUpdate = true;
         bool update = true;
         bool lateUpdate = true;
+        bool contacts = true;  // any of the six contact callbacks
     };
     template <typename T>
     static constexpr FrameCallbacks CallbacksOf() {
-        return {!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Behaviour::FixedUpdate)>,
-                !std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>,
-                !std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>};
+        return {Overrides<T>(&T::FixedUpdate, &Behaviour::FixedUpdate),
+                Overrides<T>(&T::Update, &Behaviour::Update),
+                Overrides<T>(&T::LateUpdate, &Behaviour::LateUpdate),
+                Overrides<T>(&T::OnTriggerEnter, &Behaviour::OnTriggerEnter) ||
+                    Overrides<T>(&T::OnTriggerStay, &Behaviour::OnTriggerStay) ||
+                    Overrides<T>(&T::OnTriggerExit, &Behaviour::OnTriggerExit) ||
+                    Overrides<T>(&T::OnCollisionEnter, &Behaviour::OnCollisionEnter) ||
+                    Overrides<T>(&T::OnCollisionStay, &Behaviour::OnCollisionStay) ||
+                    Overrides<T>(&T::OnCollisionExit, &Behaviour::OnCollisionExit)};
     }
+    /// Whether this behaviour's type overrides any contact callback.
+    bool HearsContacts() const { return _callbacks.contacts; }
 
 protected:
     Behaviour() = default;
+
+private:
+    // A member pointer names the class that declared the member: Behaviour's own when T does not
+    // override it.
+    template <typename T, typename Member, typename Base>
+    static constexpr bool Overrides(Member, Base) {
+        return !std::is_same_v<Member, Base>;
+    }
 
 private:
     friend class World;

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -18,12 +19,17 @@ public:
     /// The owning object's name.
     const std::string& Name() const;
 
+    /// This component as a behaviour, or null: known when it was attached, so the frame loop
+    /// and the contact delivery never cast.
+    Behaviour* AsBehaviour() const { return _behaviour; }
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
     GameObject* _gameObject = nullptr;
+    Behaviour* _behaviour = nullptr;
 };
 
 }  // namespace Engine

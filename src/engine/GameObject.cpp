@@ -43,11 +43,13 @@ void GameObject::SetActive(bool active) {
     World::PropagateActivation(*this);
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, Behaviour::FrameCallbacks callbacks) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, Behaviour* behaviour,
+                              Behaviour::FrameCallbacks callbacks) {
     component->_gameObject = this;
+    component->_behaviour = behaviour;
     Component& attached = *component;
     _components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
+    if (behaviour != nullptr) {
         behaviour->_callbacks = callbacks;
         World::RegisterBehaviour(*behaviour);
     }

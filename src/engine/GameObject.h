@@ -67,7 +67,8 @@ private:
     friend class SceneManager;
 
     GameObject(std::string name, std::unique_ptr<Transform> transform);
-    Component& Attach(std::unique_ptr<Component> component, Behaviour::FrameCallbacks callbacks);
+    Component& Attach(std::unique_ptr<Component> component, Behaviour* behaviour,
+                      Behaviour::FrameCallbacks callbacks);
 
     std::string _name;
     int _layer = 0;
@@ -86,8 +87,12 @@ T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
     Behaviour::FrameCallbacks callbacks{};
-    if constexpr (std::is_base_of_v<Behaviour, T>) callbacks = Behaviour::CallbacksOf<T>();
-    Attach(std::move(component), callbacks);
+    Behaviour* behaviour = nullptr;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        callbacks = Behaviour::CallbacksOf<T>();
+        behaviour = &added;
+    }
+    Attach(std::move(component), behaviour, callbacks);
     return added;
 }
 

@@ -12,10 +12,28 @@
 
 namespace Engine {
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(Matrix4x4(1.0f), _localScale);
-    return _parent == nullptr ? local : _parent->LocalToWorldMatrix() * local;
+void Transform::MarkSubtreeStale() {
+    _stale = All;
+    for (Transform* child : _children)
+        child->MarkStale();
+}
+
+const Matrix4x4& Transform::CachedLocalToWorld() const {
+    if ((_stale & Matrix) != 0) {
+        const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) *
+                                glm::mat4_cast(_localRotation) * glm::scale(Matrix4x4(1.0f), _localScale);
+        _localToWorld = _parent == nullptr ? local : _parent->CachedLocalToWorld() * local;
+        _stale &= static_cast<std::uint8_t>(~Matrix);
+    }
+    return _localToWorld;
+}
+
+const Matrix4x4& Transform::CachedWorldToLocal() const {
+    if ((_stale & InverseMatrix) != 0) {
+        _worldToLocal = glm::inverse(CachedLocalToWorld());
+        _stale &= static_cast<std::uint8_t>(~InverseMatrix);
+    }
+    return _worldToLocal;
 }
 
 Vector3 Transform::Position() const {
@@ -23,28 +41,48 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    _localPosition = _parent == nullptr ? position : _parent->InverseTransformPoint(position);
+    SetLocalPosition(_parent == nullptr ? position : _parent->InverseTransformPoint(position));
 }
 
-Quaternion Transform::Rotation() const {
-    return _parent == nullptr ? _localRotation : glm::normalize(_parent->Rotation() * _localRotation);
+// A root clears its flag on reads too: a transform with anything fresh under it must not look
+// wholly stale, or marking would stop at it and leave the fresh values below standing.
+const Quaternion& Transform::CachedRotation() const {
+    if ((_stale & WorldRotation) != 0) {
+        _rotation =
+            _parent == nullptr ? _localRotation : glm::normalize(_parent->CachedRotation() * _localRotation);
+        _stale &= static_cast<std::uint8_t>(~WorldRotation);
+    }
+    return _rotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Quaternion world = glm::normalize(rotation);
     _localRotation = _parent == nullptr ? world : glm::normalize(glm::inverse(_parent->Rotation()) * world);
+    MarkStale();
 }
 
-Vector3 Transform::LossyScale() const {
-    return _parent == nullptr ? _localScale : _parent->LossyScale() * _localScale;
+const Vector3& Transform::CachedLossyScale() const {
+    if ((_stale & WorldScale) != 0) {
+        _lossyScale = _parent == nullptr ? _localScale : _parent->CachedLossyScale() * _localScale;
+        _stale &= static_cast<std::uint8_t>(~WorldScale);
+    }
+    return _lossyScale;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& localPoint) const {
-    return Vector3(LocalToWorldMatrix() * Vector4(localPoint, 1.0f));
+    return Vector3(CachedLocalToWorld() * Vector4(localPoint, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
-    return Vector3(WorldToLocalMatrix() * Vector4(worldPoint, 1.0f));
+    return Vector3(CachedWorldToLocal() * Vector4(worldPoint, 1.0f));
+}
+
+Quaternion Transform::Rotation() const {
+    return CachedRotation();
+}
+
+Vector3 Transform::LossyScale() const {
+    return CachedLossyScale();
 }
 
 void Transform::SetForward(const Vector3& forward) {
@@ -141,6 +179,7 @@ void Transform::DetachFromParent() {
     if (_parent == nullptr) return;
     std::erase(_parent->_children, this);
     _parent = nullptr;
+    MarkStale();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -159,6 +198,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent != nullptr) {
         _parent = parent;
         parent->_children.push_back(this);
+        MarkStale();
     } else {
         object._scene = &scene;
         scene.roots.push_back(&object);
@@ -167,9 +207,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const Vector3 parentScale = _parent == nullptr ? Vector3(1.0f) : _parent->LossyScale();
-        _localScale = Vector3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
+        SetLocalScale(Vector3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
                               parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
-                              parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z);
+                              parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z));
     }
     OnTransformParentChanged();
     World::PropagateActivation(object);

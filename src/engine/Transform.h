@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace Engine {
 
 /// Position, rotation and scale of a game object relative to its parent, and the hierarchy.
 /// Every game object has exactly one (a RectTransform for interface objects).
+///
+/// The world values are cached: a change of the local values (or of the parent) marks this
+/// transform and everything under it stale, and the next read computes them once, with the very
+/// same arithmetic as a walk up the chain, so a cached value equals the walked one bit for bit.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -17,13 +22,25 @@ public:
 
     // Local values, relative to the parent.
     const Vector3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        MarkStale();
+    }
     const Quaternion& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _localRotation = glm::normalize(rotation);
+        MarkStale();
+    }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        MarkStale();
+    }
     Vector3 LocalEulerAngles() const { return QuaternionToEuler(_localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = EulerToQuaternion(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        _localRotation = EulerToQuaternion(degrees);
+        MarkStale();
+    }
 
     // World values.
     Vector3 Position() const;
@@ -47,8 +64,8 @@ public:
         SetLocalRotation(_localRotation * EulerToQuaternion(localEulerDegrees));
     }
 
-    Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    Matrix4x4 LocalToWorldMatrix() const { return CachedLocalToWorld(); }
+    Matrix4x4 WorldToLocalMatrix() const { return CachedWorldToLocal(); }
     Vector3 TransformPoint(const Vector3& localPoint) const;
     Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
     Vector3 TransformDirection(const Vector3& localDirection) const { return Rotation() * localDirection; }
@@ -83,11 +100,28 @@ private:
 
     void DetachFromParent();
 
+    // What of the cached world values must be computed again.
+    enum Stale : std::uint8_t { Matrix = 1, InverseMatrix = 2, WorldRotation = 4, WorldScale = 8, All = 15 };
+    // A stale transform has only stale ones under it, so marking stops at the first stale one.
+    void MarkStale() {
+        if (_stale != All) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    const Matrix4x4& CachedLocalToWorld() const;
+    const Matrix4x4& CachedWorldToLocal() const;
+    const Quaternion& CachedRotation() const;
+    const Vector3& CachedLossyScale() const;
+
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable std::uint8_t _stale = All;
+    mutable Matrix4x4 _localToWorld{1.0f};
+    mutable Matrix4x4 _worldToLocal{1.0f};
+    mutable Quaternion _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 _lossyScale{1.0f};
 };
 
 }  // namespace Engine

@@ -75,12 +75,26 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
         CollectSubtree(child->GetGameObject(), out);
 }
 
-std::vector<Behaviour*> BehavioursOf(const GameObject& object) {
-    std::vector<Behaviour*> behaviours;
-    for (const auto& component : object.Components()) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(behaviour);
+// Calls `visit` on each behaviour the object has now, in attach order. Ones a visit attaches are
+// left out (they wake on their own); components only leave at the end-of-frame flush.
+template <typename Visit>
+void ForEachBehaviour(const GameObject& object, Visit visit) {
+    const std::size_t count = object.Components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Behaviour* behaviour = object.Components()[i]->AsBehaviour()) visit(*behaviour);
     }
-    return behaviours;
+}
+
+// Scratch lists for the children of each level of a running PropagateActivation, kept so that
+// switching pooled objects on and off allocates nothing once warm. A callback that starts a
+// propagation of its own goes on at deeper levels.
+struct ChildLists {
+    std::vector<std::vector<Transform*>> levels;
+    std::size_t depth = 0;
+};
+ChildLists& Children() {
+    static ChildLists lists;
+    return lists;
 }
 
 const FacadeReset::Registrar worldReset{"World", FacadeReset::WorldOrder, [] { World::Reset(); }};
@@ -209,21 +223,26 @@ void World::PropagateActivation(GameObject& root) {
     if (nowActive == root._activeInHierarchy) return;
     root._activeInHierarchy = nowActive;
     // Parents before children for both directions, as a subtree turns on or off together.
-    for (Behaviour* behaviour : BehavioursOf(root)) {
+    ForEachBehaviour(root, [&](Behaviour& behaviour) {
         if (nowActive) {
             if (State().constructionDepth > 0) {
-                State().pendingWake.push_back(SlotOf(*behaviour));
+                State().pendingWake.push_back(SlotOf(behaviour));
             } else {
-                Activate(*behaviour);
+                Activate(behaviour);
             }
         } else {
-            Deactivate(*behaviour, Routines::Stop);
+            Deactivate(behaviour, Routines::Stop);
         }
-    }
-    // Copy: callbacks may re-parent children.
-    const std::vector<Transform*> children = root.GetTransform().Children();
-    for (Transform* child : children)
-        PropagateActivation(child->GetGameObject());
+    });
+    if (root.GetTransform().Children().empty()) return;
+    // A copy: callbacks may re-parent children.
+    ChildLists& lists = Children();
+    const std::size_t level = lists.depth++;
+    if (lists.levels.size() <= level) lists.levels.resize(level + 1);
+    lists.levels[level] = root.GetTransform().Children();
+    for (std::size_t i = 0; i < lists.levels[level].size(); ++i)
+        PropagateActivation(lists.levels[level][i]->GetGameObject());
+    --lists.depth;
 }
 
 void World::ScheduleDestroy(GameObject& object) {
@@ -261,17 +280,16 @@ void World::DestroyNow(GameObject& object) {
     for (const Ref<GameObject>& member : refs) {
         if (!member) continue;
         member->_destroyPending = true;
-        for (Behaviour* behaviour : BehavioursOf(*member))
-            Deactivate(*behaviour, Routines::Stop);
+        ForEachBehaviour(*member, [](Behaviour& behaviour) { Deactivate(behaviour, Routines::Stop); });
     }
     for (const Ref<GameObject>& member : refs) {
         if (!member) continue;
-        for (Behaviour* behaviour : BehavioursOf(*member)) {
-            if (behaviour->_awoken && !behaviour->_destroyed) {
-                behaviour->_destroyed = true;
-                behaviour->OnDestroy();
+        ForEachBehaviour(*member, [](Behaviour& behaviour) {
+            if (behaviour._awoken && !behaviour._destroyed) {
+                behaviour._destroyed = true;
+                behaviour.OnDestroy();
             }
-        }
+        });
     }
     if (!refs.front()) return;
     GameObject& root = *refs.front();
@@ -287,7 +305,7 @@ void World::DestroyNow(GameObject& object) {
 void World::DestroyComponentNow(Component& component) {
     if (dynamic_cast<Transform*>(&component) != nullptr) return;  // the transform goes with its object
     GameObject& owner = component.GetGameObject();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* behaviour = component.AsBehaviour()) {
         Deactivate(*behaviour, Routines::Stop);
         if (behaviour->_awoken && !behaviour->_destroyed) {
             behaviour->_destroyed = true;

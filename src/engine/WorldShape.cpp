@@ -30,12 +30,15 @@ bool BoxesTouch(const WorldShape& a, const WorldShape& b, float margin) {
     const auto separates = [&](const Vector3& axis) {
         const float length = std::sqrt(LengthSquared(axis));
         if (length < 1e-6f) return false;  // parallel edges: the face axes decide
-        float reach = margin * length;
+        // Each box's reach summed on its own and then added, so that swapping the boxes gives the
+        // same sums to the last bit: a pair's answer does not hang on which side came first.
+        float reachA = 0.0f;
+        float reachB = 0.0f;
         for (int i = 0; i < 3; ++i) {
-            reach += a.halfExtents[i] * std::abs(glm::dot(axesA[i], axis));
-            reach += b.halfExtents[i] * std::abs(glm::dot(axesB[i], axis));
+            reachA += a.halfExtents[i] * std::abs(glm::dot(axesA[i], axis));
+            reachB += b.halfExtents[i] * std::abs(glm::dot(axesB[i], axis));
         }
-        return std::abs(glm::dot(offset, axis)) >= reach;
+        return std::abs(glm::dot(offset, axis)) >= margin * length + (reachA + reachB);
     };
     for (int i = 0; i < 3; ++i) {
         if (separates(axesA[i]) || separates(axesB[i])) return false;

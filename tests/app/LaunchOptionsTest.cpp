@@ -42,6 +42,20 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     EXPECT_TRUE(parsed.options.autoPlay);
 }
 
+// A value may be joined to its option with '='; the joined form reads exactly as the other.
+TEST(LaunchOptionsTest, ReadsJoinedValuesAsSeparateOnes) {
+    const auto joined = App::ParseLaunchOptions(
+        {"--headless", "--frames=10", "--seed=42", "--data-dir=/tmp/a=b", "--scene=interface-list"});
+    ASSERT_EQ(joined.error, "");
+    EXPECT_EQ(joined.options.frames, 10);
+    EXPECT_EQ(joined.options.seed, 42u);
+    EXPECT_EQ(joined.options.dataDir, "/tmp/a=b");
+    EXPECT_EQ(joined.options.scenario, "interface-list");
+    EXPECT_EQ(App::ParseLaunchOptions({"--headless=1"}).error, "--headless takes no value");
+    EXPECT_EQ(App::ParseLaunchOptions({"--fly=high"}).error, "unknown option: --fly");
+    EXPECT_EQ(App::ParseLaunchOptions({"--data-dir="}).error, "--data-dir needs a folder");
+}
+
 TEST(LaunchOptionsTest, ReadsTheWindowFlags) {
     const auto parsed = App::ParseLaunchOptions(
         {"--fixed-step", "--screenshot", "/tmp/s.png", "--screenshot-frame", "12", "--scene", "1", "--fps"});
@@ -102,6 +116,8 @@ TEST(HeadlessRunTest, TheLoadingSceneStartsUpAndSwitchesToTheBattleWithALogFileO
     App::LaunchOptions options;
     options.headless = true;
     options.frames = 200;
+    options.seed = 1;
+    options.seedGiven = true;
     const App::RunReport report = App::RunHeadless(options);
     EXPECT_EQ(report.error, "");
     EXPECT_EQ(report.activeScene, "Battle");
@@ -118,6 +134,8 @@ TEST(HeadlessRunTest, LoadsNeitherTheWindowNorTheSoundNorTheNetworkLibraries) {
     App::LaunchOptions options;
     options.headless = true;
     options.frames = 130;  // through the loading scene into the battle
+    options.seed = 1;
+    options.seedGiven = true;
     EXPECT_EQ(App::RunHeadless(options).activeScene, "Battle");
     for (const std::string& name : LoadedLibraries()) {
         if (before.count(name) != 0) continue;
@@ -131,6 +149,8 @@ TEST(HeadlessRunTest, StartsInTheChosenSceneAndRefusesAnUnknownOne) {
     options.headless = true;
     options.frames = 2;
     options.scene = 1;
+    options.seed = 1;
+    options.seedGiven = true;
     EXPECT_EQ(App::RunHeadless(options).activeScene, "Battle");
     options.scene = 99;
     const App::RunReport report = App::RunHeadless(options);
@@ -143,6 +163,8 @@ TEST(HeadlessRunTest, ShowsAScenarioAloneInASceneOfItsOwn) {
     options.headless = true;
     options.frames = 2;
     options.scenario = "interface-list";
+    options.seed = 1;
+    options.seedGiven = true;
     const App::RunReport report = App::RunHeadless(options);
     EXPECT_EQ(report.error, "");
     EXPECT_EQ(report.activeScene, "interface-list");

@@ -68,9 +68,10 @@ TEST(ProgramOutputTest, NoOutputCarriesTheTokenOrATerminalEscape) {
     const fs::path data = state.Path() / (std::string("saves-") + Token + "\x1b[1m");
     fs::create_directories(data);
     TestSupport::WriteFile(data / "VQBzAGUAcgBEAGEAdABhAA==", "@@ not base64");
-    const Output run = RunProgram(
-        fmt::format("--headless --frames 30 --resources '{}' --data-dir '{}'", tables.Root(), data.string()),
-        state.Path());
+    const Output run =
+        RunProgram(fmt::format("--headless --frames 30 --seed 1 --resources '{}' --data-dir '{}'",
+                               tables.Root(), data.string()),
+                   state.Path());
     const std::string logFile =
         Engine::Files::ReadAllText(state.Path() / "dunvarra" / "dunvarra.log").value_or("<missing>");
     ExpectClean("headless, standard output", run.standardOut);

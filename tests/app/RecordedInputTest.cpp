@@ -28,8 +28,8 @@ TEST(RecordedInputTest, AReplayThatCannotBeReadStopsTheRunAndSaysWhy) {
         {"not a recording", "hello\n", "not an input recording"},
         {"a bad line", "# dunvarra input recording\nversion 1\npointer 5 1 nan 1\n",
          "line 3: a pointer needs"},
-        {"frames going back", "# dunvarra input recording\nkey 9 A 1\nkey 8 A 0\n",
-         "line 3: frame 8 comes after frame 9"},
+        {"frames going back", "# dunvarra input recording\nversion 1\nkey 9 A 1\nkey 8 A 0\n",
+         "line 4: frame 8 comes after frame 9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <string>
@@ -6,7 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "app/LaunchOptions.h"
+#include "app/Simulation.h"
+#include "engine/FacadeReset.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "support/GameProcess.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -112,6 +121,73 @@ TEST(SimulationTest, WritesARowPerNewStageAndTheGreedyPolicySpends) {
     // The engaged player's first visit, at 30 s, spends too: a stat or player levels.
     const auto& last = CsvRows(player.out).back();
     EXPECT_GT(std::stoi(last[11]), 0) << "kills counted";
+}
+
+// 36 s of the greedy policy from a fresh save, in this process, the data folder named or not;
+// the flushes to the disk go through `sync`.
+struct InProcessRun {
+    int status = 0;
+    std::string csv, progress;
+};
+InProcessRun SimulateHere(const std::string& dataDir, std::function<int(int)> sync) {
+    Engine::FacadeReset::ResetAll();  // a second run in the same test starts afresh too
+    Engine::Files::SetSyncForTesting(std::move(sync));
+    Engine::Resources::SetRoot(DUNVARRA_SOURCE_DIR "/data");
+    Engine::Log::SetEchoToStandardError(false);
+    App::LaunchOptions options;
+    options.simulateHours = 0.01;
+    options.spendPolicy = App::SpendPolicy::Greedy;
+    options.seed = 1;
+    options.seedGiven = true;
+    options.dataDir = dataDir;
+    std::ostringstream csv, progress;
+    InProcessRun run;
+    run.status = App::RunSimulation(options, csv, progress);
+    run.csv = csv.str();
+    run.progress = progress.str();
+    return run;
+}
+
+// The rows of a seed are the committed ones: a change meant to leave the game as it plays (a
+// faster frame, saves that wait for no disk) must leave them byte for byte. A change of the
+// tables or of the rules changes them on purpose; then regenerate the file with (one line)
+//   build/release/src/dunvarra --simulate 0.01 --spend greedy --seed 1
+//       > tests/data/simulation/greedy-seed1-36s.csv
+// and say in the commit why the rows moved. No save waits for the disk in the temporary folder.
+TEST(SimulationTest, TheRowsOfASeedAreTheCommittedOnesAndNoSaveWaitsForTheDisk) {
+    const std::optional<std::string> expected =
+        Engine::Files::ReadAllText(DUNVARRA_SOURCE_DIR "/tests/data/simulation/greedy-seed1-36s.csv");
+    ASSERT_TRUE(expected);
+    int flushes = 0;
+    const InProcessRun run = SimulateHere("", [&flushes](int) { return ++flushes, 0; });
+    ASSERT_EQ(run.status, 0) << run.progress;
+    EXPECT_EQ(run.csv, *expected);
+    EXPECT_EQ(flushes, 0);
+}
+
+// With a data folder named, the saves wait for no disk during the run either, and the folder is
+// flushed once at the end: one flush for each file and folder in it, every save complete.
+TEST(SimulationTest, ANamedDataFolderIsFlushedOnceAtTheEnd) {
+    const TestSupport::TempDirectory data;
+    int flushes = 0;
+    const InProcessRun run = SimulateHere(data.Path().string(), [&flushes](int) { return ++flushes, 0; });
+    ASSERT_EQ(run.status, 0) << run.progress;
+    int entries = 1;  // the folder itself
+    int saves = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+        ++entries;
+        if (!entry.is_regular_file()) continue;
+        const std::optional<std::string> text = Engine::Files::ReadAllText(entry.path());
+        ASSERT_TRUE(text && !text->empty()) << entry.path();
+        ++saves;
+    }
+    EXPECT_GT(saves, 5);
+    EXPECT_EQ(flushes, entries);
+
+    // A failed flush at the end is the run's failure, not a silent success.
+    const InProcessRun failing = SimulateHere(data.Path().string(), [](int) { return errno = EIO, -1; });
+    EXPECT_EQ(failing.status, 5);  // the status of a run whose progress is not saved
+    EXPECT_NE(failing.progress.find("could not be flushed"), std::string::npos) << failing.progress;
 }
 
 }  // namespace

@@ -152,8 +152,8 @@ TEST(TableToolsTest, AHeadlessRunWithoutAnyUsableTableSaysSoOnceAndExitsWithOne)
         if (!c.keepList) tables.RemoveFile("versions");
         TestSupport::TempDirectory saves;
         const TestSupport::GameRun run =
-            TestSupport::RunGame({"--headless", "--frames", "600", "--resources", tables.Root(), "--data-dir",
-                                  saves.Path().string()});
+            TestSupport::RunGame({"--headless", "--frames", "600", "--seed", "1", "--resources",
+                                  tables.Root(), "--data-dir", saves.Path().string()});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
         const std::string line = "no static table could be loaded";
@@ -163,9 +163,10 @@ TEST(TableToolsTest, AHeadlessRunWithoutAnyUsableTableSaysSoOnceAndExitsWithOne)
     }
     // The shipped tables play on.
     TestSupport::TempDirectory saves;
-    EXPECT_EQ(
-        TestSupport::RunGame({"--headless", "--frames", "30", "--data-dir", saves.Path().string()}).status,
-        0);
+    EXPECT_EQ(TestSupport::RunGame(
+                  {"--headless", "--frames", "30", "--seed", "1", "--data-dir", saves.Path().string()})
+                  .status,
+              0);
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -81,6 +86,76 @@ TEST(TransformTest, SiblingOrderAndPathLookup) {
     EXPECT_NE(root.Find("b/leaf"), nullptr);
     EXPECT_EQ(root.Find("a/leaf"), nullptr);
     EXPECT_EQ(root.GetChild(5), nullptr);
+}
+
+// World values are cached; each change anywhere up the chain, read or unread in between, must
+// reach every level below, with exactly the values a walk up the chain computes.
+TEST(TransformTest, CachedWorldValuesFollowEveryChangeAboveThem) {
+    Transform& top = GameObject::Create("top").GetTransform();
+    Transform& middle = GameObject::Create("middle", &top).GetTransform();
+    Transform& leaf = GameObject::Create("leaf", &middle).GetTransform();
+    Transform& other = GameObject::Create("other").GetTransform();
+    other.SetPosition({0, 5, 0});
+    other.SetEulerAngles({30, 0, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    middle.SetLocalPosition({1, 0, 0});
+    // The walk: local matrices multiplied from the root down, as the uncached code did.
+    const auto walked = [](const Transform& t) {
+        std::vector<const Transform*> chain;
+        for (const Transform* at = &t; at != nullptr; at = at->Parent())
+            chain.insert(chain.begin(), at);
+        Matrix4x4 world(1.0f);
+        Quaternion rotation(1.0f, 0.0f, 0.0f, 0.0f);
+        for (const Transform* at : chain) {
+            world =
+                world * (glm::translate(Matrix4x4(1.0f), at->LocalPosition()) *
+                         glm::mat4_cast(at->LocalRotation()) * glm::scale(Matrix4x4(1.0f), at->LocalScale()));
+            rotation = at->Parent() == nullptr ? at->LocalRotation()
+                                               : glm::normalize(rotation * at->LocalRotation());
+        }
+        return std::pair{world, rotation};
+    };
+    struct Step {
+        const char* label;
+        std::function<void()> change;
+        bool readMiddle;  // read the level in between first, so its cache is fresh
+    };
+    const Step steps[] = {
+        {"top moves",
+         [&] {
+             top.SetPosition({3, 0, 0});
+         },
+         false},
+        {"top turns after a read below",
+         [&] {
+             top.SetEulerAngles({0, 90, 0});
+         },
+         true},
+        {"top scales", [&] { top.SetLocalScale(Vector3(2.0f)); }, true},
+        {"middle turns",
+         [&] {
+             middle.SetLocalEulerAngles({0, 0, 45});
+         },
+         false},
+        {"middle re-parented", [&] { middle.SetParent(&other, false); }, true},
+        {"new parent moves",
+         [&] {
+             other.Translate({0, 1, 0});
+         },
+         true},
+        {"middle becomes a root", [&] { middle.SetParent(nullptr); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        (void)leaf.Position();  // every level cached before the change
+        if (step.readMiddle) (void)middle.Rotation();
+        step.change();
+        const auto [world, rotation] = walked(leaf);
+        EXPECT_EQ(leaf.LocalToWorldMatrix(), world);
+        EXPECT_EQ(leaf.Position(), Vector3(walked(middle).first * Vector4(leaf.LocalPosition(), 1.0f)));
+        EXPECT_EQ(leaf.Rotation(), rotation);
+        EXPECT_EQ(leaf.WorldToLocalMatrix(), glm::inverse(world));
+    }
 }
 
 }  // namespace

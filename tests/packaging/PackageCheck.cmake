@@ -14,13 +14,24 @@ if(NOT status EQUAL 0 OR NOT count EQUAL 1)
 endif()
 
 execute_process(COMMAND dpkg-deb --info "${packages}" RESULT_VARIABLE status OUTPUT_VARIABLE info)
-# libc6 and GMP stand for the list dpkg-shlibdeps computes; OpenAL, curl and SDL2 for the packages
-# looked up for the libraries opened when first wanted.
+# libc6 and GMP stand for the list dpkg-shlibdeps computes.
 foreach(field "Package: dunvarra" "Section: games" "Architecture: [a-z0-9]+" "Depends: [^\n]*fonts-wqy-microhei"
-              "Depends: [^\n]*libc6 " "Depends: [^\n]*libsdl2-2" "Depends: [^\n]*libgmp10"
-              "Depends: [^\n]*libopenal1" "Depends: [^\n]*libcurl4" "Depends: [^\n]*libsdl2-ttf")
+              "Depends: [^\n]*libc6 " "Depends: [^\n]*libgmp10")
   if(NOT status EQUAL 0 OR NOT info MATCHES "\n ${field}")
     message(FATAL_ERROR "the package's control has no '${field}':\n${info}")
+  endif()
+endforeach()
+# Every library opened at run time (the game's own dlopen and the GL and EGL that SDL and libepoxy
+# open): its package is a dependency, at least at the version this machine has.
+string(REGEX MATCH "\n Depends: [^\n]*" depends "${info}")
+string(REPLACE "," ";" opened "${OPENED}")
+foreach(soname IN LISTS opened)
+  execute_process(COMMAND dpkg-query -S "*/${soname}" OUTPUT_VARIABLE owner RESULT_VARIABLE status ERROR_QUIET)
+  string(REGEX MATCH "^[^:,]+" owner "${owner}")
+  execute_process(COMMAND dpkg-query -W "-f=\${Version}" "${owner}" OUTPUT_VARIABLE version ERROR_QUIET)
+  string(FIND "${depends}" "${owner} (>= ${version})" at)
+  if(NOT status EQUAL 0 OR owner STREQUAL "" OR version STREQUAL "" OR at EQUAL -1)
+    message(FATAL_ERROR "${soname} (package '${owner}' ${version}) is not in the package's Depends:${depends}")
   endif()
 endforeach()
 

@@ -5,7 +5,7 @@ file(REMOVE "${SHOT}")
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 execute_process(
-  COMMAND "${GAME}" --scene 1 --frames 12 --fps --screenshot "${SHOT}" --screenshot-frame 10 --data-dir "${DATA}"
+  COMMAND "${GAME}" --scene 1 --frames 12 --seed 1 --fps --screenshot "${SHOT}" --screenshot-frame 10 --data-dir "${DATA}"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the window run ended with ${status}:\n${errors}")

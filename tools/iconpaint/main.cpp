@@ -8,7 +8,7 @@
 
 #include <stb_image_write.h>
 
-#include "AppIcon.h"
+#include "content/AppIcon.h"
 
 namespace {
 bool ReadSize(const char* text, int& size) {
@@ -27,7 +27,7 @@ bool WriteIcon(const std::filesystem::path& folder, const std::string& name, int
                      error.message().c_str());
         return false;
     }
-    const Engine::UI::Bitmap icon = IconPaint::PaintAppIcon(size);
+    const Engine::UI::Bitmap icon = Content::PaintAppIcon(size);
     // The bitmap's rows run from the bottom up, a PNG's from the top down.
     stbi_flip_vertically_on_write(1);
     if (stbi_write_png(file.c_str(), size, size, 4, icon.Bytes().data(), size * 4) == 0) {

@@ -334,7 +334,7 @@ EXP_LEVELS_PER_STAGE = 3
 HITS_TO_KILL_START, HITS_TO_KILL_END = 3.0, 4.4
 # (stage, factor) on the enemies' health for the engaged player's edge over the par player; the
 # first stages stay at 1 so that a player who only watches clears them.
-ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 30.0), (6, 6.0), (LAST_STAGE, 6.0)]
+ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 20.0), (6, 6.0), (50, 6.0), (150, 16.0), (LAST_STAGE, 16.0)]
 # Enemy hits that the par player's health takes.
 ENEMY_HITS_TO_KILL_PLAYER = 150
 # Hits per second the battle estimates use for the player's weapons.
@@ -440,7 +440,8 @@ LOCALE_KEYS = ["ALPHABET", "ALPHABET_UPPER", "ETC_STRINGS", "MENU_UPGRADES", "ME
                "RARITY_LEGEND", "RARITY_EPIC", "RARITY_ANCIENT", "NAME", "DESC", "GACHA",
                "NOT_ENOUGH_GOLD", "NOT_ENOUGH_GEM", "UNABLE_SUMMON_LEVELUP", "EQUIP_EFFECT",
                "TOAST_BOSS_FAILED", "TOAST_DEFEAT", "TOAST_ER_LAST_UNEQUIP", "TOAST_ER_COOLTIME",
-               "TOAST_ER_NEED2WEAPON", "UPG_TITLE_ATK", "UPG_TITLE_ATKSPD", "UPG_TITLE_MAXHP",
+               "TOAST_ER_NEED2WEAPON", "TOAST_SAVES_FAILING", "TOAST_SAVES_RECOVERED",
+               "UPG_TITLE_ATK", "UPG_TITLE_ATKSPD", "UPG_TITLE_MAXHP",
                "UPG_TITLE_CRITRATE", "UPG_TITLE_CRITDMG", "UPG_FX_PREFIX_ATK",
                "UPG_FX_PREFIX_ATKSPD", "UPG_FX_PREFIX_MAXHP", "UPG_FX_PREFIX_CRITRATE",
                "UPG_FX_PREFIX_CRITDMG", "UNABLE_WEAPON_LEVELUP"]
@@ -594,8 +595,10 @@ class ParPlayer:
         return 1.5 + f32(self.cfg["Stat_PerUpg_CritDmg"] * (self.upgrades["CritDmg"] - 1))
 
     def expected_hit(self):
+        """Damage of an average hit, counting the attack-speed bonus as more hits."""
         rate = min(1.0, self.crit_rate())
-        return self.attack() * (1 + rate * (self.crit_mult() - 1))
+        speed = min(self.cfg["Stat_AtkSpdRate_Max"], f32(self.cfg["Stat_PerUpg_AtkSpd"] * (self.upgrades["AtkSpd"] - 1)))
+        return self.attack() * (1 + rate * (self.crit_mult() - 1)) * (1 + speed)
 
     def spend(self, gold):
         for cat, share in PAR_SHARES.items():

@@ -11,28 +11,31 @@ namespace SdlGlBackend {
 // The functions of SDL2, SDL2_ttf and fontconfig that the window backend calls. The three and what
 // they pull in are more than half the libraries the program would load at start; they are opened
 // when a window or a font is first wanted, so a headless run never loads them.
-#define DUNVARRA_SDL_FUNCTIONS(X) \
-    X(SDL_CreateWindow)           \
-    X(SDL_DestroyWindow)          \
-    X(SDL_FreeSurface)            \
-    X(SDL_GL_CreateContext)       \
-    X(SDL_GL_DeleteContext)       \
-    X(SDL_GL_GetDrawableSize)     \
-    X(SDL_GL_SetAttribute)        \
-    X(SDL_GL_SetSwapInterval)     \
-    X(SDL_GL_SwapWindow)          \
-    X(SDL_GetCurrentVideoDriver)  \
-    X(SDL_GetError)               \
-    X(SDL_GetNumVideoDrivers)     \
-    X(SDL_GetRGBA)                \
-    X(SDL_GetVideoDriver)         \
-    X(SDL_GetWindowSize)          \
-    X(SDL_InitSubSystem)          \
-    X(SDL_LockSurface)            \
-    X(SDL_PollEvent)              \
-    X(SDL_Quit)                   \
-    X(SDL_ResetHint)              \
-    X(SDL_SetHint)                \
+#define DUNVARRA_SDL_FUNCTIONS(X)         \
+    X(SDL_CreateRGBSurfaceWithFormatFrom) \
+    X(SDL_CreateWindow)                   \
+    X(SDL_DestroyWindow)                  \
+    X(SDL_FreeSurface)                    \
+    X(SDL_GL_CreateContext)               \
+    X(SDL_GL_DeleteContext)               \
+    X(SDL_GL_GetDrawableSize)             \
+    X(SDL_GL_SetAttribute)                \
+    X(SDL_GL_SetSwapInterval)             \
+    X(SDL_GL_SwapWindow)                  \
+    X(SDL_GetCurrentVideoDriver)          \
+    X(SDL_GetError)                       \
+    X(SDL_GetNumVideoDrivers)             \
+    X(SDL_GetRGBA)                        \
+    X(SDL_GetVideoDriver)                 \
+    X(SDL_GetWindowSize)                  \
+    X(SDL_InitSubSystem)                  \
+    X(SDL_LockSurface)                    \
+    X(SDL_PollEvent)                      \
+    X(SDL_Quit)                           \
+    X(SDL_ResetHint)                      \
+    X(SDL_SetHint)                        \
+    X(SDL_SetWindowIcon)                  \
+    X(SDL_ShowSimpleMessageBox)           \
     X(SDL_UnlockSurface)
 
 #define DUNVARRA_TTF_FUNCTIONS(X) \

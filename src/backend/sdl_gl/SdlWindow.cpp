@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "backend/sdl_gl/SdlLibraries.h"
 
@@ -45,12 +46,38 @@ void RequestContext() {
     Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+// The desktop reads the class when the window is created, from the environment SDL consults then.
+void NameWindowClass(const std::string& windowClass) {
+    if (windowClass.empty()) return;
+    ::setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+}
+
+// SDL wants rows from the top; the bitmap keeps them from the bottom.
+void SetIcon(SDL_Window* window, const Engine::UI::Bitmap& icon) {
+    if (icon.Empty()) return;
+    const auto rowBytes = static_cast<std::size_t>(icon.Width()) * 4;
+    std::vector<std::uint8_t> topDown(icon.Bytes().size());
+    for (int y = 0; y < icon.Height(); ++y)
+        std::copy_n(
+            icon.Bytes().begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes),
+            rowBytes,
+            topDown.begin() +
+                static_cast<std::ptrdiff_t>(static_cast<std::size_t>(icon.Height() - 1 - y) * rowBytes));
+    SDL_Surface* surface = Sdl().SDL_CreateRGBSurfaceWithFormatFrom(
+        topDown.data(), icon.Width(), icon.Height(), 32, static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    Sdl().SDL_SetWindowIcon(window, surface);  // SDL copies the pixels
+    Sdl().SDL_FreeSurface(surface);
+}
+
 std::string Text(const GLubyte* text) {
     return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
 }
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+    NameWindowClass(settings.windowClass);
     if (!SdlLibraries::Load(error) || !StartVideo(error)) return nullptr;
     RequestContext();
     SDL_Window* window = Sdl().SDL_CreateWindow(
@@ -68,6 +95,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
         Sdl().SDL_Quit();
         return nullptr;
     }
+    SetIcon(window, settings.icon);
     std::unique_ptr<SdlWindow> opened(new SdlWindow(window, context));
     if (epoxy_gl_version() < 33) {
         error = "OpenGL 3.3 is needed; the context offers " + Text(glGetString(GL_VERSION));
@@ -76,6 +104,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
     // Some drivers cannot wait for the display; the clock's frame pacing still applies then.
     if (settings.vsync == VSync::On) Sdl().SDL_GL_SetSwapInterval(1);
     return opened;
+}
+
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    std::string error;
+    return SdlLibraries::Load(error) &&
+           Sdl().SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 SdlWindow::~SdlWindow() {

@@ -8,6 +8,7 @@
 
 #include "backend/sdl_gl/InputEvent.h"
 #include "engine/MathTypes.h"
+#include "engine/ui/Bitmap.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -23,7 +24,16 @@ struct WindowSettings {
     int width = 540;
     int height = 960;
     VSync vsync = VSync::On;
+    /// The class the desktop matches against its entry (X11's WM_CLASS, Wayland's app id); empty:
+    /// SDL's default, the program's name. SDL_VIDEO_X11_WMCLASS in the environment still wins.
+    std::string windowClass;
+    /// The window's icon (empty: none).
+    Engine::UI::Bitmap icon;
 };
+
+/// An error box for a player who started the game from a menu and sees no terminal; false when
+/// there is no display to show it on. Needs no window.
+bool ShowErrorBox(const std::string& title, const std::string& text);
 
 /// The game's window with its OpenGL 3.3 core context, current on the calling thread while the
 /// window lives. One window per process: it owns SDL's video subsystem.

@@ -5,7 +5,7 @@
 #include "content/BattleScene.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
-#include "dunvarra/battle/hud/BattleUI_FollowPlayer.h"  // before Unit.h, which needs it whole
+#include "dunvarra/battle/hud/BattleUI_FollowPlayer.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"

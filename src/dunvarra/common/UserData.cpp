@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "dunvarra/Config.h"
+#include "dunvarra/common/SaveHealth.h"
 #include "dunvarra/common/UserDataJson.h"
 #include "engine/Application.h"
 #include "engine/FacadeReset.h"
@@ -288,7 +289,7 @@ void UserData::Save(E_UserDataType type) {
     if (LOG())
         Engine::Log::Message(fmt::format("<color=#{0}>[Saved]</color> {1} :{2}", Config::Color_Magic,
                                          SectionName(type), json));
-    SaveGenerations::Save(FileName(type), json);
+    SaveHealth::Record(type, SaveGenerations::Save(FileName(type), json));
 }
 
 std::int64_t UserData::LastSeenAtLoad() {

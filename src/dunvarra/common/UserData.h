@@ -73,7 +73,8 @@ public:
     /// no backup gives a new section, not written until its next save.
     static void Load(E_UserDataType type);
     /// Writes the section (created first if missing) atomically, keeping the previous good file as
-    /// a backup generation; a failure is logged and the old file stays.
+    /// a backup generation; a failure is logged, the old file stays and SaveHealth writes the
+    /// section again later.
     static void Save(E_UserDataType type);
     /// Saves every section in order.
     static void SaveAll();

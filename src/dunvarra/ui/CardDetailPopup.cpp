@@ -4,6 +4,10 @@
 
 namespace Dunvarra::UI {
 
+void CardDetailPopup::Bind(CardDetailPopup_Contents* contents) {
+    _contents = contents;
+}
+
 void CardDetailPopup::Pop(const std::optional<CardOwnInfo>& own) {
     BasePopup::Pop();
     if (CardDetailPopup_Contents* contents = _contents.Get()) contents->Pop(own, *this);

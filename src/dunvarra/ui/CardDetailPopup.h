@@ -13,7 +13,7 @@ class CardDetailPopup_Contents;
 /// The popup over a card's page that holds the card's details.
 class CardDetailPopup : public BasePopup {
 public:
-    void Bind(CardDetailPopup_Contents* contents) { _contents = contents; }
+    void Bind(CardDetailPopup_Contents* contents);
     CardDetailPopup_Contents* Contents() const { return _contents.Get(); }
 
     /// Registers and shows the popup, then fills it (a card not owned keeps the previous contents).

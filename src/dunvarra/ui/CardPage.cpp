@@ -4,6 +4,10 @@
 
 namespace Dunvarra::UI {
 
+void CardPage::Bind(CardPage_Contents* contents) {
+    _contents = contents;
+}
+
 void CardPage::Pop() {
     BasePopup::Pop();
     if (CardPage_Contents* contents = _contents.Get()) contents->Pop();

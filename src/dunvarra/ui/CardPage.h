@@ -11,7 +11,7 @@ class CardPage_Contents;
 /// slots and the owned cards afresh.
 class CardPage : public BasePopup {
 public:
-    void Bind(CardPage_Contents* contents) { _contents = contents; }
+    void Bind(CardPage_Contents* contents);
     CardPage_Contents* Contents() const { return _contents.Get(); }
 
     void Pop() override;

@@ -191,6 +191,10 @@ PopupManager::ToastSink PopupManager::SetToastSink(ToastSink sink) {
     return std::exchange(S().sink, std::move(sink));
 }
 
+bool PopupManager::CanShowToasts() {
+    return S().sink || BattleWithMenus() != nullptr;
+}
+
 void PopupManager::Reset() {
     S() = State{};
 }

@@ -57,6 +57,9 @@ public:
 
     /// Sets the toast observer; an empty one removes it. Returns the previous observer.
     static ToastSink SetToastSink(ToastSink sink);
+    /// Whether a toast would show now (the battle's menus exist, or a sink stands in for them);
+    /// otherwise it only goes to the log.
+    static bool CanShowToasts();
 
     /// Back to the start-up state: an empty stack, no default popup, no observer, LOG off.
     static void Reset();

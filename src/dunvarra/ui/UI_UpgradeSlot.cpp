@@ -4,7 +4,6 @@
 
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"

@@ -26,6 +26,7 @@ struct FilesState {
     AtomicWriteStep fault = AtomicWriteStep::None;
     std::function<int(int)> sync;  // empty: the system's fsync
     unsigned temporaryCounter = 0;
+    bool flushesDeferred = false;
 };
 
 FilesState& State() {
@@ -159,6 +160,7 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path) {
 }
 
 bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text, WriteDurability durability) {
+    if (State().flushesDeferred) durability = WriteDurability::LeftToSystem;
     if (!path.has_filename()) {
         LogFailure("cannot write a file at a folder path", path, EISDIR);
         return false;
@@ -180,6 +182,46 @@ bool Files::WriteAllTextAtomic(const fs::path& path, std::string_view text, Writ
         return false;
     }
     return durability == WriteDurability::LeftToSystem || FlushDirectory(path);
+}
+
+void Files::SetFlushesDeferred(bool deferred) {
+    State().flushesDeferred = deferred;
+}
+
+bool Files::FlushesDeferred() {
+    return State().flushesDeferred;
+}
+
+namespace {
+bool FlushOne(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    const bool flushed = fd >= 0 && Sync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (!flushed) LogFailure("cannot flush to the disk", path, error);
+    return flushed;
+}
+}  // namespace
+
+bool Files::FlushTree(const fs::path& folder) {
+    std::error_code error;
+    bool flushed = true;
+    // Files first, then their folders, the outermost last: a folder's entries name flushed files.
+    std::vector<fs::path> folders{folder};
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_directory(error)) {
+            folders.push_back(it->path());
+        } else if (it->is_regular_file(error)) {
+            flushed = FlushOne(it->path(), O_RDONLY) && flushed;
+        }
+    }
+    if (error) {
+        LogFailure("cannot list the files to flush in", folder, error.value());
+        flushed = false;
+    }
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+        flushed = FlushOne(*it, O_RDONLY | O_DIRECTORY) && flushed;
+    return flushed;
 }
 
 bool Files::Exists(const fs::path& path) {
@@ -259,6 +301,7 @@ void Files::SetSyncForTesting(std::function<int(int)> sync) {
 void Files::Reset() {
     State().fault = AtomicWriteStep::None;
     State().sync = nullptr;
+    State().flushesDeferred = false;
 }
 
 }  // namespace Engine

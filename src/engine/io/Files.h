@@ -64,6 +64,16 @@ public:
     /// many were removed.
     static int RemoveStaleTemporaries(const std::filesystem::path& directory);
 
+    /// While deferred, atomic writes that ask for Flushed are left to the system: still never half
+    /// a file, but nothing waits for the disk. For a run whose files matter only at its end (the
+    /// balance simulation), which then makes them durable with FlushTree. A reset ends it.
+    static void SetFlushesDeferred(bool deferred);
+    static bool FlushesDeferred();
+
+    /// Flushes every regular file under `folder`, and every folder there (itself included), to the
+    /// disk, through the same flush as the atomic write. False (and logged) when any failed.
+    static bool FlushTree(const std::filesystem::path& folder);
+
     /// Makes every later atomic write fail at `step` until reset (AtomicWriteStep::None clears it).
     static void SetWriteFaultForTesting(AtomicWriteStep step);
 
@@ -72,7 +82,7 @@ public:
     /// the system's fsync.
     static void SetSyncForTesting(std::function<int(int)> sync);
 
-    /// Back to the start-up state: no injected fault, the system's fsync.
+    /// Back to the start-up state: no injected fault, the system's fsync, flushes not deferred.
     static void Reset();
 };
 

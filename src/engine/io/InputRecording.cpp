@@ -3,9 +3,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <istream>
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 
 #include "engine/io/Files.h"
 
@@ -61,12 +65,16 @@ bool ParseBool(std::string_view text, bool& value) {
     return true;
 }
 
-/// "'text'" followed by `after`. (Built by appending: GCC 12 warns falsely on operator+ here.)
+// An error quotes this much of a word at most: enough to find it, never a screenful.
+constexpr std::size_t QuotedPrefix = 24;
+
+/// "'text'" followed by `after`, the text cut to its first QuotedPrefix bytes. (Built by
+/// appending: GCC 12 warns falsely on operator+ here.)
 std::string Quoted(std::string_view text, std::string_view after) {
     std::string out;
-    out.reserve(text.size() + after.size() + 2);
     out.push_back('\'');
-    out.append(text);
+    out.append(text.substr(0, QuotedPrefix));
+    if (text.size() > QuotedPrefix) out.append("...");
     out.push_back('\'');
     out.append(after);
     return out;
@@ -95,7 +103,7 @@ std::string ReadLine(const std::vector<std::string_view>& w, InputRecording& rec
         int version = 0;
         if (!need(2) || !ParseNumber(w[1], version)) return "a version needs one number";
         if (version != InputRecording::FormatVersion)
-            return "version " + std::string(w[1]) + " is not supported";
+            return "version " + std::to_string(version) + " is not supported";
         return {};
     }
     if (kind == "seed") return need(2) && ParseNumber(w[1], recording.seed) ? "" : "a seed needs one number";
@@ -112,14 +120,18 @@ std::string ReadLine(const std::vector<std::string_view>& w, InputRecording& rec
     }
     if (kind == "auto") return need(2) && ParseBool(w[1], recording.autoPlay) ? "" : "auto is 0 or 1";
     if (kind == "frames")
-        return need(2) && ParseNumber(w[1], recording.frames) && recording.frames >= 0
+        return need(2) && ParseNumber(w[1], recording.frames) && recording.frames >= 0 &&
+                       recording.frames <= InputRecording::MaxFrames
                    ? ""
-                   : "frames needs a count";
-    // The rest start with the frame they belong to; frames never go back.
+                   : "frames needs a count up to " + std::to_string(InputRecording::MaxFrames);
+    // The rest start with the frame they belong to; frames never go back, nor past the run's end.
     std::int64_t frame = 0;
     if (w.size() < 2 || !ParseNumber(w[1], frame) || frame < 0) return "a frame number is missing";
     if (frame < lastFrame)
         return "frame " + std::to_string(frame) + " comes after frame " + std::to_string(lastFrame);
+    const std::int64_t end = recording.frames > 0 ? recording.frames : InputRecording::MaxFrames;
+    if (frame > end)
+        return "frame " + std::to_string(frame) + " is past the run's " + std::to_string(end) + " frames";
     lastFrame = frame;
     if (kind == "screen") {
         InputRecording::ScreenSize size{frame, 0, 0};
@@ -167,6 +179,47 @@ std::string ReadLine(const std::vector<std::string_view>& w, InputRecording& rec
     return {};
 }
 
+void WriteEvent(std::ostream& out, const InputFeedEvent& event) {
+    const std::int64_t frame = event.frame;
+    switch (event.kind) {
+        case InputFeedEvent::Kind::Pointer:
+            out << "pointer " << frame << ' ' << FloatText(event.position.x) << ' '
+                << FloatText(event.position.y) << ' ' << (event.held ? 1 : 0) << '\n';
+            break;
+        case InputFeedEvent::Kind::Touch:
+            out << "touch " << frame << ' ' << event.fingerId << ' ' << FloatText(event.position.x) << ' '
+                << FloatText(event.position.y) << ' ' << PhaseNames[static_cast<std::size_t>(event.phase)]
+                << '\n';
+            break;
+        case InputFeedEvent::Kind::Key:
+            out << "key " << frame << ' ' << KeyName(event.key) << ' ' << (event.held ? 1 : 0) << '\n';
+            break;
+        case InputFeedEvent::Kind::Wheel:
+            out << "wheel " << frame << ' ' << FloatText(event.wheel) << '\n';
+            break;
+    }
+}
+
+std::string SizeText(std::size_t bytes) {
+    return bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + " MiB"
+                                           : std::to_string(bytes) + " bytes";
+}
+
+// Reads one line of at most InputRecording::MaxLineBytes into `line`; false at the end of the
+// input, or with `tooLong` set when the line goes on past the limit. `taken` counts the bytes read.
+bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong, std::size_t& taken) {
+    std::array<char, InputRecording::MaxLineBytes + 2> buffer{};
+    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const auto count = static_cast<std::size_t>(in.gcount());
+    taken += count;
+    tooLong = in.fail() && !in.eof() && count + 1 >= buffer.size();
+    if (count == 0 && !in) return false;
+    // The newline was taken but not stored, unless the input ended first.
+    const std::size_t stored = in.eof() || in.fail() ? count : count - 1;
+    line.assign(buffer.data(), stored);
+    if (stored > InputRecording::MaxLineBytes) tooLong = true;
+    return true;
+}
 }  // namespace
 
 std::string InputRecording::ToText() const {
@@ -176,37 +229,20 @@ std::string InputRecording::ToText() const {
     if (!scenario.empty()) out << "scenario " << scenario << '\n';
     out << "auto " << (autoPlay ? 1 : 0) << "\nframes " << frames << '\n';
     // Merged by frame; within a frame sizes come first, then the feeds, then the check, which is
-    // the order a frame uses them in.
+    // the order a frame uses them in. Each list is read only while its index is inside it.
     std::size_t e = 0, s = 0, c = 0;
-    while (e < events.size() || s < screenSizes.size() || c < checkpoints.size()) {
-        constexpr std::int64_t none = std::numeric_limits<std::int64_t>::max();
-        const std::int64_t fe = e < events.size() ? events[e].frame : none;
-        const std::int64_t fs = s < screenSizes.size() ? screenSizes[s].frame : none;
-        const std::int64_t fc = c < checkpoints.size() ? checkpoints[c].frame : none;
-        if (fs <= fe && fs <= fc) {
-            out << "screen " << fs << ' ' << screenSizes[s].width << ' ' << screenSizes[s].height << '\n';
+    for (;;) {
+        const bool size = s < screenSizes.size(), feed = e < events.size(), check = c < checkpoints.size();
+        if (!size && !feed && !check) break;
+        if (size && (!feed || screenSizes[s].frame <= events[e].frame) &&
+            (!check || screenSizes[s].frame <= checkpoints[c].frame)) {
+            out << "screen " << screenSizes[s].frame << ' ' << screenSizes[s].width << ' '
+                << screenSizes[s].height << '\n';
             ++s;
-        } else if (fe <= fc) {
-            const InputFeedEvent& event = events[e++];
-            switch (event.kind) {
-                case InputFeedEvent::Kind::Pointer:
-                    out << "pointer " << fe << ' ' << FloatText(event.position.x) << ' '
-                        << FloatText(event.position.y) << ' ' << (event.held ? 1 : 0) << '\n';
-                    break;
-                case InputFeedEvent::Kind::Touch:
-                    out << "touch " << fe << ' ' << event.fingerId << ' ' << FloatText(event.position.x)
-                        << ' ' << FloatText(event.position.y) << ' '
-                        << PhaseNames[static_cast<std::size_t>(event.phase)] << '\n';
-                    break;
-                case InputFeedEvent::Kind::Key:
-                    out << "key " << fe << ' ' << KeyName(event.key) << ' ' << (event.held ? 1 : 0) << '\n';
-                    break;
-                case InputFeedEvent::Kind::Wheel:
-                    out << "wheel " << fe << ' ' << FloatText(event.wheel) << '\n';
-                    break;
-            }
+        } else if (feed && (!check || events[e].frame <= checkpoints[c].frame)) {
+            WriteEvent(out, events[e++]);
         } else {
-            out << "check " << fc << ' ' << checkpoints[c].digest << '\n';
+            out << "check " << checkpoints[c].frame << ' ' << checkpoints[c].digest << '\n';
             ++c;
         }
     }
@@ -214,24 +250,61 @@ std::string InputRecording::ToText() const {
 }
 
 std::optional<InputRecording> InputRecording::FromText(const std::string& text, std::string& error) {
-    if (text.rfind(Magic, 0) != 0) {
-        error = "not an input recording (the first line is not \"" + std::string(Magic) + "\")";
-        return std::nullopt;
-    }
+    std::istringstream in(text);
+    return Read(in, error);
+}
+
+std::optional<InputRecording> InputRecording::Read(std::istream& in, std::string& error,
+                                                   std::size_t maxBytes) {
     InputRecording recording;
     std::int64_t lastFrame = 0;
-    std::istringstream lines(text);
     std::string line;
+    std::size_t taken = 0;
+    bool tooLong = false;
+    bool versioned = false;
     int number = 0;
-    while (std::getline(lines, line)) {
+    while (ReadBoundedLine(in, line, tooLong, taken)) {
         ++number;
-        const std::vector<std::string_view> words = Words(line);
-        if (words.empty() || words[0].front() == '#') continue;
-        const std::string problem = ReadLine(words, recording, lastFrame);
-        if (!problem.empty()) {
-            error = "line " + std::to_string(number) + ": " + problem;
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (tooLong) {
+            error = where + "longer than the " + std::to_string(MaxLineBytes) +
+                    " bytes a recording line may have";
             return std::nullopt;
         }
+        if (taken > maxBytes) {
+            error = "larger than the " + SizeText(maxBytes) + " a recording may have";
+            return std::nullopt;
+        }
+        if (number == 1 && line.rfind(Magic, 0) != 0) {
+            error = "not an input recording (the first line is not \"" + std::string(Magic) + "\")";
+            return std::nullopt;
+        }
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty() || words[0].front() == '#') continue;
+        // Without its version a file could be of any format, read as if it were this one.
+        if (!versioned && words[0] != "version") {
+            error =
+                where + "the version line (version " + std::to_string(FormatVersion) + ") must come first";
+            return std::nullopt;
+        }
+        versioned = true;
+        const std::string problem = ReadLine(words, recording, lastFrame);
+        if (!problem.empty()) {
+            error = where + problem;
+            return std::nullopt;
+        }
+    }
+    std::string problem;
+    if (number == 0)
+        problem = "not an input recording (it is empty)";
+    else if (!versioned)
+        problem = "the version line (version " + std::to_string(FormatVersion) + ") is missing";
+    else if (recording.frames > 0 && lastFrame > recording.frames)
+        problem = "frame " + std::to_string(lastFrame) + " is past the run's " +
+                  std::to_string(recording.frames) + " frames";
+    if (!problem.empty()) {
+        error = problem;
+        return std::nullopt;
     }
     return recording;
 }
@@ -243,12 +316,19 @@ bool InputRecording::Save(const std::string& path, std::string& error) const {
 }
 
 std::optional<InputRecording> InputRecording::Load(const std::string& path, std::string& error) {
-    const std::optional<std::string> text = Files::ReadAllText(path);
-    if (!text) {
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(path, failed);
+    if (!failed && size > MaxFileBytes) {
+        error =
+            path + ": larger than the " + std::to_string(MaxFileBytes >> 20) + " MiB a recording may have";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         error = "cannot read the input recording " + path;
         return std::nullopt;
     }
-    std::optional<InputRecording> recording = FromText(*text, error);
+    std::optional<InputRecording> recording = Read(in, error);
     if (!recording) error = path + ": " + error;
     return recording;
 }

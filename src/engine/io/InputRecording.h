@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,12 @@ namespace Engine {
 /// recording. Lines are "<kind> <frame> <fields...>"; '#' starts a comment line.
 struct InputRecording {
     static constexpr int FormatVersion = 1;
+    /// Bounds on what a reader takes in. A year of fixed-step play at an hour a day is about
+    /// 70 MB of checkpoints and input; no line the writer makes comes near 200 bytes; a run of a
+    /// leap year at 60 frames a second has MaxFrames frames.
+    static constexpr std::size_t MaxFileBytes = std::size_t{256} << 20;
+    static constexpr std::size_t MaxLineBytes = 200;
+    static constexpr std::int64_t MaxFrames = std::int64_t{60} * 60 * 60 * 24 * 366;
 
     // Header.
     std::uint32_t seed = 0;
@@ -37,10 +45,17 @@ struct InputRecording {
     std::vector<Checkpoint> checkpoints;
 
     std::string ToText() const;
-    /// Null with `error` set (the line and what is wrong with it) when the text is not a recording.
+    /// Null with `error` set (the line and what is wrong with it, quoting a short prefix of the
+    /// word at most) when the text is not a recording: no first line that names the format, no
+    /// version line before the others, a line too long, a frame that goes back or lies past the
+    /// run's frames (or MaxFrames), more than `maxBytes` in all. Reads line by line, so memory
+    /// follows what the lines hold, not the length of the input.
+    static std::optional<InputRecording> Read(std::istream& in, std::string& error,
+                                              std::size_t maxBytes = MaxFileBytes);
     static std::optional<InputRecording> FromText(const std::string& text, std::string& error);
 
-    /// Writes the file at once (replacing it); false with `error` set when it cannot.
+    /// Writes the file at once (replacing it); false with `error` set when it cannot. The caller
+    /// decides whether the path may be replaced.
     bool Save(const std::string& path, std::string& error) const;
     static std::optional<InputRecording> Load(const std::string& path, std::string& error);
 };

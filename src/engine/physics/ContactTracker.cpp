@@ -160,8 +160,9 @@ void ContactTracker::DeliverTo(Phase phase, bool trigger, const Ref<Collider>& s
     for (std::size_t i = 0; self && other; ++i) {
         const auto& components = self->GetGameObject().Components();
         if (i >= components.size()) return;
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
-        if (behaviour != nullptr && behaviour->IsActiveAndEnabled()) Call(*behaviour, phase, trigger, *other);
+        Behaviour* behaviour = components[i]->AsBehaviour();
+        if (behaviour != nullptr && behaviour->HearsContacts() && behaviour->IsActiveAndEnabled())
+            Call(*behaviour, phase, trigger, *other);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/io/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerGrid.h"
 
 namespace Engine {
 
@@ -244,6 +245,7 @@ public:
     Table<BodyEntry> bodies;
     ContactTracker contacts;
     bool stepping = false;
+    TriggerPairs triggerPairs = TriggerPairs::Grid;
 
 private:
     void Sync();
@@ -259,9 +261,16 @@ private:
     void RunBulletAlgorithm(btBroadphasePair& pair, const btCollisionObject* a, const btCollisionObject* b,
                             const btDispatcherInfo& info);
     void RecordTouches(Tag& a, Tag& b, bool trigger);
+    void FindTriggerTouches();
+    bool GridTakesTrigger(const ColliderEntry& entry) const {
+        return entry.trigger && triggerPairs == TriggerPairs::Grid;
+    }
 
     std::array<std::uint32_t, Physics::LayerCount> _masks{};
     std::vector<ContactTracker::Touch> _touches;
+    TriggerGrid _grid;
+    std::vector<Collider*> _filed;  // by grid index
+    std::vector<std::pair<int, int>> _gridTouches;
 
     PairFilter _filter;
     btDefaultCollisionConfiguration _configuration;
@@ -310,6 +319,7 @@ void Simulation::Step(float deltaTime) {
     stepping = true;
     Sync();
     _touches.clear();
+    if (triggerPairs == TriggerPairs::Grid) FindTriggerTouches();
     _dynamics.stepSimulation(deltaTime, 0, deltaTime);
     bodies.ForEach([&](BodyEntry& body) { WriteBack(body); });
     contacts.Update(_touches);
@@ -368,7 +378,15 @@ void Simulation::PrepareCollider(ColliderEntry& entry) {
     const WorldShape previous = entry.shape;
     entry.shape = entry.body != nullptr ? local.Placed(entry.body->position, entry.body->rotation)
                                         : local.Placed(transform.Position(), transform.Rotation());
-    if (!entry.isPart) PlaceOwnObject(entry, previous);
+    if (GridTakesTrigger(entry)) {
+        // The grid finds its pairs; a Bullet object left from the broadphase's turn goes.
+        if (entry.object) {
+            _dynamics.removeCollisionObject(entry.object.get());
+            entry.object.reset();
+        }
+    } else if (!entry.isPart) {
+        PlaceOwnObject(entry, previous);
+    }
 }
 
 void Simulation::Place(ColliderEntry& entry, bool trigger) {
@@ -577,6 +595,20 @@ void Simulation::RecordTouches(Tag& a, Tag& b, bool trigger) {
     }
 }
 
+// Every collider at this step's pose goes into the grid, parts of bodies included (a trigger
+// touches the part, as the narrow phase reports it), and the grid's pairs join this step's touches.
+void Simulation::FindTriggerTouches() {
+    _grid.Clear();
+    _filed.clear();
+    colliders.ForEach([&](ColliderEntry& entry) {
+        _grid.Add(entry.shape, entry.objectId, entry.layer, entry.trigger);
+        _filed.push_back(entry.collider);
+    });
+    _grid.FindTouches(_masks, _gridTouches);
+    for (const auto& [a, b] : _gridTouches)
+        _touches.push_back({_filed[static_cast<std::size_t>(a)], _filed[static_cast<std::size_t>(b)], true});
+}
+
 // ---- The instance -----------------------------------------------------------------------------
 
 namespace {
@@ -700,6 +732,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     if (nearest == nullptr) return false;
     if (hit != nullptr) *hit = RaycastHit{origin + unit * best.distance, best.normal, best.distance, nearest};
     return true;
+}
+
+void PhysicsWorld::SetTriggerPairs(TriggerPairs source) {
+    Ensure().triggerPairs = source;
 }
 
 void PhysicsWorld::GravityChanged() {

@@ -10,6 +10,11 @@ namespace Engine {
 class Collider;
 class Rigidbody;
 
+/// Who finds the pairs that involve a trigger: the trigger grid (the default), or the Bullet
+/// broadphase with every trigger in it as a collision object, as the engine once did. Both give
+/// the same contacts; the second is kept for the test that proves it.
+enum class TriggerPairs { Grid, Broadphase };
+
 /// The simulation behind the Physics facade: the Bullet world, one entry per collider and rigid
 /// body in it, and the contact tracker. Engine-internal: Collider and Rigidbody register here
 /// from their enable/disable callbacks; game code uses Physics.
@@ -28,6 +33,8 @@ public:
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                         std::uint32_t layerMask, RaycastHit* hit, RaycastTriggers triggers);
     static void GravityChanged();
+    /// Takes effect at the next step; a reset goes back to the grid.
+    static void SetTriggerPairs(TriggerPairs source);
 
     static int ColliderCount();
     static int RigidbodyCount();

@@ -6,7 +6,6 @@
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -19,9 +18,7 @@ struct UpdateState {
     std::vector<Ref<LayoutGroup>> layoutGroups;
     std::vector<Ref<RectTransform>> layoutQueue;
     std::unordered_set<int> queuedLayoutIds;
-    std::vector<Ref<Graphic>> graphicQueue;
     bool rebuildingLayout = false;
-    bool rebuildingGraphics = false;
 };
 
 UpdateState& State() {
@@ -59,7 +56,6 @@ void CanvasUpdate::PerformUpdate() {
         if (group && group->IsActive()) group->CheckChildrenChanged();
     }
     RebuildLayouts();
-    RebuildGraphics();
 }
 
 void CanvasUpdate::RebuildLayouts() {
@@ -79,26 +75,8 @@ void CanvasUpdate::RebuildLayouts() {
     state.rebuildingLayout = false;
 }
 
-void CanvasUpdate::RebuildGraphics() {
-    UpdateState& state = State();
-    state.rebuildingGraphics = true;
-    std::vector<Ref<Graphic>> queue;
-    queue.swap(state.graphicQueue);
-    for (const Ref<Graphic>& graphic : queue) {
-        if (!graphic) continue;
-        graphic->_queued = false;
-        // An inactive graphic stays dirty and queues itself again when enabled.
-        if (graphic->IsActive()) graphic->Rebuild();
-    }
-    state.rebuildingGraphics = false;
-}
-
 bool CanvasUpdate::IsRebuildingLayout() {
     return State().rebuildingLayout;
-}
-
-bool CanvasUpdate::IsRebuildingGraphics() {
-    return State().rebuildingGraphics;
 }
 
 void CanvasUpdate::QueueLayoutRebuild(RectTransform& root) {
@@ -108,16 +86,8 @@ void CanvasUpdate::QueueLayoutRebuild(RectTransform& root) {
     state.layoutQueue.emplace_back(root);
 }
 
-void CanvasUpdate::QueueGraphicRebuild(Graphic& graphic) {
-    State().graphicQueue.emplace_back(graphic);
-}
-
 int CanvasUpdate::PendingLayoutCount() {
     return static_cast<int>(State().layoutQueue.size());
-}
-
-int CanvasUpdate::PendingGraphicCount() {
-    return static_cast<int>(State().graphicQueue.size());
 }
 
 void CanvasUpdate::Register(Canvas& canvas) {

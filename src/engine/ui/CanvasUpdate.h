@@ -5,14 +5,13 @@
 namespace Engine::UI {
 
 class Canvas;
-class Graphic;
 class LayoutGroup;
 class RectTransform;
 
 /// The after-update pass of the interface, run by the frame loop after LateUpdate: root canvases
 /// fit the screen, layout groups whose children changed mark themselves, pending layouts rebuild
-/// (outermost first), then dirty graphics rebuild their meshes. Also the registry of live
-/// canvases and layout groups. A static facade.
+/// (outermost first). Meshes are not built here: a graphic builds its own when a renderer asks
+/// (Graphic::Mesh). Also the registry of live canvases and layout groups. A static facade.
 class CanvasUpdate {
 public:
     static void PerformUpdate();
@@ -20,14 +19,10 @@ public:
     static void RebuildLayouts();
 
     static bool IsRebuildingLayout();
-    static bool IsRebuildingGraphics();
 
     /// Queues a layout root; ignored while layouts are being rebuilt (that pass settles them).
     static void QueueLayoutRebuild(RectTransform& root);
-    /// Queues a graphic; one queued during the mesh pass is rebuilt in the next pass.
-    static void QueueGraphicRebuild(Graphic& graphic);
     static int PendingLayoutCount();
-    static int PendingGraphicCount();
 
     static void Register(Canvas& canvas);
     static void Unregister(Canvas& canvas);
@@ -38,9 +33,6 @@ public:
     static std::vector<Canvas*> CanvasesInDrawOrder();
 
     static void Reset();
-
-private:
-    static void RebuildGraphics();
 };
 
 }  // namespace Engine::UI

@@ -42,7 +42,7 @@ const std::vector<ComponentCache::Entry>& ComponentCache::Get(const GameObject& 
         entries.clear();
         for (const auto& component : object.Components()) {
             if (auto* match = dynamic_cast<Interface*>(component.get()))
-                entries.push_back(Entry{component.get(), dynamic_cast<Behaviour*>(component.get()), match});
+                entries.push_back(Entry{component.get(), component->AsBehaviour(), match});
         }
         _filled[slot] = true;
     }

@@ -19,11 +19,9 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 void Graphic::SetVerticesDirty() {
+    if (_verticesDirty) return;
     _verticesDirty = true;
-    if (!_queued && IsActive()) {
-        _queued = true;
-        CanvasUpdate::QueueGraphicRebuild(*this);
-    }
+    ++_meshVersion;
 }
 
 void Graphic::SetLayoutDirty() {
@@ -43,7 +41,13 @@ void Graphic::Rebuild() {
     OnPopulateMesh(_mesh);
     for (IMeshModifier* modifier : LiveComponents<IMeshModifier>(GetGameObject()))
         modifier->ModifyMesh(_mesh);
-    ++_meshVersion;
+}
+
+const VertexHelper& Graphic::Mesh() const {
+    // Building changes what the graphic shows only in the sense that it catches up with its
+    // state, so asking for the mesh stays a read.
+    const_cast<Graphic*>(this)->Rebuild();
+    return _mesh;
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& mesh) {

@@ -13,7 +13,8 @@ struct Sprite;
 
 /// Something drawn on a canvas: it builds a mesh in its local space from its rectangle and colour,
 /// lets the mesh modifiers on its object change it, and keeps it until something marks it dirty.
-/// Dirty meshes are rebuilt in the after-update pass, after the layouts.
+/// The mesh is built when someone asks for it (a renderer, once a frame), never in the logic
+/// frame: a headless run builds none. MeshVersion tells a renderer whether to upload again.
 class Graphic : public UIBehaviour {
 public:
     const Color& GetColor() const { return _color; }
@@ -30,18 +31,20 @@ public:
     /// The nearest canvas above (or on) this object, or null.
     Canvas* GetCanvas() const;
 
-    /// The mesh must be built again.
+    /// The mesh must be built again; the next Mesh() builds it.
     void SetVerticesDirty();
     /// The sizes this graphic reports to layouts changed.
     void SetLayoutDirty();
     void SetAllDirty();
     bool IsVerticesDirty() const { return _verticesDirty; }
 
-    /// Builds the mesh now when it is dirty (the after-update pass calls this).
+    /// Builds the mesh now when it is dirty.
     void Rebuild();
-    /// The mesh as last built, modifiers applied.
-    const VertexHelper& Mesh() const { return _mesh; }
-    /// Rises with every rebuild, so a renderer knows when to upload again.
+    /// The mesh for the graphic's state now, modifiers applied: built first when dirty.
+    const VertexHelper& Mesh() const;
+    /// Changes whenever the mesh may have changed (never 0, so 0 can stand for "nothing
+    /// uploaded yet"): a renderer that kept the version it uploaded compares it with this one
+    /// without building anything. Several changes before the next build count once.
     std::uint64_t MeshVersion() const { return _meshVersion; }
 
     /// The picture the mesh samples, or null for a plain colour.
@@ -57,15 +60,12 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
-    friend class CanvasUpdate;
-
     Color _color = Color::White();
     Color _rendererColor = Color::White();
     bool _raycastTarget = true;
     bool _verticesDirty = true;
-    bool _queued = false;  // waiting in the after-update pass
     VertexHelper _mesh;
-    std::uint64_t _meshVersion = 0;
+    std::uint64_t _meshVersion = 1;
 };
 
 }  // namespace Engine::UI

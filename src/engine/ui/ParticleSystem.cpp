@@ -10,6 +10,10 @@
 
 namespace Engine::UI {
 
+void ParticleSystem::SetCustomSimulationSpace(Transform* space) {
+    _customSpace = space;
+}
+
 float ParticleSystem::MinMax::Pick() const {
     return Random::Range(min, max);
 }

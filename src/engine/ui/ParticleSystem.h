@@ -99,7 +99,7 @@ public:
     SimulationSpace GetSimulationSpace() const { return _space; }
     void SetSimulationSpace(SimulationSpace space) { _space = space; }
     Transform* CustomSimulationSpace() const { return _customSpace.Get(); }
-    void SetCustomSimulationSpace(Transform* space) { _customSpace = space; }
+    void SetCustomSimulationSpace(Transform* space);
     ScalingMode GetScalingMode() const { return _scalingMode; }
     void SetScalingMode(ScalingMode mode) { _scalingMode = mode; }
     bool UseUnscaledTime() const { return _unscaledTime; }

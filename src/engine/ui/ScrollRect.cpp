@@ -12,6 +12,10 @@
 
 namespace Engine::UI {
 
+void ScrollRect::SetViewport(RectTransform* viewport) {
+    _viewport = viewport;
+}
+
 namespace {
 // How far elastic content follows a pull beyond the edge: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {

@@ -27,7 +27,7 @@ public:
     void SetContent(RectTransform* content);
     /// The visible area; this object's own rectangle when not set.
     RectTransform* Viewport() const { return _viewport.Get(); }
-    void SetViewport(RectTransform* viewport) { _viewport = viewport; }
+    void SetViewport(RectTransform* viewport);
     bool Horizontal() const { return _horizontal; }
     void SetHorizontal(bool horizontal) { _horizontal = horizontal; }
     bool Vertical() const { return _vertical; }

@@ -41,7 +41,28 @@ void Text::SetLineSpacing(float spacing) {
 
 void Text::Changed() {
     _parsed.reset();
+    _layoutDue = true;
     SetAllDirty();
+}
+
+void Text::OnEnable() {
+    _layoutDue = true;
+    Graphic::OnEnable();
+}
+
+void Text::OnRectTransformDimensionsChange() {
+    _layoutDue = true;
+    Graphic::OnRectTransformDimensionsChange();
+}
+
+void Text::OnTransformParentChanged() {
+    _layoutDue = true;
+    Graphic::OnTransformParentChanged();
+}
+
+const std::vector<LaidGlyph>& Text::Glyphs() const {
+    Mesh();
+    return _glyphs;
 }
 
 const ParsedText& Text::Parsed() const {
@@ -85,8 +106,13 @@ float Text::PreferredHeight() const {
 }
 
 void Text::OnPopulateMesh(VertexHelper& mesh) {
-    const RectTransform* rect = GetRectTransform();
-    _glyphs = Layout(WrapWidth(), rect == nullptr ? Rect{} : rect->GetRect()).Glyphs();
+    const ITextMetrics* metrics = &TextMetrics::Current();
+    if (_layoutDue || metrics != _laidWith) {
+        const RectTransform* rect = GetRectTransform();
+        _glyphs = Layout(WrapWidth(), rect == nullptr ? Rect{} : rect->GetRect()).Glyphs();
+        _layoutDue = false;
+        _laidWith = metrics;
+    }
     for (const LaidGlyph& glyph : _glyphs) {
         const Rect& box = glyph.box;
         const Color color = ColorOf(glyph.style);

@@ -15,7 +15,8 @@ namespace Engine::UI {
 /// A label: UTF-8 text with optional rich-text tags, laid out in the rectangle with the current
 /// text metrics. Its mesh has one quad per visible character (vertices top-left, top-right,
 /// bottom-right, bottom-left), in the order of Glyphs(), so a renderer can put the font's
-/// pictures on them. Tag colours replace the text colour's RGB and multiply its alpha.
+/// pictures on them. Tag colours replace the text colour's RGB and multiply its alpha. The layout
+/// is kept between builds: a change of colour (a fading number) only recolours the quads.
 class Text : public Graphic, public ILayoutElement {
 public:
     enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
@@ -42,8 +43,8 @@ public:
     /// The text as the player reads it: tags removed.
     const std::string& StrippedText() const { return Parsed().plainText; }
     const std::vector<StyledChar>& Characters() const { return Parsed().characters; }
-    /// The visible characters as last built into the mesh, one per quad.
-    const std::vector<LaidGlyph>& Glyphs() const { return _glyphs; }
+    /// The visible characters of the mesh, one per quad (built first when dirty, like Mesh()).
+    const std::vector<LaidGlyph>& Glyphs() const;
     /// The colour a character is drawn in.
     Color ColorOf(const StyledChar& character) const;
 
@@ -56,6 +57,10 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
+    // Each may have moved the rectangle unseen (a rectangle changed while the text was off).
+    void OnEnable() override;
+    void OnRectTransformDimensionsChange() override;
+    void OnTransformParentChanged() override;
 
 private:
     const ParsedText& Parsed() const;
@@ -74,6 +79,9 @@ private:
     float _lineSpacing = 1.0f;
     mutable std::optional<ParsedText> _parsed;
     std::vector<LaidGlyph> _glyphs;
+    // What _glyphs were laid out with; anything else than a colour change lays out again.
+    bool _layoutDue = true;
+    const ITextMetrics* _laidWith = nullptr;
 };
 
 }  // namespace Engine::UI

@@ -1,7 +1,12 @@
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "../../../fuzz/RecordingReaderFuzzCase.h"
+#include "engine/io/Files.h"
 #include "engine/io/InputRecording.h"
 
 namespace {
@@ -69,28 +74,85 @@ TEST(InputRecordingTest, TextReadsBackToTheSameRecordingBitForBit) {
 }
 
 TEST(InputRecordingTest, RefusesWhatIsNotARecordingLineByLine) {
-    const std::string head = "# dunvarra input recording\n";
+    const std::string magic = "# dunvarra input recording\n";
+    const std::string head = magic + "version 1\n";
+    const std::string longWord(300, 'w');
     struct Case {
         std::string text;
         std::string error;
     };
     const Case cases[] = {
         {"version 1\n", "not an input recording"},
-        {head + "version 2\n", "line 2: version 2 is not supported"},
-        {head + "pointer 1 2 3\n", "line 2: a pointer needs x, y and held"},
-        {head + "pointer 1 2 inf 1\n", "line 2: a pointer needs x, y and held"},
-        {head + "pointer -1 2 3 1\n", "line 2: a frame number is missing"},
-        {head + "touch 1 0 2 3 lifted\n", "line 2: 'lifted' is not a touch phase"},
-        {head + "key 1 F13 1\n", "line 2: a key needs a key name"},
-        {head + "screen 1 0 960\n", "line 2: a screen needs a width and a height"},
-        {head + "# a note\n\nkey 4 A 1\ncheck 3 7\n", "line 5: frame 3 comes after frame 4"},
-        {head + "wiggle 1\n", "line 2: 'wiggle' is not a recording line"},
+        {"", "not an input recording (it is empty)"},
+        {magic + "version 2\n", "line 2: version 2 is not supported"},
+        {magic + "seed 1\nversion 1\n", "line 2: the version line (version 1) must come first"},
+        {magic + "# only notes\n", "the version line (version 1) is missing"},
+        {head + "pointer 1 2 3\n", "line 3: a pointer needs x, y and held"},
+        {head + "pointer 1 2 inf 1\n", "line 3: a pointer needs x, y and held"},
+        {head + "pointer -1 2 3 1\n", "line 3: a frame number is missing"},
+        {head + "touch 1 0 2 3 lifted\n", "line 3: 'lifted' is not a touch phase"},
+        {head + "key 1 F13 1\n", "line 3: a key needs a key name"},
+        {head + "screen 1 0 960\n", "line 3: a screen needs a width and a height"},
+        {head + "# a note\n\nkey 4 A 1\ncheck 3 7\n", "line 6: frame 3 comes after frame 4"},
+        {head + "wiggle 1\n", "line 3: 'wiggle' is not a recording line"},
+        // A word is quoted by a short prefix; a line is never longer than the writer makes them.
+        {head + longWord.substr(0, 150) + " 1\n", "line 3: '" + longWord.substr(0, 24) + "...' is not a"},
+        {head + "seed " + longWord + "\n", "line 3: longer than the 200 bytes"},
+        {head + std::string(5000, '\0'), "line 3: longer than the 200 bytes"},
+        // Frames past the run's end, or past any run's, are refused as they are read.
+        {head + "frames 10\ncheck 11 5\n", "line 4: frame 11 is past the run's 10 frames"},
+        {head + "check 9223372036854775807 5\n", "line 3: frame 9223372036854775807 is past the run's"},
+        {head + "frames 9223372036854775807\n", "line 3: frames needs a count up to"},
+        {head + "check 20 5\nframes 10\n", "frame 20 is past the run's 10 frames"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(InputRecording::FromText(c.text, error).has_value()) << c.text;
-        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text.substr(0, 80) << " gave: " << error;
+        EXPECT_LT(error.size(), 160u) << error;
     }
+}
+
+// The writer merges its three lists by index: a list that ends early is never read past its end,
+// whatever frames the others hold.
+TEST(InputRecordingTest, WritingReadsEachListOnlyWithinItsLength) {
+    InputRecording recording;
+    recording.events.push_back(Pointer(INT64_MAX, 1.0f, 2.0f, true));
+    recording.checkpoints = {{INT64_MAX, 3}};
+    const std::string text = recording.ToText();
+    EXPECT_NE(text.find("pointer 9223372036854775807 1 2 1\ncheck 9223372036854775807 3\n"),
+              std::string::npos)
+        << text;
+}
+
+// An endless input of valid lines ends at the size limit, with memory for what was read so far.
+TEST(InputRecordingTest, AnInputPastTheSizeLimitIsRefused) {
+    std::string text = "# dunvarra input recording\nversion 1\n";
+    while (text.size() < 5000)
+        text += "# a note that counts against the limit\n";
+    std::istringstream in(text);
+    std::string error;
+    EXPECT_FALSE(InputRecording::Read(in, error, 4096).has_value());
+    EXPECT_NE(error.find("larger than the 4096 bytes a recording may have"), std::string::npos) << error;
+    std::istringstream whole(text);
+    EXPECT_TRUE(InputRecording::Read(whole, error, 8192).has_value()) << error;
+}
+
+// The fuzzer's seeds and every input it ever broke the reader with.
+TEST(InputRecordingTest, EveryKeptFuzzInputIsReadOrRefusedCleanly) {
+    int replayed = 0;
+    for (const char* folder : {"fuzz/recordings/corpus", "fuzz/recordings/regressions"}) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(DUNVARRA_SOURCE_DIR) / folder)) {
+            const std::string input = *Engine::Files::ReadAllText(entry.path());
+            EXPECT_EQ(
+                RecordingFuzz::RunInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()),
+                "")
+                << entry.path();
+            ++replayed;
+        }
+    }
+    EXPECT_GE(replayed, 4);
 }
 
 }  // namespace

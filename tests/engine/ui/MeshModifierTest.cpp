@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshModifier.h"
 
@@ -61,22 +60,27 @@ TEST_F(MeshModifierTest, ModifiersChangeTheMeshInTheAfterUpdatePass) {
         << "switching it off restores";
 }
 
-TEST_F(MeshModifierTest, DirtyGraphicsRebuildOnceAndInactiveOnesWait) {
+TEST_F(MeshModifierTest, MeshesAreBuiltOnlyWhenAskedForAndVersionsCountChangesOnce) {
     auto& image = MakeWidget<Image>("Image", Root(), {540.0f, 960.0f}, {100.0f, 100.0f});
     RunFrame();
+    EXPECT_TRUE(image.IsVerticesDirty()) << "a frame builds no mesh";
+    ASSERT_EQ(image.Mesh().CurrentVertCount(), 4);
+    EXPECT_FALSE(image.IsVerticesDirty());
     const auto version = image.MeshVersion();
+    EXPECT_NE(version, 0u);
+
     image.SetColor(Color::Blue());
     image.SetFillAmount(0.5f);
     image.GetRectTransform()->SetSizeDelta({50.0f, 50.0f});
-    EXPECT_EQ(CanvasUpdate::PendingGraphicCount(), 1);
+    EXPECT_EQ(image.MeshVersion(), version + 1) << "three changes before a build count once";
     RunFrame();
-    EXPECT_EQ(image.MeshVersion(), version + 1);
+    EXPECT_TRUE(image.IsVerticesDirty());
     EXPECT_EQ(image.Mesh().Vertices()[0].color, Color::Blue());
+    EXPECT_EQ(image.MeshVersion(), version + 1) << "building is no change";
 
     image.GetGameObject().SetActive(false);
     image.SetColor(Color::Green());
-    RunFrame();
-    EXPECT_EQ(image.MeshVersion(), version + 1);
+    EXPECT_EQ(image.MeshVersion(), version + 2) << "an inactive graphic still tells its change";
     image.GetGameObject().SetActive(true);
     RunFrame();
     EXPECT_EQ(image.Mesh().Vertices()[0].color, Color::Green());

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,49 @@ TEST_F(TextTest, WrapsAtSpacesAndAlignsLinesInTheRectangle) {
     EXPECT_FLOAT_EQ(text->Glyphs().back().box.XMax(), 50.0f);
     EXPECT_GE(text->Glyphs().back().box.YMin(), -50.0f);
     EXPECT_LT(text->Glyphs().back().box.YMin(), -40.0f) << "the last line sits on the bottom";
+}
+
+// The layout is kept across recolours (a fading number) but never outlives what it was made for.
+TEST_F(TextTest, ARecolourKeepsTheLayoutAndEveryOtherChangeLaysOutAgain) {
+    text->GetRectTransform()->SetSizeDelta({100.0f, 100.0f});
+    text->SetText("aaaa bbbb cccc");
+    BuiltGlyphs();
+    const float secondLine = text->Glyphs()[8].box.XMin();
+
+    text->SetColor(Rgb(1, 0, 0, 0.5f));
+    BuiltGlyphs();
+    EXPECT_FLOAT_EQ(text->Glyphs()[8].box.XMin(), secondLine);
+    ExpectColor(text->Mesh().Vertices()[0].color, Rgb(1, 0, 0, 0.5f), "recoloured quads");
+
+    struct Change {
+        const char* label;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"wider rectangle",
+         [&] {
+             text->GetRectTransform()->SetSizeDelta({400.0f, 100.0f});
+         }},
+        {"wider while switched off",
+         [&] {
+             text->GetGameObject().SetActive(false);
+             text->GetRectTransform()->SetSizeDelta({400.0f, 100.0f});
+             text->GetGameObject().SetActive(true);
+         }},
+        {"overflow instead of wrapping",
+         [&] { text->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.label);
+        text->GetRectTransform()->SetSizeDelta({100.0f, 100.0f});
+        text->SetHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
+        BuiltGlyphs();
+        ASSERT_FLOAT_EQ(text->Glyphs()[8].box.XMin(), secondLine);
+        change.apply();
+        BuiltGlyphs();
+        EXPECT_FLOAT_EQ(text->Glyphs()[8].box.YMax(), text->Glyphs()[0].box.YMax())
+            << "all three words on one line";
+    }
 }
 
 }  // namespace

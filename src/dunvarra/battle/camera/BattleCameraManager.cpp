@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/stage/BattleStageLoop.h"

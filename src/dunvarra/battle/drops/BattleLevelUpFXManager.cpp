@@ -1,6 +1,5 @@
 #include "dunvarra/battle/drops/BattleLevelUpFXManager.h"
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/drops/DropFlight.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"

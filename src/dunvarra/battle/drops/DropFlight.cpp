@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "engine/Transform.h"

@@ -1,7 +1,6 @@
 #include "dunvarra/battle/drops/DropItem_Weapon.h"
 
 #include "dunvarra/SO_ConfigData.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/E_Rarity.h"

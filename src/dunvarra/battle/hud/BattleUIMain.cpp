@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/hud/BattleDmgFontManager.h"
 #include "dunvarra/battle/hud/BattleHPBarManager.h"
 #include "dunvarra/battle/hud/BattleUI_AllyStatusSlotContainer.h"

@@ -1,6 +1,5 @@
 #include "dunvarra/battle/hud/BattleUI_AllyStatusSlot.h"
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Unit.h, which needs it whole
 #include "dunvarra/battle/pool/BattleHpBar.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Unit.h, which needs it whole
 #include "dunvarra/battle/hud/BattleUI_AllyStatusSlot.h"
 #include "dunvarra/battle/stage/BattleRegistry.h"
 #include "dunvarra/battle/unit/Unit.h"

@@ -1,7 +1,6 @@
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Unit.h, which needs it whole
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"

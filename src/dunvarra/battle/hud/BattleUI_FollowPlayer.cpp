@@ -1,6 +1,5 @@
 #include "dunvarra/battle/hud/BattleUI_FollowPlayer.h"
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Player.h"

@@ -4,7 +4,6 @@
 
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/hud/HudProjection.h"
 #include "dunvarra/battle/pool/PoolBase.h"
 #include "dunvarra/battle/stage/BattleManager.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/drops/BattleDropItem.h"
 #include "dunvarra/battle/drops/FX_DeadBone.h"
 #include "dunvarra/battle/stage/BattleManager.h"

@@ -4,7 +4,6 @@
 
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
 #include "dunvarra/battle/drops/DropItem_Gold.h"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "dunvarra/SO_ConfigData.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/camera/BattleCameraManager.h"
 #include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/stage/BattleManager.h"

@@ -1,7 +1,6 @@
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 
 #include "dunvarra/TorvinExtension_Vectors.h"
-#include "dunvarra/battle/ai/UnitAIBase.h"  // before Player.h, which needs it whole
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"

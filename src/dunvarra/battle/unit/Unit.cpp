@@ -7,11 +7,11 @@
 #include "dunvarra/battle/marker/BattleUnitShadowManager.h"
 #include "dunvarra/battle/pool/PoolBase.h"
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleStageLoop.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/UnitBasicCompos.h"
-#include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -55,28 +55,14 @@ void Unit::Init(const Kelvaro::Statics::UnitInfo& info) {
     initialized = true;
     BuildStates();
 
-    for (Common::GameTimer* timer : {&_airborneTimer, &_stunTimer, &_objectReleaseTimer, &_stateLockTimer,
-                                     &_damagedMaterialTimer, &_necroGuage})
-        timer->SetRepeat(false);
-    _airborneTimer.AddAlarmListener([this] { FinishAirborne(); });
-    _stunTimer.AddAlarmListener([this] { FinishStun(); });
-    _objectReleaseTimer.AddAlarmListener([this] { Release(); });
-    _damagedMaterialTimer.AddAlarmListener([this] {
-        if (CharacterSkin* skin = _skin.Get()) skin->ResetAllMaterials();
-    });
-    _necroGuage.AddAlarmListener([this] { Necromance(); });
+    _stateLockTimer.SetRepeat(false);
+    _flight.Init();
+    _death.Init();
+    _health.Init();
 
     if (CharacterSkin* skin = _skin.Get()) skin->SetAnimEventTargetUnit(this);
 
-    Engine::Transform* overHead = T_OverHead();
-    if (Engine::GameObject* stunFx = Engine::Templates::Instantiate("Prefabs/Effects/FX_Stun", overHead)) {
-        Engine::Transform& t = stunFx->GetTransform();
-        t.SetLocalPosition(Engine::Vector3(0.0f));
-        t.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-        t.SetLocalScale(Engine::Vector3(1.0f));
-        stunFx->SetActive(false);
-        StunFx = stunFx;
-    }
+    _flight.CreateStunFx(T_OverHead());
 
     if (UnitAIBase* ai = _ai.Get()) ai->InitAI(this);
 }
@@ -104,9 +90,10 @@ void Unit::ResetUnit(const Engine::Vector3& startPos, const Engine::Vector3& loo
     t.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(Engine::Vector3(1.0f));
     // Stopped first, so that the placement below lands on the ground even after a cut flight.
-    for (Common::GameTimer* timer : {&_airborneTimer, &_stunTimer, &_objectReleaseTimer, &_stateLockTimer,
-                                     &_damagedMaterialTimer, &_necroGuage})
-        timer->Stop();
+    _flight.StopTimers();
+    _death.StopTimers();
+    _stateLockTimer.Stop();
+    _health.StopFlash();
     MoveToDest(startPos);
     SetLookVector(lookVector);
 
@@ -120,15 +107,14 @@ void Unit::ResetUnit(const Engine::Vector3& startPos, const Engine::Vector3& loo
 
     State_MoveSpeedMult = 0.0f;
     State_LookAimingEnemy = false;
-    _isMoving = false;
-    _isManualMoving = false;
+    _movement.ResetMoving();
     if (Engine::Animator* anim = Anim()) anim->Rebind();
-    if (Engine::GameObject* stunFx = StunFx.Get()) stunFx->SetActive(false);
+    _flight.HideStunFx();
 
     ResetStatFromInfo();
     _isAlive = true;
     _isBoss = false;
-    _isWallHit = false;
+    _flight.ResetWallHit();
     if (Engine::SphereCollider* push = _colPush.Get()) push->SetEnabled(true);
     ChangeState(E_UnitState::Idle, true);
     if (UnitAIBase* ai = _ai.Get()) ai->ResetAI();
@@ -153,16 +139,15 @@ void Unit::UpdateUnit() {
     const float deltaTime = TimeManager::deltaTime();
     if (_isAlive) {
         _stateLockTimer.ElapsedTime(deltaTime);
-        _stunTimer.ElapsedTime(deltaTime);
-        _damagedMaterialTimer.ElapsedTime(deltaTime);
-        _necroGuage.ElapsedTime(deltaTime);
+        _flight.UpdateStun(deltaTime);
+        _health.UpdateFlash(deltaTime);
+        _death.UpdateNecromancing(deltaTime);
         _stateMachine.Update();
         if (UnitAIBase* ai = _ai.Get()) ai->UpdateAI_Alive();
     } else {
-        _objectReleaseTimer.ElapsedTime(deltaTime);
+        _death.UpdateRelease(deltaTime);
     }
-    _airborneTimer.ElapsedTime(deltaTime);
-    UpdateAirborne();
+    _flight.UpdateFlight(deltaTime);
 }
 
 bool Unit::ChangeState(E_UnitState state, bool force, float stateLockTime) {
@@ -184,8 +169,8 @@ void Unit::DoIdle(bool force) {
 void Unit::TerminateState() {
     if (!_isAlive) return;
     ChangeState(E_UnitState::Idle, true);
-    BattleManager* manager = BattleManager::Shared();
-    if (manager != nullptr && manager->Phase() == E_GamePhase::BATTLE_STAGE_SKIPPING)
+    BattleStageLoop* stageLoop = BattleStageLoop::Shared();
+    if (stageLoop != nullptr && stageLoop->Phase() == E_GamePhase::BATTLE_STAGE_SKIPPING)
         ChangeState(E_UnitState::StageSkipping, true);
 }
 
@@ -244,15 +229,6 @@ BattleUnitAtkRangeManager* Unit::AtkRangeManager() const {
 
 void Unit::SetAnimSpeed(float speed) {
     if (Engine::Animator* anim = Anim()) anim->SetSpeed(speed);
-}
-
-void Unit::SetHp(const Engine::BigInt& hp) {
-    if (hp.Sign() <= 0) {
-        _hp = 0;
-        if (_isAlive) Die();
-        return;
-    }
-    _hp = hp > _stat.MaxHp ? _stat.MaxHp : hp;
 }
 
 }  // namespace Dunvarra::Battle

@@ -11,6 +11,10 @@
 #include "dunvarra/battle/state/UnitStates.h"
 #include "dunvarra/battle/unit/BattleObject.h"
 #include "dunvarra/battle/unit/E_Camp.h"
+#include "dunvarra/battle/unit/UnitDeath.h"
+#include "dunvarra/battle/unit/UnitFlight.h"
+#include "dunvarra/battle/unit/UnitHealth.h"
+#include "dunvarra/battle/unit/UnitMovement.h"
 #include "dunvarra/battle/unit/UnitStat.h"
 #include "dunvarra/common/GameTimer.h"
 #include "engine/BigInt.h"
@@ -62,9 +66,11 @@ struct UnitParts {
     UnitAIBase* ai = nullptr;
 };
 
-/// A fighting character: stats and health, camp and facing, placement on the ground, short
-/// physical reactions (knock-back, flight, stun), its state machine and optional AI, death with
-/// its rewards and the way back to its pool. Everything runs on battle time.
+/// A fighting character: stats, camp, its state machine and optional AI, its own bullets and
+/// effects, and the way back to its pool. Its parts own the rest: health and the damage path
+/// (UnitHealth), walking and facing (UnitMovement), knock-back, flight and stun (UnitFlight),
+/// death, drops and necromancy (UnitDeath); the members below that only forward keep the unit's
+/// own names working for its callers. Everything runs on battle time.
 ///
 /// Lifecycle: made once by its pool (or placed, for the player) -> Init once -> ResetUnit on every
 /// spawn -> alive -> Die -> DeadProc -> Release after a wait -> back in the pool.
@@ -110,8 +116,8 @@ public:
 
     // IPlayableCharacter.
     void BeginControl() override {}
-    void UpdateMoveFactor(float radian, float factor) override;
-    void FinishMoveFactor() override;
+    void UpdateMoveFactor(float radian, float factor) override { _movement.UpdateMoveFactor(radian, factor); }
+    void FinishMoveFactor() override { _movement.FinishMoveFactor(); }
     void FinishControl() override {}
 
     // Pool object.
@@ -147,32 +153,35 @@ public:
     bool TryDoBasicAttack(float stateLockTime, bool force = false);
     void CrossFadeAnim(int stateHash, int layer, float normalizedTime = 0.0f);
 
-    // Movement.
-    /// Places the unit (on the ground unless it flies) and its body there.
-    void MoveToDest(const Engine::Vector3& destPos);
-    /// Moves by `moveAmount` times the state's move multiplier and turns along it unless aiming.
-    void Move(const Engine::Vector3& moveAmount);
-    /// Walks toward the target for this frame; `moveSpeed` -999.9 is the record's speed. False
-    /// while flying or stunned or when already there.
-    bool TryMoveToTargetWithMoveSpeed(const Engine::Transform& target, float moveSpeed);
-    bool TryMoveToTargetWithMoveSpeed(const Engine::Vector3& targetPos, float moveSpeed);
-    void Look(const Engine::Transform& target);
-    const Engine::Vector3& LookVector() const { return _lookVector; }
-    /// Ignores vectors without a horizontal part.
-    void SetLookVector(const Engine::Vector3& lookVector);
-    bool IsMoving() const { return _isMoving; }
-    void SetIsMoving(bool isMoving);
-    bool IsManualMoving() const { return _isManualMoving; }
-    void Teleport(const Engine::Vector3& pos);
+    // Movement, forwarded to UnitMovement.
+    void MoveToDest(const Engine::Vector3& destPos) { _movement.MoveToDest(destPos); }
+    void Move(const Engine::Vector3& moveAmount) { _movement.Move(moveAmount); }
+    bool TryMoveToTargetWithMoveSpeed(const Engine::Transform& target, float moveSpeed) {
+        return _movement.TryMoveToTargetWithMoveSpeed(target, moveSpeed);
+    }
+    bool TryMoveToTargetWithMoveSpeed(const Engine::Vector3& targetPos, float moveSpeed) {
+        return _movement.TryMoveToTargetWithMoveSpeed(targetPos, moveSpeed);
+    }
+    void Look(const Engine::Transform& target) { _movement.Look(target); }
+    const Engine::Vector3& LookVector() const { return _movement.LookVector(); }
+    void SetLookVector(const Engine::Vector3& lookVector) { _movement.SetLookVector(lookVector); }
+    bool IsMoving() const { return _movement.IsMoving(); }
+    void SetIsMoving(bool isMoving) { _movement.SetIsMoving(isMoving); }
+    bool IsManualMoving() const { return _movement.IsManualMoving(); }
+    void Teleport(const Engine::Vector3& pos) { _movement.Teleport(pos); }
 
-    // Physical reactions (bosses ignore knock-back and flight).
+    // Physical reactions, forwarded to UnitFlight.
     void KnockBack(Engine::Vector3 pushDir, float pushAmount, float jumpHeightAdd,
-                   bool changeStateToAirborne);
+                   bool changeStateToAirborne) {
+        _flight.KnockBack(pushDir, pushAmount, jumpHeightAdd, changeStateToAirborne);
+    }
     void Airborne(float time, float jumpHeight, const Engine::Vector3& destWorldPos,
-                  bool changeStateToAirborne);
-    void FinishAirborne();
-    void Stun(float time);
-    void FinishStun();
+                  bool changeStateToAirborne) {
+        _flight.Airborne(time, jumpHeight, destWorldPos, changeStateToAirborne);
+    }
+    void FinishAirborne() { _flight.FinishAirborne(); }
+    void Stun(float time) { _flight.Stun(time); }
+    void FinishStun() { _flight.FinishStun(); }
 
     // Combat.
     Bullet* CreateBullet(std::string_view bulletId, Unit* targetUnit);
@@ -181,29 +190,39 @@ public:
     Effect* CreateEffect(std::string_view effectID, const Engine::Vector3& offset);
     void FireSingleBasicAttackBullet();
     void FireSingleSkillBullet(int bulletIndex);
-    /// Damage from a bullet's stat snapshot and record; only while alive.
-    void Damaged(Bullet* hitBullet);
-    /// Lowers health (also when dead) and shows the hit.
-    void Damaged(const Engine::BigInt& finalDamage, bool isCrit, Unit* hostUnit);
-    void Heal(const Engine::BigInt& amount);
-    void Heal_FullHp();
-    void RefillFullHp();
-    void ShowHpBar(float turnOffTime);
-    void HideHpBar();
 
-    // Death and drops.
-    virtual void Die();
-    void DieImmediately();
+    // Health, forwarded to UnitHealth.
+    void Damaged(Bullet* hitBullet) { _health.Damaged(hitBullet); }
+    void Damaged(const Engine::BigInt& finalDamage, bool isCrit, Unit* hostUnit) {
+        _health.Damaged(finalDamage, isCrit, hostUnit);
+    }
+    void Heal(const Engine::BigInt& amount) { _health.Heal(amount); }
+    void Heal_FullHp() { _health.Heal_FullHp(); }
+    void RefillFullHp() { _health.RefillFullHp(); }
+    void ShowHpBar(float turnOffTime) { _health.ShowHpBar(turnOffTime); }
+    void HideHpBar() { _health.HideHpBar(); }
+
+    // Death and drops, forwarded to UnitDeath; the player and summons add their own.
+    virtual void Die() { _death.Die(); }
+    void DieImmediately() { _death.DieImmediately(); }
     /// The death's consequences: fall back, dead look, gold and experience.
-    virtual void DeadProc();
-    void WaitAndRelease(float waitTime);
-    DropItem_Gold* CreateDropGold(const Engine::BigInt& rewardAmount, const Engine::Vector3& offset);
-    DropItem_Weapon* CreateDropWeapon(std::string_view weaponKey, const Engine::Vector3& offset);
+    virtual void DeadProc() { _death.DeadProc(); }
+    void WaitAndRelease(float waitTime) { _death.WaitAndRelease(waitTime); }
+    DropItem_Gold* CreateDropGold(const Engine::BigInt& rewardAmount, const Engine::Vector3& offset) {
+        return _death.CreateDropGold(rewardAmount, offset);
+    }
+    DropItem_Weapon* CreateDropWeapon(std::string_view weaponKey, const Engine::Vector3& offset) {
+        return _death.CreateDropWeapon(weaponKey, offset);
+    }
+    void StartNecromancing() { _death.StartNecromancing(); }
+    void StopNecromancing() { _death.StopNecromancing(); }
+    void Necromance() { _death.Necromance(); }
 
-    // Necromancy.
-    void StartNecromancing();
-    void StopNecromancing();
-    void Necromance();
+    // The parts.
+    UnitHealth& Health() { return _health; }
+    UnitMovement& Movement() { return _movement; }
+    UnitFlight& Flight() { return _flight; }
+    UnitDeath& Death() { return _death; }
 
     // Properties.
     /// The object's instance id: the key of every battle registry.
@@ -217,20 +236,20 @@ public:
     UnitStat& Stat() { return _stat; }
     const UnitStat& Stat() const { return _stat; }
     void SetStat(const UnitStat& stat) { _stat = stat; }
-    const Engine::BigInt& Hp() const { return _hp; }
+    const Engine::BigInt& Hp() const { return _health.Hp(); }
     /// Clamped to [0, MaxHp]; reaching 0 while alive kills the unit.
-    void SetHp(const Engine::BigInt& hp);
+    void SetHp(const Engine::BigInt& hp) { _health.SetHp(hp); }
     const Kelvaro::Statics::UnitInfo* Info() const { return _info; }
     bool Initialized() const { return initialized; }
-    bool IsAirborne() const { return !_airborneTimer.TimeOver(); }
-    bool IsStun() const { return !_stunTimer.TimeOver(); }
+    bool IsAirborne() const { return _flight.IsAirborne(); }
+    bool IsStun() const { return _flight.IsStun(); }
     bool IsStateLocked() const { return !_stateLockTimer.TimeOver(); }
     bool IsIdle() const { return CurrentStateKey() == E_UnitState::Idle; }
     bool IsStateChangeable() const { return !IsStateLocked() && !IsStun() && !IsAirborne() && _isAlive; }
     bool IsSkillUseable() const { return !IsStun() && !IsAirborne() && _isAlive; }
     bool IsSkillState() const { return State_IsSkill; }
-    bool IsNecromanced() const { return _isNecromanced; }
-    bool IsWallHit() const { return _isWallHit; }
+    bool IsNecromanced() const { return _death.IsNecromanced(); }
+    bool IsWallHit() const { return _flight.IsWallHit(); }
     E_UnitState CurrentStateKey() const { return _stateMachine.CurrentStateKey(); }
     float MoveSpeed() const { return _stat.MoveSpeed; }
     /// 1 / AtkSpd, or 999999 when AtkSpd is 0.
@@ -251,7 +270,7 @@ public:
     /// The basic-attack animation step the player's attack state plays next.
     int CurBasicAtkAnimIndex() const { return _curBasicAtkAnimIndex; }
     void SetCurBasicAtkAnimIndex(int index) { _curBasicAtkAnimIndex = index; }
-    const Engine::Vector3& AirborneDestPos() const { return _airborneDestPos; }
+    const Engine::Vector3& AirborneDestPos() const { return _flight.AirborneDestPos(); }
 
     bool IsShowHpBar = true;
     float State_MoveSpeedMult = 0.0f;
@@ -259,7 +278,10 @@ public:
     bool State_IsSkill = false;
 
 protected:
-    void UpdateAirborne();
+    // The parts are the unit split by concept: death ends its life and may give it a new AI,
+    // movement places its body.
+    friend class UnitDeath;
+    friend class UnitMovement;
 
     Engine::Ref<UnitBasicCompos> _basicCompos;
     Engine::Ref<CharacterSkin> _skin;
@@ -272,34 +294,15 @@ protected:
     bool _isBoss = false;
     E_Camp _camp = E_Camp::None;
     UnitStat _stat;
-    Engine::BigInt _hp = 999;
-    Engine::Vector3 _airborneStartPos{0.0f};
-    Engine::Vector3 _airborneDestPos{0.0f};
-    float _airborneJumpHeight = 10.0f;
-    Common::GameTimer _airborneTimer;
-    Common::GameTimer _stunTimer;
-    Common::GameTimer _objectReleaseTimer;
     Common::GameTimer _stateLockTimer;
-    Common::GameTimer _damagedMaterialTimer;
-    // Stands in for the necromancy gauge of the HUD until that exists: completes after its time.
-    Common::GameTimer _necroGuage;
-    bool _isMoving = false;
-    bool _isManualMoving = false;
-    bool _isNecromanced = false;
     UnitStateMachine<E_UnitState> _stateMachine;
-    Engine::Vector3 _lookVector{0.0f, 0.0f, 1.0f};
     int _curBasicAtkAnimIndex = 0;
-    Engine::Ref<Engine::GameObject> StunFx;
     PoolBase<Unit>* _ownPool = nullptr;
     bool initialized = false;
-    bool _isWallHit = false;
 
 private:
     void BuildStates();
     void ResetStatFromInfo();
-    void PayGoldOnDeath();
-    static Engine::Vector3 RandomDropOffset();
-    Engine::Vector3 HipPosition() const;
 
     State_Summon _stateSummon;
     State_Idle _stateIdle;
@@ -314,9 +317,10 @@ private:
     State_StageSkipping _stateStageSkipping;
     State_Die _stateDie;
     Kelvaro::Util::SimpleFSM::SimpleStateMachine<E_UnitState>::StateSet _stateSet;
-    // Reused by every hit so that damage takes no allocation once the numbers have grown.
-    Engine::BigInt _damageTemp;
-    Engine::BigInt _hpTemp;
+    UnitHealth _health{*this};
+    UnitMovement _movement{*this};
+    UnitFlight _flight{*this};
+    UnitDeath _death{*this};
 };
 
 }  // namespace Dunvarra::Battle

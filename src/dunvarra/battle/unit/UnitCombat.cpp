@@ -1,34 +1,17 @@
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstddef>
-#include <cstdint>
-#include <limits>
+// A unit's own bullets and effects, placed at the anchor their records name.
 #include <string_view>
-#include <utility>
 
-#include "dunvarra/Config.h"
-#include "dunvarra/SO_ConfigData.h"
-#include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/ai/AI_BasicAlly.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
-#include "dunvarra/battle/hud/BattleDmgFontManager.h"
-#include "dunvarra/battle/hud/BattleHPBarManager.h"
-#include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/stage/BattleSpawner.h"
 #include "dunvarra/battle/unit/CharacterSkin.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "dunvarra/common/LocalDataManager.h"
-#include "dunvarra/common/UserData.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
-#include "engine/io/Log.h"
-#include "engine/physics/SphereCollider.h"
 #include "kelvaro/statics/BulletInfo.h"
 #include "kelvaro/statics/EffectInfo.h"
-#include "kelvaro/statics/UnitInfo.h"
 
 namespace Dunvarra::Battle {
 
@@ -36,37 +19,6 @@ namespace {
 
 bool IsZero(const Engine::Vector3& v) {
     return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
-}
-
-const Engine::BigInt& TenThousand() {
-    static const Engine::BigInt value = 10000;
-    return value;
-}
-
-/// mult x 10000 cut the way EstimateMultiply cuts it (saturating, NaN as 0).
-std::int32_t FactorInTenThousandths(float mult) {
-    const float scaled = mult * 10000.0f;
-    if (std::isnan(scaled)) return 0;
-    if (scaled >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-    if (scaled <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(scaled);
-}
-
-/// The factor as a big integer, from a small memo of the factors met so far: a battle has only a
-/// few (one per bullet kind and critical bonus), and building one would allocate on every hit.
-const Engine::BigInt& FactorAsBigInt(std::int32_t factor) {
-    constexpr std::size_t Size = 32;
-    static std::array<std::pair<std::int32_t, Engine::BigInt>, Size> memo;
-    static std::size_t used = 0;
-    static std::size_t next = 0;
-    for (std::size_t i = 0; i < used; ++i)
-        if (memo[i].first == factor) return memo[i].second;
-    auto& slot = memo[next];
-    slot.first = factor;
-    slot.second = factor;
-    next = (next + 1) % Size;
-    used = std::min(used + 1, Size);
-    return slot.second;
 }
 
 }  // namespace
@@ -84,8 +36,8 @@ Bullet* Unit::CreateBullet(std::string_view bulletId, Unit* targetUnit) {
 
 Bullet* Unit::CreateBullet(std::string_view bulletId, const Engine::Vector3& lookVectorOverride,
                            const Engine::Vector3& forcePosition) {
-    BattleManager* manager = BattleManager::Shared();
-    if (manager == nullptr) return nullptr;
+    BattleSpawner* spawner = BattleSpawner::Shared();
+    if (spawner == nullptr) return nullptr;
     const Kelvaro::Statics::BulletInfo* info = Common::LocalDataManager::GetBulletInfo(bulletId);
     Engine::Vector3 position = forcePosition;
     if (IsZero(forcePosition)) {
@@ -103,7 +55,7 @@ Bullet* Unit::CreateBullet(std::string_view bulletId, const Engine::Vector3& loo
         else
             position = skin->T_GunFire().Position();
     }
-    Bullet* bullet = manager->CreateBullet(bulletId, this, lookVectorOverride, position);
+    Bullet* bullet = spawner->CreateBullet(bulletId, this, lookVectorOverride, position);
     if (bullet == nullptr) return nullptr;
     bullet->SetIsCrit(BattleManager::RateCheck(_stat.CritRate));
     if (info != nullptr && info->IsAttatch) bullet->GetTransform().SetParent(&GetTransform());
@@ -111,8 +63,8 @@ Bullet* Unit::CreateBullet(std::string_view bulletId, const Engine::Vector3& loo
 }
 
 Effect* Unit::CreateEffect(std::string_view effectID, const Engine::Vector3& offset) {
-    BattleManager* manager = BattleManager::Shared();
-    if (manager == nullptr) return nullptr;
+    BattleSpawner* spawner = BattleSpawner::Shared();
+    if (spawner == nullptr) return nullptr;
     const Kelvaro::Statics::EffectInfo* info = Common::LocalDataManager::GetEffectInfo(effectID);
     const std::string_view anchor =
         info != nullptr ? std::string_view(info->AnchorPoint) : std::string_view();
@@ -122,7 +74,7 @@ Effect* Unit::CreateEffect(std::string_view effectID, const Engine::Vector3& off
         if (anchor == "GUNFIRE") position = skin->T_GunFire().Position();
         if (anchor == "HIP") position = skin->T_HipTransform().Position();
     }
-    Effect* effect = manager->CreateEffect(effectID, position + offset, _lookVector);
+    Effect* effect = spawner->CreateEffect(effectID, position + offset, LookVector());
     if (effect != nullptr && info != nullptr && info->IsAttatch)
         effect->GetTransform().SetParent(&GetTransform());
     return effect;
@@ -134,181 +86,6 @@ void Unit::FireSingleBasicAttackBullet() {
 
 void Unit::FireSingleSkillBullet(int bulletIndex) {
     if (UnitAIBase* ai = _ai.Get()) ai->FireSingleSkillBullet(bulletIndex);
-}
-
-namespace {
-// The HUD's managers, or null without a battle or a HUD (a unit tested on its own).
-BattleUIMain* Hud() {
-    return BattleManager::Exists() ? BattleManager::Shared()->BattleUIMain() : nullptr;
-}
-}  // namespace
-
-void Unit::Damaged(Bullet* hitBullet) {
-    if (!_isAlive || hitBullet == nullptr) return;
-    const UnitStat& snapshot = hitBullet->StatSnapshot();
-    float mult = 1.0f;
-    if (hitBullet->IsCrit()) mult = Config::Battle_CritDmgMult_Base + snapshot.CritDmgRate_Add;
-    const Kelvaro::Statics::BulletInfo* info = hitBullet->Info();
-    mult *= info != nullptr ? info->DamageMult : 1.0f;
-    // The rounding of EstimateMultiply (the factor cut to ten-thousandths, the product truncated),
-    // computed in reused numbers: a crowded stage lands hundreds of hits a second.
-    _damageTemp = snapshot.Attack;
-    _damageTemp *= FactorAsBigInt(FactorInTenThousandths(mult));
-    _damageTemp /= TenThousand();
-    BattleManager* manager = BattleManager::Shared();
-    Unit* attacker = manager != nullptr ? manager->GetUnitByHash(hitBullet->HostUnitHash()) : nullptr;
-    Damaged(_damageTemp, hitBullet->IsCrit(), attacker);
-}
-
-void Unit::Damaged(const Engine::BigInt& finalDamage, bool isCrit, Unit* hostUnit) {
-    _hpTemp = _hp;
-    _hpTemp -= finalDamage;
-    SetHp(_hpTemp);
-    // The flash is for the living: on the killing blow it would cover the dead look for good, as
-    // a dead unit's flash timer no longer runs.
-    if (_isAlive) {
-        if (CharacterSkin* skin = _skin.Get()) {
-            const SO_ConfigData* config = Common::LocalDataManager::SO_Config();
-            if (config != nullptr && config->UnitDamagedMaterial)
-                skin->SetMaterialToAllRenderers(config->UnitDamagedMaterial);
-        }
-        _damagedMaterialTimer.StartTimer(0.1f);
-    }
-    if (IsShowHpBar) ShowHpBar(2.0f);
-    BattleUIMain* hud = Hud();
-    if (BattleDmgFontManager* numbers = hud != nullptr ? hud->DmgFontManager() : nullptr)
-        numbers->ShowDmgFont(this, hostUnit, finalDamage, IsPlayer(), isCrit);
-}
-
-void Unit::Heal(const Engine::BigInt& amount) {
-    _hpTemp = _hp;
-    _hpTemp += amount;
-    SetHp(_hpTemp);
-    if (IsShowHpBar) ShowHpBar(2.0f);
-}
-
-void Unit::Heal_FullHp() {
-    Heal(_stat.MaxHp);
-}
-
-void Unit::RefillFullHp() {
-    SetHp(_stat.MaxHp);
-}
-
-void Unit::ShowHpBar(float turnOffTime) {
-    BattleUIMain* hud = Hud();
-    if (BattleHPBarManager* bars = hud != nullptr ? hud->HpBarManager() : nullptr)
-        bars->ShowHPGuage(this, turnOffTime);
-}
-
-void Unit::HideHpBar() {
-    BattleUIMain* hud = Hud();
-    if (BattleHPBarManager* bars = hud != nullptr ? hud->HpBarManager() : nullptr)
-        bars->TryUnRegistHPGuage(Hash());
-}
-
-void Unit::Die() {
-    if (!_isAlive) return;
-    ChangeState(E_UnitState::Die, true, 9999.0f);
-    if (UnitAIBase* ai = _ai.Get()) ai->DieAI();
-}
-
-void Unit::DeadProc() {
-    KnockBack(-_lookVector, 1.0f, 0.0f, false);
-    _isAlive = false;
-    if (Engine::SphereCollider* push = _colPush.Get()) push->SetEnabled(false);
-    const SO_ConfigData* config = Common::LocalDataManager::SO_Config();
-    if (CharacterSkin* skin = _skin.Get()) {
-        skin->SetWeaponVisible(false);
-        if (config != nullptr && config->UnitDeadMaterial)
-            skin->SetMaterialToAllRenderers(config->UnitDeadMaterial);
-    }
-    PayGoldOnDeath();
-    if (_stat.DropExp.Sign() > 0) Common::UserData::AddExp(_stat.DropExp);
-}
-
-void Unit::PayGoldOnDeath() {
-    const int deadBone = _info != nullptr ? _info->DeadBone : 0;
-    const int deadGold = _info != nullptr ? _info->DeadGold : 0;
-    // Without pieces to carry it the gold would be lost (and 1 / 0 would be a huge share): paid
-    // straight into the wallet instead.
-    if (deadBone <= 0 || deadGold <= 0) {
-        if (_stat.DropGold.Sign() > 0) Common::UserData::AddGold(_stat.DropGold, false);
-        return;
-    }
-    if (_camp != E_Camp::Enemy) return;
-    Engine::BigInt perPiece =
-        TorvinExtension::EstimateMultiply(_stat.DropGold, 1.0f / static_cast<float>(deadGold));
-    if (perPiece < 1) perPiece = 1;
-    for (int i = 0; i < deadBone; ++i)
-        CreateEffect("FX_DeadBone", RandomDropOffset());
-    for (int i = 0; i < deadGold; ++i)
-        CreateDropGold(perPiece, RandomDropOffset());
-    CreateEffect("FX_DeadBlood", Engine::Vector3(0.0f, 0.8f, 0.0f));
-}
-
-Engine::Vector3 Unit::RandomDropOffset() {
-    const float x = Engine::Random::Range(-0.3f, 0.3f);
-    const float z = Engine::Random::Range(-0.3f, 0.3f);
-    return {x, 1.1f, z};
-}
-
-void Unit::DieImmediately() {
-    _isAlive = false;
-    if (Engine::SphereCollider* push = _colPush.Get()) push->SetEnabled(false);
-    if (CharacterSkin* skin = _skin.Get()) skin->SetWeaponVisible(false);
-    if (BattleManager* manager = BattleManager::Shared()) {
-        if (_camp == E_Camp::Ally && !IsPlayer()) manager->UnRegistSummon(this);
-        if (_camp == E_Camp::Enemy) manager->UnRegistEnemy(this);
-    }
-    Release();
-}
-
-void Unit::WaitAndRelease(float waitTime) {
-    // A timer without length never rings: such a wait releases at once.
-    if (waitTime <= 0.0f) {
-        Release();
-        return;
-    }
-    _objectReleaseTimer.StartTimer(waitTime);
-}
-
-DropItem_Gold* Unit::CreateDropGold(const Engine::BigInt& rewardAmount, const Engine::Vector3& offset) {
-    BattleManager* manager = BattleManager::Shared();
-    if (manager == nullptr) return nullptr;
-    return manager->CreateDropGold(rewardAmount, HipPosition() + offset);
-}
-
-DropItem_Weapon* Unit::CreateDropWeapon(std::string_view weaponKey, const Engine::Vector3& offset) {
-    BattleManager* manager = BattleManager::Shared();
-    if (manager == nullptr) return nullptr;
-    return manager->CreateDropWeapon(weaponKey, HipPosition() + offset);
-}
-
-Engine::Vector3 Unit::HipPosition() const {
-    return _skin ? _skin->T_HipTransform().Position() : GetTransform().Position();
-}
-
-void Unit::StartNecromancing() {
-    _necroGuage.StartTimer(0.5f);
-}
-
-void Unit::StopNecromancing() {
-    _necroGuage.Stop();
-}
-
-void Unit::Necromance() {
-    if (_isNecromanced) {
-        Engine::Log::Error("중복 네크로맨싱!! : " + Name());
-        return;
-    }
-    _isNecromanced = true;
-    AI_BasicAlly& ally = GetGameObject().AddComponent<AI_BasicAlly>();
-    _ai = &ally;
-    ally.InitAI(this);
-    ResetUnit(GetTransform().Position(), _lookVector);
-    if (CharacterSkin* skin = _skin.Get()) skin->Necromance();
-    CreateEffect("FX_AllyTeleport", Engine::Vector3(0.0f));
 }
 
 }  // namespace Dunvarra::Battle

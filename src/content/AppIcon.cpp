@@ -1,8 +1,8 @@
-#include "AppIcon.h"
+#include "content/AppIcon.h"
 
 #include "content/Painter.h"
 
-namespace IconPaint {
+namespace Content {
 
 using Content::LinearGradient;
 using Content::Rgb;
@@ -59,4 +59,4 @@ Engine::UI::Bitmap PaintAppIcon(int size) {
     return picture;
 }
 
-}  // namespace IconPaint
+}  // namespace Content

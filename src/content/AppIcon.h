@@ -2,10 +2,10 @@
 
 #include "engine/ui/Bitmap.h"
 
-namespace IconPaint {
+namespace Content {
 
 /// The game's icon, `size` pixels square: a sword over a star on a rounded tile. Painted at each
 /// size rather than scaled, so that every edge keeps its one pixel of soft edge.
 Engine::UI::Bitmap PaintAppIcon(int size);
 
-}  // namespace IconPaint
+}  // namespace Content
