@@ -118,8 +118,8 @@ TEST(SimulationTest, WritesARowPerNewStageAndTheGreedyPolicySpends) {
     };
     EXPECT_EQ(levelsOf(CsvRows(none.out).back()), 5) << "none keeps every level at 1";
     EXPECT_GT(levelsOf(CsvRows(greedy.out).back()), 5);
-    // The engaged player's first visit, at 30 s, spends too: a stat or player levels.
-    const auto& last = CsvRows(player.out).back();
+    // The new columns count: the engaged player's kills by its last new stage.
+    const std::vector<std::string> last = CsvRows(player.out).back();
     EXPECT_GT(std::stoi(last[11]), 0) << "kills counted";
 }
 

@@ -334,7 +334,7 @@ EXP_LEVELS_PER_STAGE = 3
 HITS_TO_KILL_START, HITS_TO_KILL_END = 3.0, 4.4
 # (stage, factor) on the enemies' health for the engaged player's edge over the par player; the
 # first stages stay at 1 so that a player who only watches clears them.
-ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 20.0), (6, 6.0), (50, 6.0), (150, 16.0), (LAST_STAGE, 16.0)]
+ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 20.0), (6, 6.0), (50, 6.0), (150, 16.0), (500, 24.0), (LAST_STAGE, 24.0)]
 # Enemy hits that the par player's health takes.
 ENEMY_HITS_TO_KILL_PLAYER = 150
 # Hits per second the battle estimates use for the player's weapons.
@@ -344,7 +344,7 @@ PLAYER_HITS_PER_SECOND = 3.0
 # (--spend player), straight lines between the points. The par player below earns the gold and
 # experience of that much play at each stage, and the enemies are made to its measure, so a player
 # who gets as much from its gold reaches each stage after the summed planned time.
-PACE_POINTS = [(1, 30), (4, 30), (5, 200), (6, 60), (100, 330), (500, 700), (1500, 820), (LAST_STAGE, 820)]
+PACE_POINTS = [(1, 30), (4, 30), (5, 200), (6, 60), (100, 330), (500, 800), (1500, 900), (LAST_STAGE, 900)]
 # Seconds auto battle takes to clear a normal stage when the player is on par (simulated: 10 to
 # 14 s; the kill target caps at 100).
 CLEAR_SECONDS = 12.0
@@ -1028,7 +1028,7 @@ def check():
 
 # Simulated game time over planned time for the stretch the simulation reaches (--spend player,
 # four seeds; docs/tables.md gives the runs). The model below scales the plan by it.
-PACE_CALIBRATION = 1.0
+PACE_CALIBRATION = 0.95
 # The goals the model must meet, in hours of play: stage 100 reached within this range, stage 500
 # and the last stage no sooner than these; the longest hold on one stage up to stage 100 and after.
 GOAL_STAGE_100_HOURS = (4.0, 10.0)

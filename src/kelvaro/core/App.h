@@ -68,6 +68,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ~App() override;
     void OnApplicationPause(bool paused) override;
 
     /// The remote error reporter; null outside development builds.
