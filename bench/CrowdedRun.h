@@ -2,7 +2,8 @@
 
 // The crowded stage for a benchmark: the game scene on the fixed-step clock with the shipped
 // tables, a fresh data folder and a silent sound output, run until its crowd is on the field and
-// the fight has settled. Shared by the benchmarks that time its logic and its drawing.
+// the fight has settled. Shared by the benchmarks that time its logic and its drawing. GameRun is
+// the same for any scene built on the game scene.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -28,11 +29,11 @@
 
 namespace BenchSupport {
 
-inline constexpr int CrowdedSceneIndex = 90;
+inline constexpr int BenchSceneIndex = 90;
 
-class CrowdedRun {
+class GameRun {
 public:
-    CrowdedRun() {
+    explicit GameRun(void (*build)()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "dunvarra-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         _data = pattern;
@@ -47,23 +48,17 @@ public:
         Content::SpriteArt::RegisterAll();
         Content::RegisterScenes();
         Content::RegisterTemplates();
-        Engine::SceneManager::RegisterScene(CrowdedSceneIndex, "CrowdedStage", Content::BuildCrowdedStage);
-        Engine::SceneManager::LoadSceneNow(CrowdedSceneIndex);
-        const auto* crowd = Engine::GameObject::Find("CrowdedStage")->GetComponent<Content::CrowdedStage>();
-        while (!crowd->Populated() && _loop.FramesRun() < 600)
-            _loop.RunFrame();
-        if (!crowd->Populated()) std::abort();
-        // Let the fight settle into its steady state: everyone in reach, pools grown.
-        _loop.RunFrames(240);
+        Engine::SceneManager::RegisterScene(BenchSceneIndex, "BenchScene", build);
+        Engine::SceneManager::LoadSceneNow(BenchSceneIndex);
     }
-    ~CrowdedRun() {
+    ~GameRun() {
         Engine::World::Reset();
         Engine::Audio::SetBackend(nullptr);
         Engine::FacadeReset::ResetAll();
         std::filesystem::remove_all(_data);
     }
-    CrowdedRun(const CrowdedRun&) = delete;
-    CrowdedRun& operator=(const CrowdedRun&) = delete;
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
 
     void Frame() { _loop.RunFrame(); }
     Engine::FrameLoop& Loop() { return _loop; }
@@ -73,6 +68,18 @@ private:
     NullBackend::FixedStepClock _clock;
     NullBackend::NullAudioBackend _audio;
     Engine::FrameLoop _loop{_clock};
+};
+
+class CrowdedRun : public GameRun {
+public:
+    CrowdedRun() : GameRun(Content::BuildCrowdedStage) {
+        const auto* crowd = Engine::GameObject::Find("CrowdedStage")->GetComponent<Content::CrowdedStage>();
+        while (!crowd->Populated() && Loop().FramesRun() < 600)
+            Frame();
+        if (!crowd->Populated()) std::abort();
+        // Let the fight settle into its steady state: everyone in reach, pools grown.
+        Loop().RunFrames(240);
+    }
 };
 
 }  // namespace BenchSupport

@@ -14,10 +14,12 @@
 #include "backend/sdl_gl/GlUiRenderer.h"
 #include "backend/sdl_gl/SdlWindow.h"
 #include "backend/sdl_gl/TtfTextMetrics.h"
+#include "content/scenarios/BossFight.h"
 #include "content/scenarios/InterfaceListScenario.h"
 #include "content/scenarios/Scenarios.h"
 #include "dunvarra/battle/pool/BattleDmgFontPool.h"
 #include "dunvarra/battle/pool/BattleHpBarPool.h"
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "engine/Camera.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
@@ -49,6 +51,15 @@ void BuildField(int shapes) {
     }
 }
 
+// The scene renderer's figures of the last frame drawn.
+void ReportScene(benchmark::State& state, const SdlGlBackend::GlRenderer::FrameStats& frame) {
+    state.counters["drawCalls"] = frame.drawCalls;
+    state.counters["triangles"] = static_cast<double>(frame.triangles);
+    state.counters["instances"] = frame.instances;
+    state.counters["culled"] = frame.culled;
+    state.counters["sceneBytes"] = static_cast<double>(frame.uploadedBytes);
+}
+
 std::unique_ptr<SdlGlBackend::SdlWindow> OpenOffscreenWindow(std::string& error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
@@ -71,7 +82,7 @@ void BM_RenderFrame(benchmark::State& state) {
         renderer->Render(window->DrawableSize());
         glFinish();
     }
-    state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+    ReportScene(state, renderer->LastFrame());
     state.SetLabel(window->GlRendererName());
     FacadeReset::ResetAll();
     renderer.reset();
@@ -108,10 +119,12 @@ struct WindowRenderers {
         glFinish();
     }
     void Report(benchmark::State& state) const {
-        state.counters["drawCalls"] = renderer->LastFrame().drawCalls;
+        ReportScene(state, renderer->LastFrame());
         state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
         state.counters["graphics"] = ui->LastFrame().graphics;
         state.counters["uiVertices"] = ui->LastFrame().vertices;
+        state.counters["uiBuilt"] = ui->LastFrame().builtGraphics;
+        state.counters["uiBytes"] = static_cast<double>(ui->LastFrame().uploadedBytes);
         state.SetLabel(window->GlRendererName());
     }
 };
@@ -152,4 +165,30 @@ void BM_RenderCrowdedStage(benchmark::State& state) {
     state.counters["bars"] = Dunvarra::Battle::BattleHpBarPool::Counts().active;
 }
 BENCHMARK(BM_RenderCrowdedStage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+// The window build's frame of a normal fight under the HUD: a stage of plain waves with three
+// summons, timed from the moment its first waves are out (60 enemies and more on the field; the
+// stage's first three waves bring 68) for a second of fighting.
+constexpr int NormalBattleCrowd = 60;
+void BM_RenderNormalBattle(benchmark::State& state) {
+    WindowRenderers gl;
+    if (!gl.Open(state)) return;
+    BenchSupport::GameRun run(Content::BuildNormalBattle);
+    const auto* battle = Dunvarra::Battle::BattleManager::Shared();
+    while (battle != nullptr && battle->EnemyCount() < NormalBattleCrowd && run.Loop().FramesRun() < 3600)
+        run.Frame();
+    if (battle == nullptr || battle->EnemyCount() < NormalBattleCrowd) {
+        state.SkipWithError("the waves of the normal battle never came out");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Frame();
+        state.ResumeTiming();
+        gl.Draw();
+    }
+    gl.Report(state);
+    state.counters["enemies"] = battle->EnemyCount();
+}
+BENCHMARK(BM_RenderNormalBattle)->Unit(benchmark::kMillisecond)->Iterations(60);
 }  // namespace

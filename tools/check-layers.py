@@ -29,9 +29,10 @@ for backend in BACKENDS:
     SEES[backend] = {"engine", backend}
 
 # Tests link their layer and the null backend. The window backend's tests draw the game's own
-# scenes and pictures, so they see the content too.
+# scenes, scenarios and pictures (the scenarios through the battle fixture), so they see the
+# content and the game below it too.
 TEST_SEES = {layer: seen | {"backend/null"} for layer, seen in SEES.items()}
-TEST_SEES["backend/sdl_gl"] |= {"content"}
+TEST_SEES["backend/sdl_gl"] |= {"content", "dunvarra", "kelvaro"}
 # The support library is linked into every test program, the engine's included.
 TEST_SEES["support"] = TEST_SEES["engine"]
 # The battle's tests and their fixture drive the real game scene, which the content builds.

@@ -152,6 +152,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& commandLine) {
             options.version = true;
         } else if (flag == "--auto") {
             options.autoPlay = true;
+        } else if (flag == "--no-hud") {
+            options.hud = false;
         } else if (flag == "--check-save") {
             options.checkSave = true;
         } else if (flag == "--away") {
@@ -198,6 +200,14 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& commandLine) {
             if (!TakeValue(arguments, i, value) || !ParseNumber(value, options.screenshotFrame) ||
                 options.screenshotFrame < 1) {
                 result.error = "--screenshot-frame needs a frame number, 1 or more";
+                return result;
+            }
+        } else if (flag == "--window-size") {
+            const std::size_t x = TakeValue(arguments, i, value) ? value.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(value.substr(0, x), options.windowWidth) ||
+                !ParseNumber(value.substr(x + 1), options.windowHeight) || options.windowWidth < 1 ||
+                options.windowHeight < 1) {
+                result.error = "--window-size needs a size in pixels, such as 1280x720";
                 return result;
             }
         } else if (flag == "--fps") {
@@ -248,6 +258,9 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& commandLine) {
         result.error = "--screenshot needs the window; it cannot be used with --headless";
     if (options.headless && options.showFps)
         result.error = "--fps needs the window; it cannot be used with --headless";
+    // A window without its HUD could not be played; the flag checks that the rules do not need it.
+    if (!options.hud && !options.headless && !options.simulateHours)
+        result.error = "--no-hud is for headless runs and --simulate";
     if (options.checkTables && options.balanceSheet)
         result.error = "--check-tables and --balance-sheet are two runs; choose one";
     if (!options.recordPath.empty() && options.recordPath == options.replayPath)
@@ -266,6 +279,7 @@ std::string UsageText() {
            "  --fixed-step        play the window on the fixed-step clock (1/60 s a frame)\n"
            "  --screenshot PATH   save a frame of the window as a PNG file\n"
            "  --screenshot-frame K  the frame to save, counted from 1 (default 1)\n"
+           "  --window-size WxH   the window's size in pixels (default 540x960; resizable)\n"
            "  --fps               show the frame-rate readout in the window\n"
            "  --scene N           start in the scene with build index N (default 0)\n"
            "  --scene NAME        show the scenario NAME alone:" +
@@ -286,6 +300,8 @@ std::string UsageText() {
            "  --resources DIR     read shipped resources from DIR (default: ../share/dunvarra\n"
            "                      beside the program, else the build tree's data folder)\n"
            "  --auto              let the game play itself\n"
+           "  --no-hud            build the battle without its HUD (headless runs and --simulate);\n"
+           "                      the game plays the same, so the report and the CSV are the same\n"
            "  --simulate HOURS    balance run: play HOURS of game time headless with auto battle,\n"
            "                      as fast as the machine allows, from a fresh save (or the\n"
            "                      --data-dir saves); CSV on stdout, one row per stage first\n"

@@ -57,6 +57,8 @@ std::string ReportJson(const RunReport& report) {
         json.Key("matched").Bool(report.replay.matched);
         json.Key("checkpoints").Int(report.replay.checkpoints);
         json.Key("firstMismatchFrame").Int(report.replay.firstMismatchFrame);
+        // Only for a replay that parted from its recording: a matching one says nothing more.
+        if (!report.replay.matched) json.Key("firstMismatchField").String(report.replay.firstMismatchField);
         json.EndObject();
     }
     if (report.saveFailures > 0) {

@@ -1,11 +1,15 @@
 #include "app/RunSetup.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
 
+#include "content/BattleScene.h"
 #include "content/Scenes.h"
 #include "content/SpriteArt.h"
 #include "content/scenarios/Scenarios.h"
@@ -28,6 +32,7 @@
 namespace App {
 
 namespace {
+bool fastExit = false;  // see SetFastExit
 void LoadTablesFromResources() {
     if (Kelvaro::Statics::DataBase::Initialized()) return;
     Kelvaro::Statics::Helper::Init(std::make_unique<Kelvaro::Statics::Parser>());
@@ -61,6 +66,7 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.resourcesDir.empty()) Engine::Resources::SetRoot(options.resourcesDir);
     Content::SpriteArt::RegisterAll();
+    Content::SetBattleHudBuilt(options.hud);
     Content::RegisterScenes();
     Content::RegisterTemplates();
     int first = options.scene.value_or(Content::LoadingSceneIndex);
@@ -113,8 +119,20 @@ void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunRepo
     report.saveFailures = Dunvarra::Common::SaveHealth::Failures();
     report.savesFailing = Dunvarra::Common::SaveHealth::Failing();
     // The objects go while the services they unregister from still exist: left to the end of the
-    // process, static teardown could free a service's lists before the objects in them.
-    Engine::World::Reset();
+    // process, static teardown could free a service's lists before the objects in them. A fast
+    // exit runs no teardown at all.
+    if (!fastExit) Engine::World::Reset();
+}
+
+void SetFastExit(bool fast) {
+    fastExit = fast;
+}
+
+void ExitNow(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace App

@@ -59,6 +59,8 @@ void StageLog::AfterUpdate() {
         UserData::GetCurLevel(E_UpgradeCategory::CritDmg), _battle.Deaths(), _battle.TimeOuts(),
         _battle.Kills(), _battle.GoldEarned().ToString(), UserData::TotalPower().ToString(),
         _policy != nullptr ? _policy->Draws() : 0, BestEquippedRarity());
+    // Rows are rare (a few a game minute): a reader following the file sees each as it comes.
+    _csv.flush();
 }
 
 double StageLog::ReachedAt(int stage) const {

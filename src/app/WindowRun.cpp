@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/BattleWatch.h"
+#include "app/FrameTimeProbe.h"
 #include "app/RecordedInput.h"
 #include "app/RunSetup.h"
 #include "backend/null/FixedStepClock.h"
@@ -140,6 +141,8 @@ RunReport RunWindow(const LaunchOptions& options) {
     const auto logFile = OpenLogFile();
     std::string error;
     SdlGlBackend::WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
     settings.windowClass = DUNVARRA_APP_ID;
     settings.icon = Content::PaintAppIcon(64);
     const std::unique_ptr<SdlGlBackend::SdlWindow> window = SdlGlBackend::SdlWindow::Open(settings, error);
@@ -186,9 +189,13 @@ RunReport RunWindow(const LaunchOptions& options) {
     SdlGlBackend::SteadyClock steadyClock;
     NullBackend::FixedStepClock fixedClock;
     Engine::FrameLoop loop(run.fixedStep ? static_cast<Engine::Clock&>(fixedClock) : steadyClock);
+    FrameTimeProbe probe(!run.fixedStep);
     input.Start(report.seed);
     while (Continues(*window, loop, run)) {
+        probe.BeforeFrame();
         loop.RunFrame();
+        if (probe.Timing()) window->FinishDrawing();
+        probe.AfterFrame();
         if (!options.screenshotPath.empty() && loop.FramesRun() == options.screenshotFrame)
             SaveScreenshot(*window, options);
         window->SwapBuffers();

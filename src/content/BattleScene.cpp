@@ -1,10 +1,12 @@
 #include "content/BattleScene.h"
+#include "content/battle/BattleLook.h"
 
 #include "content/battle/BattleLayout.h"
 #include "content/battle/weapons/SkillPreviewLook.h"
 #include "content/hud/BattleHudBuilder.h"
 #include "content/menus/CardPagesView.h"
 #include "content/menus/MenuLayer.h"
+#include "content/menus/OnBoardingView.h"
 #include "dunvarra/battle/camera/BattleCameraManager.h"
 #include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/drops/BattleLevelUpFXManager.h"
@@ -15,9 +17,12 @@
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleSkillPreview.h"
+#include "dunvarra/battle/weapon/WeaponSwap.h"
+#include "dunvarra/common/GraphicsSettings.h"
 #include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "dunvarra/ui/OutgameUIMain.h"
 #include "engine/Camera.h"
+#include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/RenderSettings.h"
@@ -36,6 +41,15 @@ using Engine::GameObject;
 
 namespace {
 constexpr const char* PlayerTemplatePath = "Prefabs/Units/Player";
+constexpr float HeroHeight = 2.3f;
+constexpr float HeroMaxScreenShare = 0.34f;
+
+bool& HudBuilt() {
+    static bool built = true;
+    return built;
+}
+const Engine::FacadeReset::Registrar hudReset{"BattleScene.HudBuilt", Engine::FacadeReset::GameOrder,
+                                              [] { HudBuilt() = true; }};
 
 struct CameraParts {
     Engine::Camera* camera = nullptr;
@@ -58,6 +72,10 @@ CameraParts AddCamera() {
     tracker.SetAzimuth(0.0f);
     tracker.SetElevation(52.0f);
     tracker.SetBeginOffset({0.0f, 0.0f, 3.0f});
+    // However close a shot of the camera manager asks for, the hero (2.3 units tall) never takes
+    // more than about a third of the screen's height.
+    tracker.SetMinRadius(
+        Game::Tracker::DistanceForScreenShare(HeroHeight, HeroMaxScreenShare, camera.FieldOfView()));
     return {&camera, &tracker};
 }
 
@@ -68,6 +86,8 @@ void AddSun() {
     light.SetColor({1.0f, 0.96f, 0.88f, 1.0f});
     light.SetIntensity(1.0f);
     Engine::RenderSettings::SetAmbientLight({0.38f, 0.40f, 0.45f, 1.0f});
+    Engine::RenderSettings::SetLook(Content::Battle::BattleLook());
+    Dunvarra::Common::GraphicsSettings::ApplyStored();
 }
 
 // Melee summons stand in a row just behind the player, ranged ones a row further back.
@@ -111,17 +131,23 @@ void WireUpgradePanel(Game::BattleUIMain& hud) {
                         [hudRef](bool visible) {
                             if (Game::BattleUIMain* h = hudRef.Get()) h->SetVisibleCurLevel(visible);
                         }});
-    if (bottom->BTN_Upgrade == nullptr) return;
-    // As the development key D: the level purchase, with the weapon skills under it hidden.
+    // The level-up button opens the level purchase, as the development key D does; the summon
+    // button opens the summon picks. Each hides the weapon skills under the panel.
     const Engine::Ref<Dunvarra::UI::BattleUI_Upgrade> panelRef(panel);
-    bottom->BTN_Upgrade->OnClick().AddListener([panelRef, hudRef] {
+    const auto open = [panelRef, hudRef](bool summons) {
         Dunvarra::UI::BattleUI_Upgrade* p = panelRef.Get();
         Game::BattleUIMain* h = hudRef.Get();
         if (p == nullptr || h == nullptr) return;
         p->Show();
-        p->ShowContents_Upgrade();
+        if (summons)
+            p->ShowContents_Summon();
+        else
+            p->ShowContents_Upgrade();
         h->SetWeaponSkillVisible(false);
-    });
+    };
+    if (bottom->BTN_Upgrade != nullptr) bottom->BTN_Upgrade->OnClick().AddListener([open] { open(false); });
+    if (bottom->BTN_SummonButton != nullptr)
+        bottom->BTN_SummonButton->OnClick().AddListener([open] { open(true); });
 }
 }  // namespace
 
@@ -140,10 +166,19 @@ void BuildBattleScene() {
         Game::BattleEnemySummonManager::Bindings{nodes.summonArea, nodes.portalAnchor, nodes.portalAnimator});
     bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
     Content::Battle::AttachSkillPreviewLook(*bindings._skillPreviewManager);
-    bindings._battleUiMain = &Content::Hud::BuildBattleHud();
+    // The swap's cool-down counts where the HUD's swap button once counted it, just before the HUD,
+    // so a run paces its swaps the same with the HUD or without it.
+    if (bindings._player != nullptr) bindings._player->GetGameObject().AddComponent<Game::WeaponSwap>();
+    if (HudBuilt()) bindings._battleUiMain = &Content::Hud::BuildBattleHud();
+    if (bindings._battleUiMain != nullptr)
+        Content::Battle::AttachSkillPreviewVeil(*bindings._skillPreviewManager,
+                                                bindings._battleUiMain->GetGameObject());
     bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
     Content::Menus::MenuLayer::Build(*bindings._outgameUiMain, bindings._cameraManager, bindings._player);
-    WireUpgradePanel(*bindings._battleUiMain);
+    if (bindings._battleUiMain != nullptr) {
+        WireUpgradePanel(*bindings._battleUiMain);
+        Content::Menus::OnBoardingView::Build(*bindings._battleUiMain);
+    }
     bindings._t_PlayerLayer = nodes.playerLayer;
     bindings._t_EnemyLayer = nodes.enemyLayer;
     bindings._t_BulletLayer = nodes.bulletLayer;
@@ -152,6 +187,14 @@ void BuildBattleScene() {
     bindings._t_GroundLayer = nodes.groundLayer;
     bindings._backGrounds = nodes.backGrounds;
     AddManager<Game::BattleManager>("BattleManager", std::move(bindings));
+}
+
+void SetBattleHudBuilt(bool built) {
+    HudBuilt() = built;
+}
+
+bool BattleHudBuilt() {
+    return HudBuilt();
 }
 
 }  // namespace Content

@@ -72,6 +72,23 @@ std::int32_t FactorInTenThousandths(float mult) {
     return static_cast<std::int32_t>(scaled);
 }
 
+// The factor as a big integer, from a small memo of the factors met so far: a battle has only a
+// few (one per bullet kind and critical bonus), and building one would allocate on every hit.
+const BigInt& FactorAsBigInt(std::int32_t factor) {
+    constexpr std::size_t Size = 32;
+    static std::array<std::pair<std::int32_t, BigInt>, Size> memo;
+    static std::size_t used = 0;
+    static std::size_t next = 0;
+    for (std::size_t i = 0; i < used; ++i)
+        if (memo[i].first == factor) return memo[i].second;
+    auto& slot = memo[next];
+    slot.first = factor;
+    slot.second = factor;
+    next = (next + 1) % Size;
+    used = std::min(used + 1, Size);
+    return slot.second;
+}
+
 struct CounterRow {
     int below;
     std::string_view pattern;
@@ -150,28 +167,16 @@ BigInt ToBigInt(std::string_view text) {
 }
 
 BigInt EstimateMultiply(const BigInt& value, float mult) {
-    return value * FactorInTenThousandths(mult) / 10000;
+    BigInt result;
+    EstimateMultiplyInto(value, mult, result);
+    return result;
 }
 
-float EstimateRate(const BigInt& cur, const BigInt& total) {
-    if (cur > total) {
-        Engine::Log::Error("Error! [EstimateRate] Total값이 curValue 보다 큽니다!!");
-        return -1.0f;
-    }
-    constexpr std::size_t KeptLength = 9;
-    const std::size_t longest = std::max(TextLength(cur), TextLength(total));
-    if (longest <= KeptLength) return ToFloat(cur) / ToFloat(total);
-    // Cutting trailing digits off the text is truncating division by a power of ten.
-    const BigInt divisor = BigInt::Pow10(static_cast<unsigned>(longest - KeptLength));
-    const BigInt head = cur / divisor;
-    const BigInt tail = total / divisor;
-    return ToFloat(head) / (tail.IsZero() ? 1.0f : ToFloat(tail));
-}
-
-std::string ToDigitString(const BigInt& value) {
-    std::string text;
-    WriteDigitString(value, text);
-    return text;
+void EstimateMultiplyInto(const BigInt& value, float mult, BigInt& result) {
+    static const BigInt tenThousand = 10000;
+    result = value;
+    result *= FactorAsBigInt(FactorInTenThousandths(mult));
+    result /= tenThousand;
 }
 
 namespace {
@@ -182,11 +187,12 @@ struct PowerOfTen {
     long exponent;
 };
 
-// Powers of ten made once each and kept, and the quotient's storage, reused by every call: a
-// crowded stage shows hundreds of damage numbers a second.
+// Powers of ten made once each and kept, and the quotients' storage, reused by every call: a
+// crowded stage shows hundreds of damage numbers a second and updates dozens of health bars.
 struct DigitScratch {
     std::vector<PowerOfTen> powers;
     mpz_class quotient;
+    mpz_class head, tail;  // EstimateRate's
     std::string small;
 
     const PowerOfTen& Power(std::size_t exponent) {
@@ -203,7 +209,34 @@ DigitScratch& Scratch() {
     static DigitScratch scratch;
     return scratch;
 }
+}  // namespace
 
+float EstimateRate(const BigInt& cur, const BigInt& total) {
+    if (cur > total) {
+        Engine::Log::Error("Error! [EstimateRate] Total값이 curValue 보다 큽니다!!");
+        return -1.0f;
+    }
+    constexpr std::size_t KeptLength = 9;
+    const std::size_t longest = std::max(TextLength(cur), TextLength(total));
+    if (longest <= KeptLength) return ToFloat(cur) / ToFloat(total);
+    // Cutting trailing digits off the text is truncating division by a power of ten; the
+    // quotients (nine digits at most) go to kept storage, so a health bar's update allocates nothing.
+    DigitScratch& scratch = Scratch();
+    const mpz_class& divisor = scratch.Power(longest - KeptLength).value;
+    mpz_tdiv_q(scratch.head.get_mpz_t(), cur.Mpz().get_mpz_t(), divisor.get_mpz_t());
+    mpz_tdiv_q(scratch.tail.get_mpz_t(), total.Mpz().get_mpz_t(), divisor.get_mpz_t());
+    const auto head = static_cast<float>(mpz_get_si(scratch.head.get_mpz_t()));
+    const auto tail = static_cast<float>(mpz_get_si(scratch.tail.get_mpz_t()));
+    return head / (tail == 0.0f ? 1.0f : tail);
+}
+
+std::string ToDigitString(const BigInt& value) {
+    std::string text;
+    WriteDigitString(value, text);
+    return text;
+}
+
+namespace {
 // The quotient of `number` by `power`, when its leading bits decide it: both are known to 53 bits,
 // so the ratio is within a few 1e-12 of the true one, and only a ratio that close to a whole
 // number (a number right at a power of ten) needs the division.

@@ -33,6 +33,10 @@ const GlMesh& GlMeshCache::Get(const MeshKey& key) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    for (unsigned i = 0; i < InstanceAttributes; ++i) {
+        glEnableVertexAttribArray(FirstInstanceAttribute + i);
+        glVertexAttribDivisor(FirstInstanceAttribute + i, 1);
+    }
     glBindVertexArray(0);
     entry.mesh.indexCount = static_cast<int>(data.indices.size());
     return _meshes.emplace(key, entry).first->second.mesh;

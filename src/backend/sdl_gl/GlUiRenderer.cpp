@@ -101,7 +101,10 @@ GlUiRenderer::~GlUiRenderer() {
 void GlUiRenderer::Render(const Engine::Vector2Int& size) {
     _lastFrame = {};
     // Glyphs of sizes no longer shown pile up; starting over costs a few frames of rasterising.
-    if (_glyphs.PageCount() > MaxGlyphPages) _glyphs.Clear();
+    if (_glyphs.PageCount() > MaxGlyphPages) {
+        _glyphs.Clear();
+        _geometry.ForgetKept();
+    }
     Build();
     UploadGlyphPages();
     Draw(size);
@@ -121,6 +124,7 @@ void GlUiRenderer::Build() {
         _geometry.AddText(line.text, line.color, line.area, line.fontSize);
     _overlay.clear();
     _lastFrame.graphics = _geometry.GraphicCount();
+    _lastFrame.builtGraphics = _geometry.BuiltCount();
     _lastFrame.vertices = static_cast<int>(_geometry.Vertices().size());
 }
 
@@ -153,13 +157,9 @@ void GlUiRenderer::Draw(const Engine::Vector2Int& size) {
     glUniform2f(_screenScale, 2.0f / static_cast<float>(std::max(size.x, 1)),
                 2.0f / static_cast<float>(std::max(size.y, 1)));
     glBindVertexArray(_vertexArray);
-    const std::vector<UiVertex>& vertices = _geometry.Vertices();
-    const std::vector<std::uint32_t>& indices = _geometry.Indices();
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STREAM_DRAW);
+    _lastFrame.uploadedBytes = _vertexStore.Update(GL_ARRAY_BUFFER, _geometry.Vertices());
+    _lastFrame.uploadedBytes += _indexStore.Update(GL_ELEMENT_ARRAY_BUFFER, _geometry.Indices());
     for (const UiBatch& batch : _geometry.Batches()) {
         if (batch.indexCount == 0) continue;
         for (int unit = 0; unit < batch.textureCount; ++unit) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl_gl/GlBufferStore.h"
 #include "backend/sdl_gl/GlProgram.h"
 #include "backend/sdl_gl/GlTextureCache.h"
 #include "backend/sdl_gl/GlyphAtlas.h"
@@ -46,8 +47,10 @@ public:
     struct FrameStats {
         int canvases = 0;
         int graphics = 0;
+        int builtGraphics = 0;  // whose triangles were built again
         int drawCalls = 0;
         int vertices = 0;
+        long long uploadedBytes = 0;
     };
     const FrameStats& LastFrame() const { return _lastFrame; }
     const GlyphAtlas& Glyphs() const { return _glyphs; }
@@ -72,6 +75,8 @@ private:
     std::vector<OverlayText> _overlay;
     unsigned _vertexArray = 0;
     unsigned _buffers[2] = {0, 0};  // vertices, indices
+    GlBufferStore _vertexStore;
+    GlBufferStore _indexStore;
     FrameStats _lastFrame;
 };
 

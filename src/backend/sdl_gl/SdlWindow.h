@@ -50,7 +50,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     /// Reads the pending window events: notes quit requests and replaces InputEvents() with the
-    /// mouse and touch events that came in since the previous call. Call once per frame.
+    /// mouse, touch and key events that came in since the previous call. Call once per frame.
     void PumpEvents();
     /// The events of the last PumpEvents, oldest first.
     const std::vector<InputEvent>& InputEvents() const { return _inputEvents; }
@@ -60,6 +60,8 @@ public:
     /// The size of the picture in pixels (larger than the window size on high-density screens).
     Engine::Vector2Int DrawableSize() const;
     /// Shows the frame drawn into the back buffer; waits for the display when vsync is on.
+    /// Waits until everything drawn so far is on the back buffer (for timing a frame whole).
+    void FinishDrawing() const;
     void SwapBuffers();
 
     /// SDL's name of the video driver in use ("x11", "wayland", "offscreen", ...).

@@ -13,8 +13,16 @@ using Engine::Vector3;
 namespace {
 constexpr int CapsuleSteps = 64;  // proportion units per diameter of height
 constexpr int RingSteps = 256;    // proportion units per outer radius
-constexpr int Segments = 24;      // around the vertical axis
-constexpr int QuarterSteps = 6;   // from a pole to the equator
+
+// Steps around the vertical axis and from a pole to the equator, per detail level. A sphere has
+// 528 triangles at the finest level, 120 and 48 at the next two, for shapes a few dozen pixels
+// across where the facets do not show, and 12 at the last, for sparks of a few pixels, which come
+// by the thousand in a crowded fight.
+struct Tessellation {
+    int segments;
+    int quarterSteps;
+};
+constexpr Tessellation Tessellations[DetailLevels] = {{24, 6}, {12, 3}, {8, 2}, {6, 1}};
 
 // A point of a profile turned around the vertical axis: distance from the axis, height, and the
 // normal in the (outward, up) plane.
@@ -45,13 +53,13 @@ void AddFace(MeshData& mesh, const Vector3& centre, const Vector3& u, const Vect
 // Turns the profile (listed from top to bottom along the outside of the surface) around the
 // vertical axis. With the angle growing from +x towards +z, each step along the profile and
 // around the axis spans an outward-facing quad.
-void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    constexpr std::uint32_t columns = Segments + 1;  // the seam column is repeated
+    const auto columns = static_cast<std::uint32_t>(segments + 1);  // the seam column is repeated
     for (const ProfilePoint& point : profile) {
-        for (int i = 0; i <= Segments; ++i) {
-            const float angle =
-                2.0f * std::numbers::pi_v<float> * static_cast<float>(i % Segments) / Segments;
+        for (int i = 0; i <= segments; ++i) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i % segments) /
+                                static_cast<float>(segments);
             const float c = std::cos(angle);
             const float s = std::sin(angle);
             mesh.vertices.push_back(
@@ -60,7 +68,7 @@ void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
         }
     }
     for (std::uint32_t row = 0; row + 1 < profile.size(); ++row) {
-        for (std::uint32_t i = 0; i < Segments; ++i) {
+        for (std::uint32_t i = 0; i + 1 < columns; ++i) {
             const std::uint32_t a = first + row * columns + i;
             const std::uint32_t d = a + columns;
             AddTriangle(mesh, a, a + 1, d + 1);
@@ -71,42 +79,42 @@ void AddLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
 
 // A quarter circle of radius 0.5 around (0, centreHeight), from angle `from` to `to` measured
 // from straight up.
-void AddArc(std::vector<ProfilePoint>& profile, float centreHeight, float from, float to) {
-    for (int k = 0; k <= QuarterSteps; ++k) {
-        const float angle = from + (to - from) * static_cast<float>(k) / QuarterSteps;
+void AddArc(std::vector<ProfilePoint>& profile, float centreHeight, float from, float to, int steps) {
+    for (int k = 0; k <= steps; ++k) {
+        const float angle = from + (to - from) * static_cast<float>(k) / static_cast<float>(steps);
         const Vector2 normal{std::sin(angle), std::cos(angle)};
         profile.push_back({0.5f * normal.x, centreHeight + 0.5f * normal.y, normal});
     }
 }
 
-MeshData Capsule(float height) {
+MeshData Capsule(float height, const Tessellation& detail) {
     // Height in diameters; the hemisphere centres sit half a diameter inside each end.
     const float half = std::max(0.0f, height * 0.5f - 0.5f);
     constexpr float quarter = std::numbers::pi_v<float> * 0.5f;
     std::vector<ProfilePoint> profile;
-    AddArc(profile, half, 0.0f, quarter);
-    AddArc(profile, -half, quarter, 2.0f * quarter);
+    AddArc(profile, half, 0.0f, quarter, detail.quarterSteps);
+    AddArc(profile, -half, quarter, 2.0f * quarter, detail.quarterSteps);
     // The two arcs meet at the equator of a sphere: drop the second copy of that row.
-    if (half == 0.0f) profile.erase(profile.begin() + QuarterSteps + 1);
+    if (half == 0.0f) profile.erase(profile.begin() + detail.quarterSteps + 1);
     MeshData mesh;
-    AddLathe(mesh, profile);
+    AddLathe(mesh, profile, detail.segments);
     return mesh;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(int segments) {
     MeshData mesh;
     const Vector2 up{0.0f, 1.0f};
     const Vector2 out{1.0f, 0.0f};
     const Vector2 down{0.0f, -1.0f};
-    AddLathe(mesh, {{0.0f, 0.5f, up}, {0.5f, 0.5f, up}});
-    AddLathe(mesh, {{0.5f, 0.5f, out}, {0.5f, -0.5f, out}});
-    AddLathe(mesh, {{0.5f, -0.5f, down}, {0.0f, -0.5f, down}});
+    AddLathe(mesh, {{0.0f, 0.5f, up}, {0.5f, 0.5f, up}}, segments);
+    AddLathe(mesh, {{0.5f, 0.5f, out}, {0.5f, -0.5f, out}}, segments);
+    AddLathe(mesh, {{0.5f, -0.5f, down}, {0.0f, -0.5f, down}}, segments);
     return mesh;
 }
 
-MeshData Ring(float innerFraction) {
+MeshData Ring(float innerFraction, int segments) {
     MeshData mesh;
-    AddLathe(mesh, {{0.5f * innerFraction, 0.0f, {0.0f, 1.0f}}, {0.5f, 0.0f, {0.0f, 1.0f}}});
+    AddLathe(mesh, {{0.5f * innerFraction, 0.0f, {0.0f, 1.0f}}, {0.5f, 0.0f, {0.0f, 1.0f}}}, segments);
     return mesh;
 }
 
@@ -152,18 +160,29 @@ ShapeMesh For(const Engine::ShapeRenderer& renderer) {
     return {{renderer.Kind(), 0}, size};
 }
 
+Vector3 Extents(const MeshKey& key) {
+    if (key.kind != ShapeKind::Capsule) return Vector3(1.0f);
+    return {1.0f, static_cast<float>(key.proportion) / CapsuleSteps, 1.0f};
+}
+
+bool HasDetailLevels(ShapeKind kind) {
+    return kind == ShapeKind::Sphere || kind == ShapeKind::Capsule || kind == ShapeKind::Cylinder ||
+           kind == ShapeKind::Ring;
+}
+
 MeshData Build(const MeshKey& key) {
+    const Tessellation& detail = Tessellations[std::clamp(key.detail, 0, DetailLevels - 1)];
     switch (key.kind) {
         case ShapeKind::Box:
             return Box();
         case ShapeKind::Sphere:
-            return Capsule(1.0f);
+            return Capsule(1.0f, detail);
         case ShapeKind::Capsule:
-            return Capsule(static_cast<float>(key.proportion) / CapsuleSteps);
+            return Capsule(static_cast<float>(key.proportion) / CapsuleSteps, detail);
         case ShapeKind::Cylinder:
-            return Cylinder();
+            return Cylinder(detail.segments);
         case ShapeKind::Ring:
-            return Ring(static_cast<float>(key.proportion) / RingSteps);
+            return Ring(static_cast<float>(key.proportion) / RingSteps, detail.segments);
         case ShapeKind::Plane: {
             MeshData mesh;
             AddFace(mesh, Vector3(0.0f), {0.0f, 0.0f, 0.5f}, {0.5f, 0.0f, 0.0f});

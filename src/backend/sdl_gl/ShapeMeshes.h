@@ -26,6 +26,7 @@ struct MeshData {
 struct MeshKey {
     Engine::ShapeKind kind = Engine::ShapeKind::Box;
     int proportion = 0;
+    int detail = 0;  // 0 is the finest tessellation; see ShapeMeshes::DetailLevels
 
     auto operator<=>(const MeshKey&) const = default;
 };
@@ -39,8 +40,18 @@ struct ShapeMesh {
 /// The built-in shapes as triangle meshes of unit size (see Engine::ShapeKind).
 namespace ShapeMeshes {
 
-/// Which mesh draws the renderer's shape, and how to scale it.
+/// Tessellations of the round shapes (sphere, capsule, cylinder, ring), finest first.
+inline constexpr int DetailLevels = 4;
+
+/// Which mesh draws the renderer's shape at the finest detail, and how to scale it.
 ShapeMesh For(const Engine::ShapeRenderer& renderer);
+
+/// The size of the box that holds the mesh of `key` before scaling (a capsule's mesh is measured
+/// in diameters, so it is taller than one).
+Engine::Vector3 Extents(const MeshKey& key);
+
+/// Whether the kind comes in several tessellations.
+bool HasDetailLevels(Engine::ShapeKind kind);
 
 /// Builds the mesh; every closed shape is watertight and centred on the origin.
 MeshData Build(const MeshKey& key);

@@ -26,7 +26,49 @@ std::uint8_t ToByte(float value) {
 Vector2 ToScreen(const Engine::Matrix4x4& matrix, const Engine::Vector3& position) {
     return Vector2(matrix * Engine::Vector4(position, 1.0f));
 }
+
+// Linear parts equal: the graphic moved without turning or scaling.
+bool SameShape(const Engine::Matrix4x4& a, const Engine::Matrix4x4& b) {
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+}
+
+std::array<std::uint8_t, 4> ToBytes(const Color& color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+// Appends a vertex; a new run starts where the texture changes.
+void Push(GraphicGeometry& out, const UiTexture& texture, Vector2 position, Vector2 uv, const Color& colour) {
+    const auto index = static_cast<std::uint32_t>(out.vertices.size());
+    if (out.runs.empty() || !(out.runs.back().texture == texture))
+        out.runs.push_back({texture, index, 0, static_cast<std::uint32_t>(out.indices.size()), 0});
+    ++out.runs.back().vertexCount;
+    out.vertices.push_back(UiVertex{position, uv, ToBytes(Multiply(colour, out.tint)), 0.0f});
+    out.colours.push_back(colour);
+}
+
+void PushIndex(GraphicGeometry& out, std::uint32_t index) {
+    out.indices.push_back(index);
+    ++out.runs.back().indexCount;
+}
 }  // namespace
+
+void GraphicGeometry::Clear() {
+    vertices.clear();
+    colours.clear();
+    indices.clear();
+    runs.clear();
+}
+
+void GraphicGeometry::Recolour(const Color& newTint) {
+    tint = newTint;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i].color = ToBytes(Multiply(colours[i], tint));
+}
+
+void GraphicGeometry::Shift(Vector2 by) {
+    for (UiVertex& vertex : vertices)
+        vertex.position += by;
+}
 
 void UiGeometry::Clear() {
     _vertices.clear();
@@ -34,6 +76,11 @@ void UiGeometry::Clear() {
     _batches.clear();
     _clip = {};
     _graphics = 0;
+    _built = 0;
+    // What was not drawn last frame is gone or hidden; keeping it would only grow the map.
+    for (auto it = _kept.begin(); it != _kept.end();)
+        it = it->second.frame + 1 < _frame ? _kept.erase(it) : std::next(it);
+    ++_frame;
 }
 
 void UiGeometry::Add(const Engine::UI::CanvasDrawItem& item) {
@@ -44,10 +91,46 @@ void UiGeometry::Add(const Engine::UI::CanvasDrawItem& item) {
     if (graphic.Mesh().CurrentIndexCount() == 0 || tint.a <= 0.0f || hiddenByClip) return;
     ++_graphics;
     _clip = {item.clipped, item.clipRect};
-    if (dynamic_cast<const Engine::UI::Text*>(&graphic) != nullptr)
-        AddText(item, tint);
+    const auto [found, fresh] = _kept.try_emplace(graphic.GetInstanceID());
+    Kept& kept = found->second;
+    kept.frame = _frame;
+    const bool same = !fresh && kept.meshVersion == graphic.MeshVersion() &&
+                      kept.sprite == graphic.MainSprite() && SameShape(kept.localToWorld, item.localToWorld);
+    if (!same) {
+        ++_built;
+        kept.meshVersion = graphic.MeshVersion();
+        kept.sprite = graphic.MainSprite();
+        kept.geometry.Clear();
+        kept.geometry.tint = tint;
+        Build(item, kept.geometry);
+    } else {
+        if (kept.localToWorld[3] != item.localToWorld[3])
+            kept.geometry.Shift(Vector2(item.localToWorld[3]) - Vector2(kept.localToWorld[3]));
+        if (kept.geometry.tint != tint) kept.geometry.Recolour(tint);
+    }
+    kept.localToWorld = item.localToWorld;
+    Append(kept.geometry);
+}
+
+void UiGeometry::Build(const Engine::UI::CanvasDrawItem& item, GraphicGeometry& out) {
+    if (dynamic_cast<const Engine::UI::Text*>(item.graphic) != nullptr)
+        AddText(item, out);
     else
-        AddMesh(item, tint);
+        AddMesh(item, out);
+}
+
+void UiGeometry::Append(const GraphicGeometry& geometry) {
+    for (const GraphicGeometry::Run& run : geometry.runs) {
+        const float slot = Slot(run.texture);
+        const auto base = static_cast<std::uint32_t>(_vertices.size());
+        for (std::uint32_t i = 0; i < run.vertexCount; ++i) {
+            _vertices.push_back(geometry.vertices[run.firstVertex + i]);
+            _vertices.back().slot = slot;
+        }
+        for (std::uint32_t i = 0; i < run.indexCount; ++i)
+            _indices.push_back(base + geometry.indices[run.firstIndex + i] - run.firstVertex);
+        _batches.back().indexCount = static_cast<std::uint32_t>(_indices.size()) - _batches.back().firstIndex;
+    }
 }
 
 void UiGeometry::AddText(std::string_view text, const Color& color, const Engine::UI::Rect& area,
@@ -60,35 +143,37 @@ void UiGeometry::AddText(std::string_view text, const Color& color, const Engine
     const Engine::UI::TextLayout layout =
         Engine::UI::TextLayout::Build(parsed.characters, Engine::UI::TextMetrics::Current(), options);
     _clip = {};
+    _scratch.Clear();
+    _scratch.tint = Color::White();
     for (const Engine::UI::LaidGlyph& glyph : layout.Glyphs()) {
         const Engine::UI::Rect& box = glyph.box;
         AddGlyph({Corner{{box.XMin(), box.YMax()}, color}, Corner{{box.XMax(), box.YMax()}, color},
                   Corner{{box.XMax(), box.YMin()}, color}, Corner{{box.XMin(), box.YMin()}, color}},
-                 glyph);
+                 glyph, _scratch);
     }
+    Append(_scratch);
 }
 
-void UiGeometry::AddMesh(const Engine::UI::CanvasDrawItem& item, const Color& tint) {
+void UiGeometry::AddMesh(const Engine::UI::CanvasDrawItem& item, GraphicGeometry& out) {
     const Engine::UI::VertexHelper& mesh = item.graphic->Mesh();
     const Engine::UI::Sprite* sprite = item.graphic->MainSprite();
     const bool textured = sprite != nullptr && sprite->texture != nullptr;
-    const float slot = Slot(textured ? UiTexture{sprite->texture} : UiTexture{nullptr, 0});
+    const UiTexture texture = textured ? UiTexture{sprite->texture} : UiTexture{nullptr, 0};
     const Vector2 white = _glyphs.WhiteUv();
-    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    const auto base = static_cast<std::uint32_t>(out.vertices.size());
     for (const Engine::UI::UIVertex& vertex : mesh.Vertices())
-        Push(ToScreen(item.localToWorld, vertex.position), textured ? vertex.uv : white,
-             Multiply(vertex.color, tint), slot);
+        Push(out, texture, ToScreen(item.localToWorld, vertex.position), textured ? vertex.uv : white,
+             vertex.color);
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     const auto count = static_cast<std::uint32_t>(mesh.Vertices().size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count) continue;
         for (std::size_t corner = 0; corner < 3; ++corner)
-            _indices.push_back(base + indices[i + corner]);
+            PushIndex(out, base + indices[i + corner]);
     }
-    _batches.back().indexCount = static_cast<std::uint32_t>(_indices.size()) - _batches.back().firstIndex;
 }
 
-void UiGeometry::AddText(const Engine::UI::CanvasDrawItem& item, const Color& tint) {
+void UiGeometry::AddText(const Engine::UI::CanvasDrawItem& item, GraphicGeometry& out) {
     const auto& text = static_cast<const Engine::UI::Text&>(*item.graphic);
     const std::vector<Engine::UI::LaidGlyph>& glyphs = text.Glyphs();
     const std::vector<Engine::UI::UIVertex>& vertices = text.Mesh().Vertices();
@@ -97,13 +182,14 @@ void UiGeometry::AddText(const Engine::UI::CanvasDrawItem& item, const Color& ti
         std::array<Corner, 4> corners;
         for (std::size_t k = 0; k < 4; ++k) {
             const Engine::UI::UIVertex& vertex = vertices[quad + k];
-            corners[k] = {ToScreen(item.localToWorld, vertex.position), Multiply(vertex.color, tint)};
+            corners[k] = {ToScreen(item.localToWorld, vertex.position), vertex.color};
         }
-        AddGlyph(corners, glyphs[(quad / 4) % glyphs.size()]);
+        AddGlyph(corners, glyphs[(quad / 4) % glyphs.size()], out);
     }
 }
 
-void UiGeometry::AddGlyph(const std::array<Corner, 4>& quad, const Engine::UI::LaidGlyph& glyph) {
+void UiGeometry::AddGlyph(const std::array<Corner, 4>& quad, const Engine::UI::LaidGlyph& glyph,
+                          GraphicGeometry& out) {
     const Corner& topLeft = quad[0];
     const Corner& topRight = quad[1];
     const Corner& bottomRight = quad[2];
@@ -142,7 +228,7 @@ void UiGeometry::AddGlyph(const std::array<Corner, 4>& quad, const Engine::UI::L
         return Color::Lerp(Color::Lerp(bottomLeft.color, bottomRight.color, u),
                            Color::Lerp(topLeft.color, topRight.color, u), v);
     };
-    const float slot = Slot(UiTexture{nullptr, atlas.page});
+    const UiTexture texture{nullptr, atlas.page};
     const Engine::UI::Rect& ink = atlas.ink;
     const Vector2 corners[4] = {place(ink.XMin(), ink.YMin()), place(ink.XMax(), ink.YMin()),
                                 place(ink.XMax(), ink.YMax()), place(ink.XMin(), ink.YMax())};
@@ -150,12 +236,11 @@ void UiGeometry::AddGlyph(const std::array<Corner, 4>& quad, const Engine::UI::L
                             {atlas.uv.z, atlas.uv.y},
                             {atlas.uv.z, atlas.uv.w},
                             {atlas.uv.x, atlas.uv.w}};
-    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    const auto base = static_cast<std::uint32_t>(out.vertices.size());
     for (int k = 0; k < 4; ++k)
-        Push(corners[k], uvs[k], shade(corners[k]), slot);
+        Push(out, texture, corners[k], uvs[k], shade(corners[k]));
     for (const std::uint32_t corner : {0u, 1u, 2u, 2u, 3u, 0u})
-        _indices.push_back(base + corner);
-    _batches.back().indexCount = static_cast<std::uint32_t>(_indices.size()) - _batches.back().firstIndex;
+        PushIndex(out, base + corner);
 }
 
 float UiGeometry::Slot(const UiTexture& texture) {
@@ -181,11 +266,6 @@ float UiGeometry::Slot(const UiTexture& texture) {
     batch.clip = _clip.rect;
     _batches.push_back(batch);
     return 0.0f;
-}
-
-void UiGeometry::Push(Vector2 position, Vector2 uv, const Color& color, float slot) {
-    _vertices.push_back(
-        UiVertex{position, uv, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, slot});
 }
 
 }  // namespace SdlGlBackend

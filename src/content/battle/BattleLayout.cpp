@@ -5,6 +5,7 @@
 
 #include "content/battle/BattleLayers.h"
 #include "content/battle/BattleProps.h"
+#include "content/battle/PortalFrameFade.h"
 #include "content/battle/PortalLook.h"
 #include "content/battle/ShapeParts.h"
 #include "dunvarra/battle/lane/BattleObjectScoller.h"
@@ -196,9 +197,12 @@ void BuildPortal(Transform& parent, BattleLayoutNodes& nodes) {
     GameObject& portal = AddNode("Portal_Red", anchor.GetTransform());
     Transform& t = portal.GetTransform();
     auto frame = MakeMaterial("Portal_Frame", {0.30f, 0.08f, 0.10f, 1.0f});
-    AddShape("Pillar_L", t, ShapeKind::Box, {-1.9f, 1.6f, 0.0f}, {0.6f, 3.2f, 0.6f}, frame);
-    AddShape("Pillar_R", t, ShapeKind::Box, {1.9f, 1.6f, 0.0f}, {0.6f, 3.2f, 0.6f}, frame);
-    AddShape("Lintel", t, ShapeKind::Box, {0.0f, 3.4f, 0.0f}, {4.4f, 0.5f, 0.7f}, frame);
+    Engine::ShapeRenderer& left =
+        AddShape("Pillar_L", t, ShapeKind::Box, {-1.9f, 1.6f, 0.0f}, {0.6f, 3.2f, 0.6f}, frame);
+    Engine::ShapeRenderer& right =
+        AddShape("Pillar_R", t, ShapeKind::Box, {1.9f, 1.6f, 0.0f}, {0.6f, 3.2f, 0.6f}, frame);
+    Engine::ShapeRenderer& lintel =
+        AddShape("Lintel", t, ShapeKind::Box, {0.0f, 3.4f, 0.0f}, {4.4f, 0.5f, 0.7f}, frame);
     Engine::ShapeRenderer& gate =
         AddShape("Gate", t, ShapeKind::Quad, {0.0f, 1.6f, 0.0f}, {3.2f, 3.2f, 1.0f},
                  MakeMaterial("Portal_Gate", {0.95f, 0.18f, 0.22f, 0.75f}, Engine::Shading::Unlit));
@@ -208,7 +212,9 @@ void BuildPortal(Transform& parent, BattleLayoutNodes& nodes) {
     glow.SetInnerRadius(1.4f);
     auto& animator = portal.AddComponent<Engine::Animator>();
     animator.SetController(MakePortalController());
-    portal.AddComponent<PortalLook>(&animator, &gate.GetTransform(), &glow.GetTransform());
+    auto& look = portal.AddComponent<PortalLook>(&animator, &gate.GetTransform(), &glow.GetTransform());
+    portal.AddComponent<PortalFrameFade>(&look,
+                                         std::vector<Engine::ShapeRenderer*>{&left, &right, &lintel, &gate});
     portal.SetActive(false);
     nodes.portalAnchor = &anchor.GetTransform();
     nodes.portal = &portal;

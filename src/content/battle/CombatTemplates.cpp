@@ -1,4 +1,5 @@
 #include "content/battle/CombatTemplates.h"
+#include "content/battle/ShakeOnShow.h"
 
 #include <array>
 #include <string>
@@ -216,10 +217,17 @@ GameObject& BuildBullet(const BulletLookSpec& spec, Transform* parent) {
     return root;
 }
 
+// The heavy blows shake the picture: the nuke hardest, the cover's blast less.
+void AddShake(GameObject& root, std::string_view key) {
+    if (key == "FX_Nuke") root.AddComponent<ShakeOnShow>(0.35f, 0.6f);
+    if (key == "FX_CoverExplosion") root.AddComponent<ShakeOnShow>(0.18f, 0.35f);
+}
+
 // The effects that are more than a look carry the behaviour that gives them their part in the
 // battle: summon spots bring out units, bones and coins are picked up, cards are collected.
 void AddRole(GameObject& root, std::string_view key) {
     using namespace Dunvarra::Battle;
+    AddShake(root, key);
     if (key == "FX_EnemySummonSpot")
         root.AddComponent<EnemySummonSpot>();
     else if (key == "FX_AllySummonSpot")

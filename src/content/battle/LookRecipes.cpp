@@ -1,9 +1,14 @@
 #include "content/battle/LookRecipes.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "content/battle/EffectLook.h"
+#include "content/battle/PieceRecipes.h"
 #include "content/battle/ShapeParts.h"
 #include "engine/GameObject.h"
 #include "engine/ShapeRenderer.h"
@@ -16,6 +21,8 @@ using Engine::ShapeKind;
 using Engine::ShapeRenderer;
 using Engine::Transform;
 using Engine::Vector3;
+
+using namespace PieceRecipes;
 
 namespace {
 constexpr float GoldenAngle = 2.3999632f;  // radians; spreads burst directions evenly without a draw
@@ -89,227 +96,103 @@ void AddRising(EffectLook& look, Transform& root, const PieceSpec& spec, int cou
             lit ? AddShape("Puff", root, ShapeKind::Sphere, start, Vector3(pieceSize),
                            MakeMaterial("Puff", spec.color))
                 : Glow("Glint", root, ShapeKind::Sphere, start, Vector3(pieceSize), spec.color);
+        if (!lit) puff.SharedMaterial()->SetBlending(Engine::Blending::Additive);
         LookPart part = PartOf(puff, LookMotion::Rise, true);
         part.velocity = {0.0f, (1.2f + 0.4f * static_cast<float>(i % 3)) / look.LifeTime(), 0.0f};
         look.AddPart(part);
     }
 }
+
+void AddZigzag(EffectLook& look, Transform& root, const PieceSpec& spec) {
+    constexpr int Steps = 5;
+    const float s = spec.size;
+    for (int i = 0; i < Steps; ++i) {
+        const float y = s * (static_cast<float>(i) + 0.5f) / Steps;
+        const float lean = i % 2 == 0 ? 25.0f : -25.0f;
+        look.AddPart(
+            PartOf(Glow("Bolt", root, ShapeKind::Box, {i % 2 == 0 ? 0.12f : -0.12f, y, 0.0f},
+                        {0.1f, s / Steps * 1.15f, 0.1f}, Shade(spec.color, 1.4f), {0.0f, 0.0f, lean}),
+                   LookMotion::Hold, true));
+    }
+}
+
+void AddCircle(Transform& parent, const PieceSpec& spec, const PatternRow& row) {
+    for (int i = 0; i < row.count; ++i) {
+        const float angle = glm::radians(360.0f / static_cast<float>(row.count) * static_cast<float>(i));
+        Glow("Star", parent, row.kind, {spec.size * std::cos(angle), 0.0f, spec.size * std::sin(angle)},
+             Vector3(row.pieceSize.At(spec.size)), spec.color, {45.0f, 0.0f, 45.0f});
+    }
+}
+
+LookPart MotionPart(Transform& transform, ShapeRenderer* shape, const Motion& motion) {
+    LookPart part;
+    part.transform = &transform;
+    part.shape = shape;
+    part.motion = motion.motion;
+    part.fade = motion.fade;
+    part.from = motion.from;
+    part.to = motion.to;
+    part.period = motion.period;
+    part.spinDegrees = motion.spinDegrees;
+    return part;
+}
+
+void AddRow(EffectLook& look, Transform& root, std::vector<Transform*>& nodes, const ShapeRow& row,
+            const PieceSpec& spec) {
+    Transform& parent = row.parent < 0 ? root : *nodes[static_cast<std::size_t>(row.parent)];
+    const float s = spec.size;
+    if (row.node) {
+        Transform& node = AddNode(row.name, parent, row.position.At(s)).GetTransform();
+        if (row.euler != Vector3(0.0f)) node.SetLocalEulerAngles(row.euler);
+        nodes.push_back(&node);
+        look.AddPart(MotionPart(node, nullptr, row.motion));
+        return;
+    }
+    ShapeRenderer& shape = AddShape(
+        row.name, parent, row.kind, row.position.At(s), row.size.At(s),
+        MakeMaterial(row.material != nullptr ? row.material : row.name, row.tone.Of(spec.color), row.shading),
+        row.euler);
+    if (row.inner.base >= 0.0f) shape.SetInnerRadius(row.inner.At(s));
+    if (row.tone.glows) shape.SharedMaterial()->SetBlending(Engine::Blending::Additive);
+    look.AddPart(MotionPart(shape.GetTransform(), &shape, row.motion));
+}
+
+void AddPattern(EffectLook& look, Transform& root, const std::vector<Transform*>& nodes,
+                const PatternRow& row, const PieceSpec& spec) {
+    Transform& parent = row.parent < 0 ? root : *nodes[static_cast<std::size_t>(row.parent)];
+    const PieceSpec reach{spec.piece, spec.color, spec.size * row.spread};
+    switch (row.pattern) {
+        case Pattern::Arc:
+            AddArc(look, parent, spec, row.from, row.to);
+            return;
+        case Pattern::Burst: {
+            const int count = row.countWhenSmall > 0 && spec.size < 1.0f ? row.countWhenSmall : row.count;
+            AddBurst(look, parent, row.spread == 1.0f ? spec : reach, count, row.pieceSize.At(spec.size),
+                     row.gravity, row.kind);
+            return;
+        }
+        case Pattern::Rising:
+            AddRising(look, parent, spec, row.count, row.pieceSize.At(spec.size), row.lit);
+            return;
+        case Pattern::Zigzag:
+            AddZigzag(look, parent, spec);
+            return;
+        case Pattern::Circle:
+            AddCircle(parent, spec, row);
+            return;
+    }
+}
 }  // namespace
 
 void AddPiece(EffectLook& look, Transform& root, const PieceSpec& spec) {
-    const float s = spec.size;
-    const Color& c = spec.color;
-    switch (spec.piece) {
-        case Piece::None:
-            return;
-        case Piece::Tracer: {
-            look.AddPart(PartOf(Glow("Core", root, ShapeKind::Capsule, {0.0f, 0.0f, -s * 0.5f},
-                                     {0.09f, s, 0.09f}, Shade(c, 1.5f), {90.0f, 0.0f, 0.0f}),
-                                LookMotion::Hold, false));
-            look.AddPart(PartOf(Glow("Halo", root, ShapeKind::Capsule, {0.0f, 0.0f, -s * 0.5f},
-                                     {0.22f, s * 1.1f, 0.22f}, WithAlpha(c, 0.4f), {90.0f, 0.0f, 0.0f}),
-                                LookMotion::Hold, false));
-            return;
-        }
-        case Piece::Orb: {
-            LookPart core =
-                PartOf(Glow("Orb", root, ShapeKind::Sphere, {}, Vector3(s), c), LookMotion::Pulse, false);
-            core.from = 0.85f;
-            core.to = 1.15f;
-            core.period = 0.25f;
-            look.AddPart(core);
-            look.AddPart(
-                PartOf(Glow("OrbGlow", root, ShapeKind::Sphere, {}, Vector3(s * 1.7f), WithAlpha(c, 0.3f)),
-                       LookMotion::Hold, false));
-            return;
-        }
-        case Piece::Arc:
-            AddArc(look, root, spec, -70.0f, 70.0f);
-            return;
-        case Piece::ArcLeft:
-            AddArc(look, root, spec, -110.0f, 20.0f);
-            return;
-        case Piece::ArcRight:
-            AddArc(look, root, spec, -20.0f, 110.0f);
-            return;
-        case Piece::Ring: {
-            ShapeRenderer& ring =
-                Glow("Ring", root, ShapeKind::Ring, {0.0f, 0.05f, 0.0f}, {s, 1.0f, s}, WithAlpha(c, 0.8f));
-            ring.SetInnerRadius(s * 0.4f);
-            LookPart part = PartOf(ring, LookMotion::Grow, true);
-            part.from = 0.25f;
-            part.to = 1.0f;
-            look.AddPart(part);
-            return;
-        }
-        case Piece::Burst:
-            // Small hit sparks come by the hundred in a crowded fight; fewer pieces read as well.
-            AddBurst(look, root, spec, s < 1.0f ? 6 : 10, 0.12f + s * 0.04f, 6.0f, ShapeKind::Sphere);
-            return;
-        case Piece::Column: {
-            ShapeRenderer& column = Glow("Column", root, ShapeKind::Cylinder, {0.0f, s * 1.25f, 0.0f},
-                                         {s, s * 2.5f, s}, WithAlpha(c, 0.45f));
-            LookPart part = PartOf(column, LookMotion::Grow, true);
-            part.from = 1.0f;
-            part.to = 0.3f;
-            look.AddPart(part);
-            return;
-        }
-        case Piece::Flash: {
-            LookPart part =
-                PartOf(Glow("Flash", root, ShapeKind::Sphere, {}, Vector3(s), WithAlpha(c, 0.85f)),
-                       LookMotion::Grow, true);
-            part.from = 0.4f;
-            part.to = 1.3f;
-            look.AddPart(part);
-            return;
-        }
-        case Piece::Missile: {
-            AddShape("Body", root, ShapeKind::Cylinder, {}, {0.22f, s, 0.22f},
-                     MakeMaterial("Missile", {0.55f, 0.58f, 0.6f, 1.0f}), {90.0f, 0.0f, 0.0f});
-            AddShape("Nose", root, ShapeKind::Sphere, {0.0f, 0.0f, s * 0.5f}, Vector3(0.24f),
-                     MakeMaterial("Nose", c));
-            for (const float side : {-1.0f, 1.0f})
-                AddShape("Fin", root, ShapeKind::Box, {side * 0.14f, 0.0f, -s * 0.4f}, {0.16f, 0.04f, 0.2f},
-                         MakeMaterial("Fin", c));
-            LookPart flame =
-                PartOf(Glow("Flame", root, ShapeKind::Capsule, {0.0f, 0.0f, -s * 0.75f},
-                            {0.18f, s * 0.5f, 0.18f}, {1.0f, 0.65f, 0.15f, 0.9f}, {90.0f, 0.0f, 0.0f}),
-                       LookMotion::Pulse, false);
-            flame.from = 0.7f;
-            flame.to = 1.2f;
-            flame.period = 0.12f;
-            look.AddPart(flame);
-            return;
-        }
-        case Piece::Bolt: {
-            constexpr int Steps = 5;
-            for (int i = 0; i < Steps; ++i) {
-                const float y = s * (static_cast<float>(i) + 0.5f) / Steps;
-                const float lean = i % 2 == 0 ? 25.0f : -25.0f;
-                look.AddPart(PartOf(Glow("Bolt", root, ShapeKind::Box, {i % 2 == 0 ? 0.12f : -0.12f, y, 0.0f},
-                                         {0.1f, s / Steps * 1.15f, 0.1f}, Shade(c, 1.4f), {0.0f, 0.0f, lean}),
-                                    LookMotion::Hold, true));
-            }
-            AddPiece(look, root, {Piece::Flash, c, 0.8f});
-            return;
-        }
-        case Piece::Shield: {
-            LookPart bubble = PartOf(Glow("Bubble", root, ShapeKind::Sphere, {0.0f, s * 0.45f, 0.0f},
-                                          Vector3(s), WithAlpha(c, 0.28f)),
-                                     LookMotion::Pulse, false);
-            bubble.from = 0.95f;
-            bubble.to = 1.05f;
-            bubble.period = 0.6f;
-            look.AddPart(bubble);
-            AddPiece(look, root, {Piece::Whirl, c, s * 1.05f});
-            return;
-        }
-        case Piece::Coin: {
-            Transform& spin = AddNode("Spin", root, {0.0f, s * 0.6f, 0.0f}).GetTransform();
-            AddShape("Coin", spin, ShapeKind::Cylinder, {}, {s, s * 0.15f, s}, MakeMaterial("Coin", c),
-                     {90.0f, 0.0f, 0.0f});
-            LookPart part = NodePart(spin, LookMotion::Spin);
-            part.spinDegrees = 240.0f;
-            look.AddPart(part);
-            return;
-        }
-        case Piece::Card: {
-            Transform& spin = AddNode("Spin", root, {0.0f, s * 0.7f, 0.0f}).GetTransform();
-            AddShape("Card", spin, ShapeKind::Box, {}, {s * 0.7f, s, 0.06f}, MakeMaterial("Card", c));
-            AddShape("Face", spin, ShapeKind::Box, {0.0f, 0.0f, 0.035f}, {s * 0.5f, s * 0.75f, 0.01f},
-                     MakeMaterial("CardFace", Shade(c, 1.5f), Engine::Shading::Unlit));
-            LookPart part = NodePart(spin, LookMotion::Spin);
-            part.spinDegrees = 120.0f;
-            look.AddPart(part);
-            LookPart glow = PartOf(Glow("CardGlow", root, ShapeKind::Ring, {0.0f, 0.04f, 0.0f},
-                                        {s * 1.4f, 1.0f, s * 1.4f}, WithAlpha(c, 0.5f)),
-                                   LookMotion::Pulse, false);
-            glow.shape->SetInnerRadius(s * 0.35f);
-            glow.from = 0.85f;
-            glow.to = 1.1f;
-            glow.period = 0.8f;
-            look.AddPart(glow);
-            return;
-        }
-        case Piece::Stars: {
-            Transform& orbit = AddNode("Orbit", root).GetTransform();
-            for (int i = 0; i < 3; ++i) {
-                const float angle = glm::radians(120.0f * static_cast<float>(i));
-                Glow("Star", orbit, ShapeKind::Box, {s * std::cos(angle), 0.0f, s * std::sin(angle)},
-                     Vector3(0.16f), c, {45.0f, 0.0f, 45.0f});
-            }
-            LookPart part = NodePart(orbit, LookMotion::Spin);
-            part.spinDegrees = 300.0f;
-            look.AddPart(part);
-            return;
-        }
-        case Piece::Cross: {
-            for (const float lean : {45.0f, -45.0f}) {
-                LookPart part = PartOf(Glow("Cut", root, ShapeKind::Box, {0.0f, 0.0f, 0.0f},
-                                            {s, 0.08f, 0.04f}, WithAlpha(c, 0.9f), {0.0f, 0.0f, lean}),
-                                       LookMotion::Grow, true);
-                part.from = 0.5f;
-                part.to = 1.2f;
-                look.AddPart(part);
-            }
-            return;
-        }
-        case Piece::Streak: {
-            LookPart part = PartOf(Glow("Streak", root, ShapeKind::Box, {0.0f, 0.6f, -s * 0.5f},
-                                        {0.5f, 0.08f, s}, WithAlpha(c, 0.75f)),
-                                   LookMotion::Hold, true);
-            look.AddPart(part);
-            return;
-        }
-        case Piece::Bones:
-            AddBurst(look, root, spec, 5, 0.14f, 9.0f, ShapeKind::Box);
-            return;
-        case Piece::Splat: {
-            ShapeRenderer& splat =
-                AddShape("Splat", root, ShapeKind::Ring, {0.0f, 0.03f, 0.0f}, {s, 1.0f, s * 0.8f},
-                         MakeMaterial("Splat", WithAlpha(c, 0.8f), Engine::Shading::Unlit));
-            splat.SetInnerRadius(0.0f);
-            LookPart part = PartOf(splat, LookMotion::Grow, true);
-            part.from = 0.3f;
-            part.to = 1.0f;
-            look.AddPart(part);
-            AddBurst(look, root, {Piece::Burst, c, s * 0.6f}, 6, 0.1f, 8.0f, ShapeKind::Sphere);
-            return;
-        }
-        case Piece::Marker: {
-            Transform& spin = AddNode("Spin", root, {0.0f, s * 0.5f, 0.0f}).GetTransform();
-            Glow("Diamond", spin, ShapeKind::Box, {}, {s * 0.5f, s * 0.5f, s * 0.5f}, c,
-                 {45.0f, 0.0f, 45.0f});
-            LookPart part = NodePart(spin, LookMotion::Spin);
-            part.spinDegrees = 180.0f;
-            look.AddPart(part);
-            return;
-        }
-        case Piece::Smoke:
-            AddRising(look, root, spec, 5, s * 0.4f, true);
-            return;
-        case Piece::Sparkle:
-            AddRising(look, root, spec, 7, 0.1f, false);
-            return;
-        case Piece::Whirl: {
-            for (int i = 0; i < 2; ++i) {
-                Transform& band =
-                    AddNode("Band", root, {0.0f, 0.4f + 0.5f * static_cast<float>(i), 0.0f}).GetTransform();
-                band.SetLocalEulerAngles({static_cast<float>(8 - 16 * i), 0.0f, 0.0f});
-                ShapeRenderer& ring =
-                    Glow("Ring", band, ShapeKind::Ring, {}, {s, 1.0f, s}, WithAlpha(c, 0.55f));
-                ring.SetInnerRadius(s * 0.42f);
-                LookPart part = NodePart(band, LookMotion::Spin);
-                part.spinDegrees = i == 0 ? 540.0f : -420.0f;
-                look.AddPart(part);
-                // A gap in the band shows the spin: one bright blade riding on it.
-                Glow("Blade", band, ShapeKind::Box, {s * 0.46f, 0.0f, 0.0f}, {0.1f, 0.06f, s * 0.3f},
-                     Shade(c, 1.5f));
-            }
-            return;
-        }
-    }
+    const Recipe& recipe = PieceRecipes::For(spec.piece);
+    std::vector<Transform*> nodes;
+    for (const ShapeRow& row : recipe.shapes)
+        AddRow(look, root, nodes, row, spec);
+    for (const PatternRow& row : recipe.patterns)
+        AddPattern(look, root, nodes, row, spec);
+    for (const SubRow& sub : recipe.subs)
+        AddPiece(look, root, {sub.piece, spec.color, sub.size.At(spec.size)});
 }
 
 }  // namespace Content::Battle

@@ -38,9 +38,9 @@ constexpr std::array<UnitLook, 15> Looks = {{
     // key               build                rank              attack               main                        second                      accent                     scale tempo radius basic bullet
     {"Player",          UnitBuild::Hero,      UnitRank::Player, AttackStyle::Shoot,  {0.20f, 0.42f, 0.86f, 1.0f}, {0.16f, 0.22f, 0.42f, 1.0f}, {1.0f, 0.84f, 0.16f, 1.0f}, 1.15f, 1.0f, 0.4f,  ""},
     {"E_Melee",         UnitBuild::Imp,       UnitRank::Normal, AttackStyle::Slash,  {0.86f, 0.24f, 0.18f, 1.0f}, {0.55f, 0.14f, 0.12f, 1.0f}, {1.0f, 0.90f, 0.20f, 1.0f}, 0.85f, 1.2f, 0.32f, "B_MeleeAtk_Blank"},
-    {"E_Tanker",        UnitBuild::Brute,     UnitRank::Normal, AttackStyle::Smash,  {0.46f, 0.28f, 0.60f, 1.0f}, {0.30f, 0.18f, 0.40f, 1.0f}, {1.0f, 0.30f, 0.25f, 1.0f}, 1.15f, 0.8f, 0.55f, "B_MeleeAtk_Blank_Push"},
+    {"E_Tanker",        UnitBuild::Brute,     UnitRank::Normal, AttackStyle::Smash,  {0.20f, 0.52f, 0.58f, 1.0f}, {0.12f, 0.32f, 0.38f, 1.0f}, {1.0f, 0.30f, 0.25f, 1.0f}, 1.15f, 0.8f, 0.55f, "B_MeleeAtk_Blank_Push"},
     {"E_Ranged",        UnitBuild::Shooter,   UnitRank::Normal, AttackStyle::Shoot,  {0.90f, 0.58f, 0.16f, 1.0f}, {0.46f, 0.30f, 0.14f, 1.0f}, {0.60f, 1.0f, 0.30f, 1.0f}, 0.95f, 1.0f, 0.32f, "B_Pistol_E"},
-    {"E_Ranged_Tanker", UnitBuild::Gunner,    UnitRank::Normal, AttackStyle::Shoot,  {0.42f, 0.46f, 0.24f, 1.0f}, {0.26f, 0.28f, 0.16f, 1.0f}, {1.0f, 0.55f, 0.15f, 1.0f}, 1.1f,  0.8f, 0.5f,  "B_Pistol_E"},
+    {"E_Ranged_Tanker", UnitBuild::Gunner,    UnitRank::Normal, AttackStyle::Shoot,  {0.38f, 0.62f, 0.20f, 1.0f}, {0.22f, 0.36f, 0.12f, 1.0f}, {1.0f, 0.55f, 0.15f, 1.0f}, 1.1f,  0.8f, 0.5f,  "B_Pistol_E"},
     {"E_Tanker_Elite",  UnitBuild::Brute,     UnitRank::Elite,  AttackStyle::Smash,  {0.36f, 0.16f, 0.52f, 1.0f}, {0.22f, 0.10f, 0.32f, 1.0f}, {1.0f, 0.25f, 0.20f, 1.0f}, 1.5f,  0.75f, 0.7f, "B_MeleeAtk_Blank_Push"},
     {"E_Ranged_Elite",  UnitBuild::Shooter,   UnitRank::Elite,  AttackStyle::Shoot,  {0.95f, 0.42f, 0.10f, 1.0f}, {0.40f, 0.18f, 0.08f, 1.0f}, {0.60f, 1.0f, 0.30f, 1.0f}, 1.3f,  0.9f, 0.42f, "B_Pistol_Red"},
     {"E_Tanker_Boss",   UnitBuild::Brute,     UnitRank::Boss,   AttackStyle::Smash,  {0.30f, 0.08f, 0.10f, 1.0f}, {0.14f, 0.06f, 0.08f, 1.0f}, {1.0f, 0.20f, 0.10f, 1.0f}, 2.2f,  0.6f, 1.0f,  "B_MeleeAtk_Blank_Push"},

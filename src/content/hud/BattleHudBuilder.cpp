@@ -1,5 +1,8 @@
 #include "content/hud/BattleHudBuilder.h"
 
+#include "content/CanvasScaling.h"
+#include "content/Painter.h"
+
 #include "content/hud/HudArt.h"
 #include "content/hud/HudControlsBuilder.h"
 #include "content/hud/HudNumbersBuilder.h"
@@ -8,8 +11,10 @@
 #include "content/menus/MenuLayer.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
+#include "dunvarra/battle/hud/BattleUI_HeroSilhouette.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "kelvaro/ui/SafeAreaFitter.h"
@@ -31,10 +36,7 @@ GameObject& AddRootCanvas(const char* name, int sortingOrder) {
     GameObject& root = Engine::UI::RectTransform::CreateObject(name);
     auto& canvas = root.AddComponent<Engine::UI::Canvas>();
     canvas.SetUiScaleMode(Engine::UI::Canvas::ScaleMode::ScaleWithScreenSize);
-    canvas.SetReferenceResolution({1080.0f, 1920.0f});
-    // Half way between width and height: a taller phone keeps the panels' height, a wider one
-    // their width, neither loses much.
-    canvas.SetMatchWidthOrHeight(0.5f);
+    Content::ShorterSideScaling(canvas);
     canvas.SetSortingOrder(sortingOrder);
     return root;
 }
@@ -47,6 +49,19 @@ Engine::UI::Image& AddCurtain() {
 
 }  // namespace
 
+// The hero's outline, over the scene but under the HUD's bars and numbers, shown where units
+// cover him.
+void BuildHeroSilhouette(GameObject& root) {
+    GameObject& layer = Node("HeroSilhouette", root, Fill());
+    auto& group = layer.AddComponent<Engine::UI::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetBlocksRaycasts(false);
+    Engine::UI::Image& outline = Picture("Outline", layer, At({0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 120.0f}),
+                                         HudArt::HeroOutline, Rgb(0x66e3ff));
+    layer.AddComponent<Game::BattleUI_HeroSilhouette>(
+        outline.GetGameObject().GetComponent<Engine::UI::RectTransform>(), &group);
+}
+
 Game::BattleUIMain& BuildBattleHud() {
     HudArt::RegisterAll();
     HudNodes nodes;
@@ -55,6 +70,7 @@ Game::BattleUIMain& BuildBattleHud() {
     // The full-screen layers, bottom to top: the joystick's touch area under everything, so a
     // press that no button takes moves the player.
     nodes.joypadViewport = &Node("JoypadViewport", root, Fill());
+    BuildHeroSilhouette(root);
     nodes.circularGuageContainer = &Node("CircularGuageContainer", root, Fill());
     nodes.hpBarContainer = &Node("HpBarContainer", root, Fill());
     nodes.dmgFontContainer = &Node("DmgFontContainer", root, Fill());
@@ -80,7 +96,7 @@ Game::BattleUIMain& BuildBattleHud() {
     const FollowLabels labels = BuildFollowLabels(followLayer, root);
     bindings._curLevelFx = labels.curLevel;
     bindings._levelUpFx = labels.levelUp;
-    bindings._TMP_levelUp_CurLevel = labels.levelText;
+    bindings._tmpLevelUpCurLevel = labels.levelText;
 
     const ControlsParts controls = BuildHudControls(nodes);
     bindings._panelJoypad = controls.panelJoypad;

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "kelvaro/statics/Locale.h"
+#include "kelvaro/ui/util/UIOrientationPlacement.h"
 
 namespace Content::Hud {
 
@@ -27,19 +28,21 @@ using namespace Widgets;
 
 namespace {
 const Vector2 Middle(0.5f, 0.5f);
-constexpr Vector2 SlotSize{120.0f, 150.0f};
+// Five slots and their gaps end above the level-up button.
+constexpr Vector2 SlotSize{108.0f, 128.0f};
+constexpr float SlotGap = 10.0f;
 
 GameObject& BuildSlot(Engine::Transform* parent) {
     GameObject& slot = Engine::UI::RectTransform::CreateObject("BattleUI_AllyStatusSlot", parent);
     slot.GetComponent<Engine::UI::RectTransform>()->SetSizeDelta(SlotSize);
     Game::BattleUI_AllyStatusSlot::Bindings bindings;
     bindings._btn = &PictureButton("_btn", slot, Fill(), HudArt::Panel, Rgb(0x1864ab, 0.85f));
-    bindings._icon = &Picture("_icon", slot, At(Middle, {0.0f, 12.0f}, {100.0f, 100.0f}), "");
-    bindings._coolTimeGuage = &FilledBar("_coolTimeGuage", slot, At(Middle, {0.0f, 12.0f}, {100.0f, 100.0f}),
+    bindings._icon = &Picture("_icon", slot, At(Middle, {0.0f, 10.0f}, {92.0f, 92.0f}), "");
+    bindings._coolTimeGuage = &FilledBar("_coolTimeGuage", slot, At(Middle, {0.0f, 10.0f}, {92.0f, 92.0f}),
                                          "", Rgb(0x000000, 0.45f));
     bindings._coolTimeGuage->SetFillMethod(Engine::UI::Image::FillMethod::Vertical);
     bindings._coolTimeGuage->SetFillAmount(0.0f);
-    GameObject& barPlace = Node("HpBarPlace", slot, At(Middle, {0.0f, -56.0f}, {100.0f, 20.0f}));
+    GameObject& barPlace = Node("HpBarPlace", slot, At(Middle, {0.0f, -48.0f}, {92.0f, 18.0f}));
     bindings._hpBar = &BuildSlotHpBar(barPlace.GetTransform());
     bindings._blackCover = &Picture("_blackCover", slot, Fill(), HudArt::Panel, Rgb(0x000000, 0.65f));
     bindings._blackCover->GetGameObject().SetActive(false);
@@ -54,19 +57,25 @@ void RegisterAllySlotTemplate() {
 
 Game::BattleUI_AllyStatusSlotContainer& BuildAllySlots(GameObject& safeArea) {
     RegisterAllySlotTemplate();
+    // Beside the level-up and auto buttons (they end 240 units from the left), so six slots
+    // never cover them.
     GameObject& column = Node("BattleUI_AllyStatusSlotContainer", safeArea,
                               {{0.0f, 1.0f},
                                {0.0f, 1.0f},
                                {0.0f, 1.0f},
-                               {90.0f, -420.0f},
-                               {SlotSize.x, 6.0f * (SlotSize.y + 14.0f)}});
+                               {270.0f, -420.0f},
+                               {SlotSize.x, 6.0f * (SlotSize.y + SlotGap)}});
     auto& layout = column.AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout.SetSpacing(14.0f);
+    layout.SetSpacing(SlotGap);
     layout.SetChildAlignment(TextAnchor::UpperLeft);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
+    // A landscape band between the menu bars is too low for the column under the stage banner:
+    // it hangs from the band's top beside the level-up and auto buttons, a little smaller.
+    column.AddComponent<Kelvaro::UI::Util::UIOrientationPlacement>().SetLandscape(
+        {{0.0f, 1.0f}, {0.0f, 1.0f}, {270.0f, -10.0f}, 0.7f});
     return column.AddComponent<Game::BattleUI_AllyStatusSlotContainer>();
 }
 

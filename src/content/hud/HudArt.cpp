@@ -178,6 +178,22 @@ struct Picture {
     float border = 0.0f;
 };
 
+// A figure's outline: a ring of a head, a rounded body, two legs, in a band a few pixels wide,
+// with a faint fill so the figure reads as one shape.
+Bitmap PaintHeroOutline() {
+    Bitmap picture(64, 128);
+    Painter painter(picture);
+    const Shape head = Shapes::Circle({32.0f, 106.0f}, 15.0f);
+    const Shape body = Shapes::RoundedBox(Rect{13.0f, 46.0f, 38.0f, 46.0f}, 12.0f);
+    const Shape legs = Shapes::Subtract(Shapes::RoundedBox(Rect{16.0f, 4.0f, 32.0f, 48.0f}, 8.0f),
+                                        Shapes::RoundedBox(Rect{29.0f, 0.0f, 6.0f, 40.0f}, 3.0f));
+    for (const Shape* part : {&head, &body, &legs}) {
+        painter.Fill(*part, Color{1.0f, 1.0f, 1.0f, 0.18f});
+        painter.Fill(Shapes::Outline(*part, 4.0f), Color::White());
+    }
+    return picture;
+}
+
 std::vector<Picture> Pictures() {
     const Engine::Vector2Int icon(HudArt::IconSize), bar(HudArt::BarWidth, HudArt::BarHeight);
     std::vector<Picture> pictures = {
@@ -192,6 +208,7 @@ std::vector<Picture> Pictures() {
         {std::string(HudArt::Auto), icon, PaintAuto},
         {std::string(HudArt::Upgrade), icon, PaintUpgrade},
         {std::string(HudArt::FaceFrame), Engine::Vector2Int(128), PaintFaceFrame},
+        {std::string(HudArt::HeroOutline), Engine::Vector2Int(64, 128), PaintHeroOutline},
     };
     for (const std::string_view key : FaceKeys)
         pictures.push_back({std::string(HudArt::FacePrefix) + std::string(key),

@@ -25,6 +25,8 @@ public:
     static constexpr std::string_view Auto = "Sprites/Hud/Auto";
     static constexpr std::string_view Upgrade = "Sprites/Hud/Upgrade";
     static constexpr std::string_view FaceFrame = "Sprites/Hud/FaceFrame";
+    /// The hero's outline (head, body, legs), white, 64 x 128, for the silhouette over crowds.
+    static constexpr std::string_view HeroOutline = "Sprites/Hud/HeroOutline";
     static constexpr std::string_view FacePrefix = "Textures/Faces/";
 
     /// Packs and registers every picture (packed once per process; later calls register again).

@@ -9,6 +9,8 @@
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/hud/BattleUI_StageProgress.h"
 #include "dunvarra/battle/hud/BattleUI_Top.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/NumberExplainTap.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -44,6 +46,11 @@ Game::BattleUI_StageProgress& BuildStageProgress(GameObject& panel) {
                                HudArt::Panel, Rgb(0xc92a2a))
                            .GetGameObject();
     Label("TMP_StageNum_Target", goal, Fill(), "10", 32.0f, TextAnchor::MiddleCenter);
+    // What the track's two numbers are: the stage now and the next boss stage.
+    Label("Caption_Stage", view, At(Middle, {-300.0f, -46.0f}, {160.0f, 30.0f}), LocaleText("HUD_STAGE"),
+          24.0f, TextAnchor::MiddleLeft, Rgb(0xdee2e6));
+    Label("Caption_Target", view, At(Middle, {295.0f, 36.0f}, {180.0f, 30.0f}), LocaleText("HUD_NEXT_BOSS"),
+          24.0f, TextAnchor::MiddleCenter, Rgb(0xffc9c9));
 
     // The counter hangs under the track.
     GameObject& counter = Node("RemainEnemyCount", view, At(Top, {0.0f, -170.0f}, {340.0f, 72.0f}));
@@ -57,6 +64,8 @@ Game::BattleUI_StageProgress& BuildStageProgress(GameObject& panel) {
               Rgb(0xff6b6b));
     Label("TMP_KillProgressText", counter, At(Middle, {128.0f, 0.0f}, {80.0f, 56.0f}), "0", 34.0f,
           TextAnchor::MiddleCenter);
+    Label("Caption", counter, At(Middle, {0.0f, -52.0f}, {340.0f, 30.0f}), LocaleText("HUD_ENEMIES_LEFT"),
+          24.0f, TextAnchor::MiddleCenter, Rgb(0xdee2e6));
 
     auto& progress = view.AddComponent<Game::BattleUI_StageProgress>(&animator, &track);
     Kelvaro::UI::ViewBinder(progress)
@@ -106,10 +115,15 @@ Game::BattleUI_Top& BuildTopPanel(GameObject& safeArea) {
     bindings._stageProgress = &BuildStageProgress(panel);
 
     GameObject& power = Node("TotalPower", panel, At({1.0f, 1.0f}, {-160.0f, -200.0f}, {250.0f, 60.0f}));
-    Picture("Back", power, Fill(), HudArt::Panel, PanelShade);
+    // A tap on the power shows it in full.
+    Picture("Back", power, Fill(), HudArt::Panel, PanelShade).SetRaycastTarget(true);
+    power.AddComponent<Dunvarra::UI::NumberExplainTap>().SetValue(
+        [] { return Dunvarra::Common::UserData::TotalPower(); });
     Picture("Icon", power, At(Middle, {-95.0f, 0.0f}, {48.0f, 48.0f}), HudArt::Power);
-    bindings._TMP_TotalPower = &Label("TMP_TotalPower", power, At(Middle, {25.0f, 0.0f}, {180.0f, 50.0f}),
-                                      "0", 30.0f, TextAnchor::MiddleRight, Rgb(0xffe8cc));
+    bindings._tmpTotalPower = &Label("TMP_TotalPower", power, At(Middle, {25.0f, 0.0f}, {180.0f, 50.0f}), "0",
+                                     30.0f, TextAnchor::MiddleRight, Rgb(0xffe8cc));
+    Label("Caption", power, At(Middle, {0.0f, -46.0f}, {250.0f, 30.0f}), LocaleText("TOTAL_POWER"), 24.0f,
+          TextAnchor::MiddleCenter, Rgb(0xdee2e6));
 
     bindings._bossHpBar = &BuildBossHpBar(panel);
 
@@ -117,9 +131,9 @@ Game::BattleUI_Top& BuildTopPanel(GameObject& safeArea) {
     intro.AddComponent<Engine::UI::CanvasGroup>();
     intro.AddComponent<HudIntroLook>();
     Picture("Banner", intro, Fill(), HudArt::Banner);
-    bindings._TMP_stageIntroduce =
+    bindings._tmpStageIntroduce =
         &Label("TMP_stageIntroduce", intro, Fill(), "", 64.0f, TextAnchor::MiddleCenter, Rgb(0xfff9db));
-    bindings._TMP_stageIntroduce->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
+    bindings._tmpStageIntroduce->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
     bindings._stageIntroduceFx = &intro;
     return panel.AddComponent<Game::BattleUI_Top>(bindings);
 }

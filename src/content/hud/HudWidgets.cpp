@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/hud/HudArt.h"
+#include "dunvarra/common/LocalDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,11 @@ namespace Content::Hud::Widgets {
 
 using Engine::GameObject;
 using Engine::UI::RectTransform;
+
+std::string LocaleText(std::string_view key) {
+    const auto* locale = Dunvarra::Common::LocalDataManager::GetLocaleText(key);
+    return locale != nullptr ? locale->en : std::string(key);
+}
 
 Placement At(Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size) {
     return {anchor, anchor, {0.5f, 0.5f}, position, size};

@@ -30,6 +30,9 @@ struct Placement {
     Engine::Vector2 size{0.0f, 0.0f};
 };
 
+/// The HUD's texts are the English column of the text table; the key itself when it is missing.
+std::string LocaleText(std::string_view key);
+
 /// `size` centred `position` away from the point `anchor` of the parent (0..1 on both axes).
 Placement At(Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size);
 /// The whole parent.

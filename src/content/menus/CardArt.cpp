@@ -138,6 +138,7 @@ void CardArt::RegisterAll() {
         std::string path;
         std::function<Bitmap()> paint;
         float border = 0.0f;
+        int side = S;
     };
     static std::vector<std::pair<std::string, std::shared_ptr<const Engine::UI::Sprite>>> packed;
     if (packed.empty()) {
@@ -153,13 +154,15 @@ void CardArt::RegisterAll() {
         entries.push_back({std::string(Arrow), PaintArrow});
         entries.push_back({std::string(Badge), PaintBadge});
         for (const char* unit : FaceUnits)
-            entries.push_back({std::string("Textures/Faces/") + unit, [unit] { return PaintFace(unit); }});
+            // The HUD's faces, at the size they are painted (a smaller slot would crop them).
+            entries.push_back({std::string("Textures/Faces/") + unit, [unit] { return PaintFace(unit); },
+                               0.0f, Content::Hud::HudArt::FaceSize});
         for (const char* kind : WeaponKinds)
             entries.push_back(
                 {std::string("Sprites/Cards/Weapon_") + kind, [kind] { return PaintWeapon(kind); }});
         Engine::UI::SpriteAtlas atlas;
         for (Entry& entry : entries)
-            atlas.Add(entry.path, Engine::Vector2Int(S), std::move(entry.paint),
+            atlas.Add(entry.path, Engine::Vector2Int(entry.side), std::move(entry.paint),
                       Engine::Vector4(entry.border));
         atlas.Add(
             "Sprites/UI/Slider_Blue", Engine::Vector2Int(S, S / 2), [] { return PaintSlider(0x339af0); },

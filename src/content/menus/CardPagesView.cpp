@@ -6,6 +6,7 @@
 #include "content/SpriteArt.h"
 #include "content/menus/CardArt.h"
 #include "content/menus/CardViews.h"
+#include "content/menus/DrawRevealView.h"
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuWidgets.h"
 #include "dunvarra/common/UserData.h"
@@ -13,6 +14,7 @@
 #include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "dunvarra/ui/CardDetailPopup.h"
 #include "dunvarra/ui/CardPage.h"
+#include "dunvarra/ui/DrawRevealPopup.h"
 #include "dunvarra/ui/ItemCard.h"
 #include "dunvarra/ui/ItemCard_Equipped.h"
 #include "dunvarra/ui/LocaleText.h"
@@ -20,6 +22,7 @@
 #include "dunvarra/ui/Page_Summon_Contents.h"
 #include "dunvarra/ui/Page_Weapon_Contents.h"
 #include "dunvarra/ui/PointerHoldRelay.h"
+#include "dunvarra/ui/PriceTint.h"
 #include "dunvarra/ui/SummonDetailPopup_Contents.h"
 #include "dunvarra/ui/WeaponDetailPopup_Contents.h"
 #include "engine/Object.h"
@@ -48,6 +51,7 @@ constexpr float Margin = 24.0f;
 constexpr float HeaderHeight = 140.0f;
 constexpr float EquipRowHeight = CardHeight + 100.0f;
 constexpr float ButtonRowHeight = 130.0f;
+constexpr float OddsHeight = 44.0f;
 constexpr int Columns = 5;
 constexpr float PanelHeight = 760.0f;
 
@@ -61,6 +65,7 @@ struct Refs {
     Engine::Ref<Game::CardDetailPopup> summonDetail;
     Engine::Ref<Game::CardDetailPopup> weaponDetail;
     Engine::Ref<Game::BattleUI_Upgrade> panel;
+    Engine::Ref<Game::DrawRevealPopup> reveal;
 };
 Refs& R() {
     static Refs refs;
@@ -97,7 +102,7 @@ std::vector<Game::ItemCard_Equipped*> BuildEquipRow(GameObject& contents, int sl
 GameObject& BuildOwnList(GameObject& contents) {
     const float top = HeaderHeight + EquipRowHeight + 16.0f;
     GameObject& viewport = Anchored("Viewport", contents, {0.0f, 0.0f}, {1.0f, 1.0f},
-                                    {Margin, ButtonRowHeight + 16.0f}, {Margin, top});
+                                    {Margin, ButtonRowHeight + OddsHeight + 28.0f}, {Margin, top});
     viewport.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.25f});
     viewport.AddComponent<RectMask2D>();
     GameObject& list = Anchored("OwnCards", viewport, {0.0f, 1.0f}, {1.0f, 1.0f});
@@ -110,11 +115,7 @@ GameObject& BuildOwnList(GameObject& contents) {
     grid.SetChildAlignment(TextAnchor::UpperCenter);
     grid.SetPadding(RectOffset{0, 0, 16, 16});
     list.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    auto& scroll = viewport.AddComponent<ScrollRect>();
-    scroll.SetViewport(&RectOf(viewport));
-    scroll.SetContent(&RectOf(list));
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    VerticalScroll(viewport, list);
     return list;
 }
 
@@ -124,23 +125,38 @@ void BuildHeader(GameObject& contents, const PageLook& look) {
                 look.titleKey, 56.0f, TextAnchor::MiddleLeft, HeadingColor);
 }
 
+// A draw button: "Draw" (with "x10" for the many-card draw) over its gold price.
+void BuildDrawButton(GameObject& contents, const char* name, const char* priceName, const char* times,
+                     float left, float right) {
+    GameObject& draw = Anchored(name, contents, {left, 0.0f}, {right, 0.0f}, {12.0f, 16.0f},
+                                {right >= 1.0f ? Margin : 12.0f, -ButtonRowHeight});
+    PanelButton(draw, BuyButtonColor);
+    draw.AddComponent<Game::PriceTint>();
+    LocaleLabel(Anchored("TMP_Gacha", draw, {0.0f, 0.5f}, {1.0f, 1.0f}), "GACHA", 38.0f,
+                TextAnchor::MiddleCenter);
+    if (*times != '\0')
+        Label(Anchored("TMP_Times", draw, {0.72f, 0.5f}, {1.0f, 1.0f}), 34.0f, TextAnchor::MiddleCenter,
+              HeadingColor)
+            .SetText(times);
+    Picture(Placed("IMG_Cost", draw, {0.3f, 0.27f}, {0.0f, 0.0f}, {44.0f, 44.0f}), SpriteArt::Gold);
+    Label(Anchored(priceName, draw, {0.38f, 0.0f}, {1.0f, 0.5f}), 34.0f, TextAnchor::MiddleLeft);
+}
+
 void BuildButtons(GameObject& contents) {
-    GameObject& levelUp = Anchored("BTN_LevelUpAtOnce", contents, {0.0f, 0.0f}, {0.5f, 0.0f}, {Margin, 16.0f},
-                                   {12.0f, -ButtonRowHeight});
+    GameObject& levelUp = Anchored("BTN_LevelUpAtOnce", contents, {0.0f, 0.0f}, {0.34f, 0.0f},
+                                   {Margin, 16.0f}, {12.0f, -ButtonRowHeight});
     PanelButton(levelUp, {1.0f, 1.0f, 1.0f, 1.0f});
-    LocaleLabel(Anchored("TMP_LevelUpAtOnce", levelUp, {0.0f, 0.0f}, {1.0f, 1.0f}), "LEVELUP_AT_ONCE", 40.0f,
+    LocaleLabel(Anchored("TMP_LevelUpAtOnce", levelUp, {0.0f, 0.0f}, {1.0f, 1.0f}), "LEVELUP_AT_ONCE", 36.0f,
                 TextAnchor::MiddleCenter);
     GameObject& dot = Placed("IMG_RedDot", levelUp, {1.0f, 1.0f}, {-16.0f, -16.0f}, {32.0f, 32.0f});
     Picture(dot, SpriteArt::Circle, {0.9f, 0.15f, 0.15f, 1.0f});
-
-    GameObject& draw = Anchored("BTN_Cheat_Gacha", contents, {0.5f, 0.0f}, {1.0f, 0.0f}, {12.0f, 16.0f},
-                                {Margin, -ButtonRowHeight});
-    PanelButton(draw, BuyButtonColor);
-    LocaleLabel(Anchored("TMP_Gacha", draw, {0.0f, 0.0f}, {0.6f, 1.0f}), "GACHA", 40.0f,
-                TextAnchor::MiddleCenter);
-    Picture(Placed("IMG_Cost", draw, {0.6f, 0.5f}, {0.0f, 0.0f}, {52.0f, 52.0f}), SpriteArt::Gold);
-    Label(Anchored("TMP_CostAmount_Cheat", draw, {0.6f, 0.0f}, {1.0f, 1.0f}, {36.0f, 0.0f}, {12.0f, 0.0f}),
-          40.0f, TextAnchor::MiddleCenter);
+    BuildDrawButton(contents, "BTN_Cheat_Gacha", "TMP_CostAmount_Cheat", "", 0.34f, 0.67f);
+    BuildDrawButton(contents, "BTN_ManyGacha", "TMP_CostAmount_Many", "x10", 0.67f, 1.0f);
+    // The odds of each rarity, in their colours, over the buttons.
+    Label(Anchored("TMP_Odds", contents, {0.0f, 0.0f}, {1.0f, 0.0f}, {Margin, ButtonRowHeight + 20.0f},
+                   {Margin, -(ButtonRowHeight + 20.0f + OddsHeight)}),
+          26.0f, TextAnchor::MiddleCenter)
+        .SetSupportRichText(true);
 }
 
 Game::CardPage& BuildPage(GameObject& pages, const PageLook& look, bool summon) {
@@ -164,7 +180,10 @@ Game::CardPage& BuildPage(GameObject& pages, const PageLook& look, bool summon) 
         .Bind(contents->IMG_RedDot, "IMG_RedDot")
         .Bind(contents->TMP_Title, "TMP_Title")
         .Bind(contents->TMP_LevelUpAtOnce, "TMP_LevelUpAtOnce")
-        .Bind(contents->TMP_CostAmount_Cheat, "TMP_CostAmount_Cheat");
+        .Bind(contents->TMP_CostAmount_Cheat, "TMP_CostAmount_Cheat")
+        .Bind(contents->BTN_ManyGacha, "BTN_ManyGacha")
+        .Bind(contents->TMP_CostAmount_Many, "TMP_CostAmount_Many")
+        .Bind(contents->TMP_Odds, "TMP_Odds");
     contents->Bind(look.kind, std::move(equip), &list, [](GameObject& container) -> Game::ItemCard& {
         GameObject& card = RectTransform::CreateObject("ItemCard", &container.GetTransform());
         return CardViews::BuildCard(card);
@@ -189,13 +208,14 @@ void BuildDetailButton(GameObject& contents, const char* name, const char* textN
 Game::CardDetailPopup& BuildDetail(GameObject& popups, const char* name, bool summon, Game::CardPage& page) {
     GameObject& root = Anchored(name, popups, {0.0f, 0.0f}, {1.0f, 1.0f});
     root.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-    GameObject& contentsObject = Placed("Contents", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1100.0f});
-    Panel(contentsObject, PanelColor);
+    // In a low window the card's lines scroll under a frame that fits; the close button stays.
+    const FittedPanel panel = FittedScrollPanel(root, {0.5f, 0.5f}, {900.0f, 1100.0f}, PanelColor);
+    GameObject& contentsObject = panel.content;
     GameObject& cardObject = Placed("ItemCard", contentsObject, {0.5f, 1.0f}, {0.0f, -220.0f},
                                     {CardWidth * 1.4f, CardHeight * 1.4f});
     Game::ItemCard& card = CardViews::BuildCard(cardObject);
     card.BTN_ItemCard()->SetInteractable(false);
-    GameObject& close = Placed("BTN_X", contentsObject, {1.0f, 1.0f}, {-70.0f, -70.0f}, {96.0f, 96.0f});
+    GameObject& close = Placed("BTN_X", panel.frame, {1.0f, 1.0f}, {-70.0f, -70.0f}, {96.0f, 96.0f});
     PanelButton(close, CloseColor);
     Picture(Placed("Icon", close, {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}), MenuArt::Close);
     const auto line = [&](const char* textName, float top, float size, TextAnchor anchor, float left = 60.0f,
@@ -238,9 +258,9 @@ Game::CardDetailPopup& BuildDetail(GameObject& popups, const char* name, bool su
 
     Game::CardDetailPopup_Contents* contents = nullptr;
     if (summon)
-        contents = &contentsObject.AddComponent<Game::SummonDetailPopup_Contents>();
+        contents = &panel.frame.AddComponent<Game::SummonDetailPopup_Contents>();
     else
-        contents = &contentsObject.AddComponent<Game::WeaponDetailPopup_Contents>();
+        contents = &panel.frame.AddComponent<Game::WeaponDetailPopup_Contents>();
     Kelvaro::UI::ViewBinder(*contents)
         .Bind(contents->BTN_Equip, "BTN_Equip")
         .Bind(contents->BTN_LevelUp, "BTN_LevelUp")
@@ -297,6 +317,7 @@ Game::BattleUI_Upgrade& BuildPanel(GameObject& parent, Dunvarra::Battle::BattleC
                         64.0f, TextAnchor::MiddleCenter, HeadingColor);
     GameObject& buy = Placed("BTN_LevelUp", upgrade, {0.5f, 0.5f}, {0.0f, -60.0f}, {560.0f, 200.0f});
     PanelButton(buy, BuyButtonColor).OnClick().AddListener([&panel] { panel.ClickLevelUpBtn(); });
+    buy.AddComponent<Game::PriceTint>();
     LocaleLabel(Anchored("Label", buy, {0.0f, 0.5f}, {1.0f, 1.0f}), "LEVELUP", 44.0f,
                 TextAnchor::MiddleCenter);
     Picture(Placed("IMG_Cost", buy, {0.3f, 0.27f}, {0.0f, 0.0f}, {52.0f, 52.0f}), SpriteArt::Gold);
@@ -355,13 +376,18 @@ void Build(Dunvarra::Battle::OutgameUIMain& root, GameObject& pages, GameObject&
     Game::CardPage& weaponPage = BuildPage(pages, weaponLook, false);
     root.SetPage(Game::E_MenuType::Summon, &summonPage);
     root.SetPage(Game::E_MenuType::Weapon, &weaponPage);
+    Game::DrawRevealPopup& reveal = DrawRevealView::Build(popups);
+    for (Game::CardPage* page : {&summonPage, &weaponPage})
+        page->Contents()->SetDrawnListener(
+            [&reveal](std::vector<Game::DrawResult> results) { reveal.Show(std::move(results)); });
     Game::CardDetailPopup& summonDetail = BuildDetail(popups, "SummonDetailPopup", true, summonPage);
     Game::CardDetailPopup& weaponDetail = BuildDetail(popups, "WeaponDetailPopup", false, weaponPage);
     root.SetSummonDetailPopup(
         [&summonDetail](std::string_view id) { summonDetail.Pop(Game::CardKind::Summon().owned(id)); });
     root.SetWeaponDetailPopup(
         [&weaponDetail](std::string_view id) { weaponDetail.Pop(Game::CardKind::Weapon().owned(id)); });
-    R() = Refs{&summonPage, &weaponPage, &summonDetail, &weaponDetail, &BuildPanel(pages, cameraManager)};
+    R() = Refs{&summonPage, &weaponPage, &summonDetail, &weaponDetail, &BuildPanel(pages, cameraManager),
+               &reveal};
 }
 
 Game::CardPage* SummonPage() {
@@ -378,6 +404,9 @@ Game::CardDetailPopup* WeaponDetail() {
 }
 Game::BattleUI_Upgrade* UpgradePanel() {
     return R().panel.Get();
+}
+Game::DrawRevealPopup* DrawReveal() {
+    return R().reveal.Get();
 }
 
 }  // namespace Content::Menus::CardPagesView

@@ -8,6 +8,7 @@ namespace Dunvarra::UI {
 class BattleUI_Upgrade;
 class CardDetailPopup;
 class CardPage;
+class DrawRevealPopup;
 }  // namespace Dunvarra::UI
 namespace Engine {
 class GameObject;
@@ -31,5 +32,7 @@ Dunvarra::UI::CardDetailPopup* SummonDetail();
 Dunvarra::UI::CardDetailPopup* WeaponDetail();
 /// The battle's upgrade panel; the HUD's upgrade button opens it with Show().
 Dunvarra::UI::BattleUI_Upgrade* UpgradePanel();
+/// The reveal both pages' draws open.
+Dunvarra::UI::DrawRevealPopup* DrawReveal();
 
 }  // namespace Content::Menus::CardPagesView

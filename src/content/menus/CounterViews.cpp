@@ -4,10 +4,13 @@
 
 #include "content/SpriteArt.h"
 #include "content/menus/MenuWidgets.h"
+#include "content/menus/StateCurveLook.h"
 #include "dunvarra/ui/CoinHUD.h"
 #include "dunvarra/ui/CurrencyEffector.h"
 #include "dunvarra/ui/CurrencyParticle.h"
 #include "dunvarra/ui/GemHUD.h"
+#include "dunvarra/ui/NumberExplainTap.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -67,6 +70,12 @@ Hud& Build(const Placement& placement, std::string_view iconPath, const std::str
     GameObject& icon =
         Placed("AMT_Icon", pill, {0.0f, 0.5f}, {IconSide * 0.5f + 6.0f, 0.0f}, {IconSide, IconSide});
     Picture(icon, iconPath);
+    // "Base Layer.Currency_ScaleUp": a short swell of the icon as a flying coin lands in it.
+    auto& iconAnim = icon.AddComponent<Engine::Animator>();
+    iconAnim.SetController(StateCurveLook::Controller("Currency_ScaleUp", 0.2f));
+    icon.AddComponent<StateCurveLook>("Currency_ScaleUp",
+                                      Engine::AnimationCurve({{0.0f, 1.0f}, {0.35f, 1.35f}, {1.0f, 1.0f}}),
+                                      Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f));
     GameObject& value =
         Anchored("TMP_Value", pill, {0.0f, 0.0f}, {1.0f, 1.0f}, {IconSide + 18.0f, 0.0f}, {16.0f, 0.0f});
     Label(value, 44.0f, TextAnchor::MiddleLeft).SetText("0");
@@ -74,7 +83,13 @@ Hud& Build(const Placement& placement, std::string_view iconPath, const std::str
     auto& hud = pill.AddComponent<Hud>();
     Kelvaro::UI::ViewBinder(hud).Bind(hud.BTN_Pivot, "BTN_Pivot").Bind(hud.TMP_Value, "TMP_Value");
     auto& effector = MakeEffector(placement, iconPath, name);
+    hud.AMT_Icon = &iconAnim;
     hud.Bind(&group, &effector, false, &icon.GetTransform());
+    // The pivot's button is off (no touch event), yet it owns the press: the tap that explains the
+    // number sits on the same object.
+    const Engine::Ref<Hud> counter(&hud);
+    pivot.AddComponent<Dunvarra::UI::NumberExplainTap>().SetValue(
+        [counter] { return counter ? counter->Calc_TargetValue() : Engine::BigInt(0); });
     return hud;
 }
 }  // namespace

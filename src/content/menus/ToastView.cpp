@@ -4,9 +4,12 @@
 
 #include "content/SpriteArt.h"
 #include "content/menus/MenuWidgets.h"
+#include "content/menus/StateCurveLook.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/ui/ToastPopup.h"
 #include "engine/Templates.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -46,8 +49,18 @@ GameObject& BuildToast(Engine::Transform* parent) {
     auto& content = Label(text, 40.0f, TextAnchor::MiddleCenter);
     content.SetSupportRichText(true);
 
+    // The "Toast_Popup" clip: the toast pops up a little past its size, settles, and fades out
+    // over the end of its 1.5 s.
+    toast.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    auto& anim = toast.AddComponent<Engine::Animator>();
+    const std::string state(Dunvarra::UI::ToastPopup::AnimState);
+    anim.SetController(StateCurveLook::Controller(state, Dunvarra::UI::ToastPopup::ShowSeconds));
+    toast.AddComponent<StateCurveLook>(
+        state, Engine::AnimationCurve({{0.0f, 0.6f}, {0.06f, 1.08f}, {0.12f, 1.0f}, {1.0f, 1.0f}}),
+        Engine::AnimationCurve({{0.0f, 0.0f}, {0.05f, 1.0f}, {0.85f, 1.0f}, {1.0f, 0.0f}}));
+
     auto& popup = toast.AddComponent<Dunvarra::UI::ToastPopup>();
-    popup.Bind(nullptr, &content, &iconImage, &row);
+    popup.Bind(&anim, &content, &iconImage, &row);
     return toast;
 }
 }  // namespace

@@ -13,4 +13,10 @@ inline constexpr int BossFightSummons = 3;
 /// cards are added and equipped there), as the game places only equipped summons in formation.
 void BuildBossFight();
 
+/// A stage of plain waves, about eighty enemies in all, for the frame of a normal fight.
+inline constexpr int NormalBattleStage = 13;
+
+/// The game scene on NormalBattleStage with the boss fight's summons, left to play.
+void BuildNormalBattle();
+
 }  // namespace Content

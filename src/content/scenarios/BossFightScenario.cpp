@@ -1,5 +1,5 @@
 // `--scene boss-fight`: the first boss stage, played as the game plays it, with summons at the
-// player's side.
+// player's side; `--scene normal-battle`: a later stage of plain waves, the same way.
 #include <string_view>
 
 #include "content/BattleScene.h"
@@ -18,10 +18,11 @@ constexpr std::string_view Summons[BossFightSummons] = {"A_N_IceMage", "A_N_Nigh
 
 // Runs after the battle manager's start-up, which has loaded the save and begun the first stage:
 // the stage is chosen before its battle begins, the summons before they are placed.
-class BossFightSetUp final : public Dunvarra::Common::BehaviourBase {
+class StageSetUp final : public Dunvarra::Common::BehaviourBase {
 public:
+    explicit StageSetUp(int stage) : _stage(stage) {}
     void Start() override {
-        Dunvarra::Battle::BattleManager::SetCurStage(BossFightStage);
+        Dunvarra::Battle::BattleManager::SetCurStage(_stage);
         for (int i = 0; i < BossFightSummons; ++i) {
             const std::string_view id = Summons[i];
             if (!Dunvarra::Common::UserData::CheckSummonEquipped(id)) {
@@ -30,23 +31,42 @@ public:
             }
         }
     }
+
+private:
+    int _stage;
 };
 
-Engine::GameObject& Build() {
-    BuildBossFight();
-    return *Engine::GameObject::Find("BossFight");
+void BuildStageWithSummons(int stage, const char* name) {
+    BuildBattleScene();
+    Engine::GameObject::Create(name).AddComponent<StageSetUp>(stage);
 }
 
-const Scenarios::Registrar registrar{
+const Scenarios::Registrar bossFight{
     Scenario{"boss-fight",
              "the first boss stage with three summons: the boss out of the portal, its bar and time limit",
-             Build, Scenario::Needs::GameData}};
+             []() -> Engine::GameObject& {
+                 BuildBossFight();
+                 return *Engine::GameObject::Find("BossFight");
+             },
+             Scenario::Needs::GameData}};
+
+const Scenarios::Registrar normalBattle{
+    Scenario{"normal-battle",
+             "a stage of plain waves, about eighty enemies, with three summons: the load of a normal fight",
+             []() -> Engine::GameObject& {
+                 BuildNormalBattle();
+                 return *Engine::GameObject::Find("NormalBattle");
+             },
+             Scenario::Needs::GameData}};
 
 }  // namespace
 
 void BuildBossFight() {
-    BuildBattleScene();
-    Engine::GameObject::Create("BossFight").AddComponent<BossFightSetUp>();
+    BuildStageWithSummons(BossFightStage, "BossFight");
+}
+
+void BuildNormalBattle() {
+    BuildStageWithSummons(NormalBattleStage, "NormalBattle");
 }
 
 }  // namespace Content

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/BattleScene.h"
+#include "content/menus/OnBoardingView.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/stage/BattleManager.h"
@@ -83,6 +84,7 @@ void CrowdedStage::Populate() {
     }
     Game::Player* player = manager.Player();
     if (player == nullptr) return;
+    Content::Menus::OnBoardingView::MarkAllDone();
     MakeSteadfast(*player);
     // Kills level the player up, and a level-up gives it its own health back: after its own
     // listener, this one makes it steadfast again within the same call.

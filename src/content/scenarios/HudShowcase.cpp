@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "content/BattleScene.h"
+#include "content/menus/OnBoardingView.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/hud/BattleUI_FollowPlayer.h"
@@ -36,6 +37,7 @@ void HudShowcase::LateUpdate() {
     Game::BattleManager& manager = *Game::BattleManager::Shared();
     if (!manager.IsBattlePhase()) return;
     _joined = true;
+    Content::Menus::OnBoardingView::MarkAllDone();
     if (Dunvarra::Common::LocalDataManager::IsBossStage(_stage)) return;
     // The player holds out, so the pictures show a fight rather than a defeat.
     if (Game::Player* player = manager.Player()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dunvarra/common/UserData.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioClips.h"
@@ -134,6 +135,25 @@ void SoundManager::EndFade() {
 
 void SoundManager::SetBgmVolume(float volume) {
     if (bgmAudioSource != nullptr) bgmAudioSource->SetVolume(std::clamp(volume, 0.0f, 1.0f));
+}
+
+void SoundManager::ApplySoundOption(bool sound) {
+    muteBgm = !sound;
+    muteSfx = !sound;
+    if (sound) {
+        ResumeBgm();
+        return;
+    }
+    StopAllSfx();
+    StopBgm();
+}
+
+void SoundManager::FollowSoundOption() {
+    const Engine::Ref<SoundManager> self(this);
+    UserData_Option::SetSoundApplier([self](bool sound) {
+        if (SoundManager* manager = self.Get()) manager->ApplySoundOption(sound);
+    });
+    ApplySoundOption(UserData::Option().Sound());
 }
 
 void SoundManager::MuteBgm() {

@@ -47,6 +47,13 @@ public:
     void FadeInBgm();
     void SetBgmVolume(float volume);
 
+    /// The player's sound option (the user data's Option section): both mutes = not `sound`, and
+    /// switching it off stops every playing effect and the music.
+    void ApplySoundOption(bool sound);
+    /// From now on the sound option drives this manager (it registers as the option's applier),
+    /// starting with the option's current value.
+    void FollowSoundOption();
+
     void MuteBgm();
     /// Resumes the music if the channel holds a clip.
     void UnmuteBgm();

@@ -104,26 +104,7 @@ BigInt UserData::GetLevelUpCost() {
 }
 
 BigInt UserData::GetUpgradeCost(E_UpgradeCategory category) {
-    const char* graph = nullptr;
-    switch (category) {
-        case E_UpgradeCategory::Atk:
-            graph = "PG_UPG_ATK";
-            break;
-        case E_UpgradeCategory::AtkSpd:
-            graph = "PG_UPG_ATKSPD";
-            break;
-        case E_UpgradeCategory::Hp:
-            graph = "PG_UPG_HP";
-            break;
-        case E_UpgradeCategory::CritRate:
-            graph = "PG_UPG_CRITRATE";
-            break;
-        case E_UpgradeCategory::CritDmg:
-            graph = "PG_UPG_CRITDMG";
-            break;
-        case E_UpgradeCategory::None:
-            break;
-    }
+    const char* graph = PriceGraphOf(category);
     if (graph == nullptr) {
         Engine::Log::Error(
             fmt::format("업그레이드 카테고리 값이 잘못되었습니다!! category={0}", ToString(category)));

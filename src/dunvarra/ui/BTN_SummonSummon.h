@@ -32,11 +32,13 @@ public:
     void Deselect();
 
 private:
+    void AfterEquipChange();
+
     std::string _summonKey;
     int _index = 0;
     int _cost = 1;
-    Engine::UI::Text* _TMP_Cost = nullptr;
-    Engine::UI::Image* _IMG_Frame = nullptr;
+    Engine::UI::Text* _tmpCost = nullptr;
+    Engine::UI::Image* _imgFrame = nullptr;
     bool _isChecked = false;
     Engine::Ref<BattleUI_Upgrade> _panel;
 };

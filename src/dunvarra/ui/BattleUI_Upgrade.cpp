@@ -6,10 +6,12 @@
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/camera/BattleCameraManager.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/common/UserData_Upgrade.h"
 #include "dunvarra/ui/BTN_SummonSummon.h"
+#include "dunvarra/ui/PriceTint.h"
 #include "dunvarra/ui/UpgradePurchase.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -41,10 +43,10 @@ void BattleUI_Upgrade::Bind(Engine::GameObject* buttons, Engine::GameObject* con
     _anchor_Buttons = buttons;
     _anchor_Contents_Summon = contentsSummon;
     _anchor_Contents_Upgrade = contentsUpgrade;
-    _TMP_CurLevel = curLevel;
-    _TMP_CostAmount = costAmount;
-    _TMP_CurElixir = curElixir;
-    _BTN_Summons = std::move(summons);
+    _tmpCurLevel = curLevel;
+    _tmpCostAmount = costAmount;
+    _tmpCurElixir = curElixir;
+    _btnSummons = std::move(summons);
     _cameraManager = cameraManager;
 }
 
@@ -120,26 +122,24 @@ void BattleUI_Upgrade::SetCameraView(bool detail) {
 }
 
 void BattleUI_Upgrade::SetCurLevel(int level) {
-    if (_TMP_CurLevel) {
-        _TMP_CurLevel->SetText("Level." + std::to_string(level));
+    if (_tmpCurLevel) {
+        _tmpCurLevel->SetText(Common::NumberText::Level(level));
         // Off and on again replays the label's appearance.
-        _TMP_CurLevel->GetGameObject().SetActive(false);
-        _TMP_CurLevel->GetGameObject().SetActive(true);
+        _tmpCurLevel->GetGameObject().SetActive(false);
+        _tmpCurLevel->GetGameObject().SetActive(true);
     }
-    if (_TMP_CostAmount == nullptr) return;
+    if (_tmpCostAmount == nullptr) return;
     const Engine::BigInt cost = UserData::GetLevelUpCost();
-    _TMP_CostAmount->SetText(TorvinExtension::ToDigitString(cost));
-    _TMP_CostAmount->SetColor(UserData::CheckGoldEnough(cost, false)
-                                  ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                  : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
+    _tmpCostAmount->SetText(Common::NumberText::Amount(cost));
+    PriceTint::Show(_tmpCostAmount, UserData::CheckGoldEnough(cost, false));
 }
 
 void BattleUI_Upgrade::SetCurElixir(int value) {
     _curElixir = value;
-    if (_TMP_CurElixir == nullptr) return;
-    _TMP_CurElixir->SetText(std::to_string(value));
-    _TMP_CurElixir->SetColor(value != 0 ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                        : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
+    if (_tmpCurElixir == nullptr) return;
+    _tmpCurElixir->SetText(std::to_string(value));
+    _tmpCurElixir->SetColor(value != 0 ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
+                                       : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
 }
 
 bool BattleUI_Upgrade::UseElixir(int amount) {
@@ -155,7 +155,7 @@ void BattleUI_Upgrade::AcquireElixir(int amount) {
 void BattleUI_Upgrade::Init() {
     Hide();
     SetCurElixir(_curElixir);
-    for (BTN_SummonSummon* button : _BTN_Summons)
+    for (BTN_SummonSummon* button : _btnSummons)
         button->Init();
 }
 
@@ -164,8 +164,7 @@ void BattleUI_Upgrade::LevelUp() {
 }
 
 void BattleUI_Upgrade::ClickLevelUpBtn() {
-    if (!_holdRepeated) LevelUp();
-    _holdRepeated = false;
+    if (_hold.TakeClick()) LevelUp();
 }
 
 int BattleUI_Upgrade::LevelUpMany(int count) {
@@ -185,27 +184,10 @@ void BattleUI_Upgrade::AfterPurchase() {
     // The gold paid is saved with the levels, or a restart would refund it.
     UserData::Save(UserData::E_UserDataType::Currency);
     SetCurLevel(UserData::Currency().Level());
-    levelUpWaitTimer = levelUpIntervalTime;
-}
-
-int BattleUI_Upgrade::HoldStepCount() const {
-    if (_pressingBtnTimer <= _autoLevelUpWaitingTime) return 0;
-    const int n = std::max(0, static_cast<int>(_pressingBtnTimer) - 1);
-    int count = 1;
-    for (int i = 0; i < n && count < MaxStepCount; ++i)
-        count *= 10;
-    return count;
 }
 
 void BattleUI_Upgrade::Update() {
-    const float dt = Engine::Time::DeltaTime();
-    _pressingBtnTimer = _isPressingLvupBtn ? _pressingBtnTimer + dt : 0.0f;
-    if (levelUpWaitTimer > 0.0f) levelUpWaitTimer -= dt;
-    if (_pressingBtnTimer > _autoLevelUpWaitingTime && levelUpWaitTimer <= 0.0f) {
-        _holdRepeated = true;
-        // Waits for the interval even when nothing could be bought.
-        if (LevelUpMany(HoldStepCount()) == 0) levelUpWaitTimer = levelUpIntervalTime;
-    }
+    if (const int count = _hold.Advance(Engine::Time::DeltaTime()); count > 0) LevelUpMany(count);
 }
 
 }  // namespace Dunvarra::UI

@@ -5,6 +5,7 @@
 #include "dunvarra/Config.h"
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserDataToasts.h"
 #include "dunvarra/ui/BasePopup.h"
 #include "dunvarra/ui/CardPage_Contents.h"
@@ -42,7 +43,7 @@ void CardDetailPopup_Contents::SetInfo(const std::optional<CardOwnInfo>& own) {
         Engine::Log::Error(NullMessage());
         return;
     }
-    _CurOwnInfo = own;
+    _curOwnInfo = own;
     const CardProgress progress = CardProgress::Of(*own);
     if (ItemCard* card = _card.Get()) card->SetInfo(_kind->type, own->Id, 0);
     const bool isSummon = _kind->type == Common::E_ItemType::SUMMON;
@@ -52,7 +53,7 @@ void CardDetailPopup_Contents::SetInfo(const std::optional<CardOwnInfo>& own) {
     const auto rarity = static_cast<Common::E_Rarity>(own->Rarity);
     SetText(TMP_Rarity, "<color=#" + std::string(Config::GetRarityColor(rarity)) + ">" +
                             Config::GetRarityName(rarity) + "</color>");
-    SetText(TMP_Level, "LV " + std::to_string(own->Level));
+    SetText(TMP_Level, Common::NumberText::Level(own->Level));
     SetText(TMP_Count, std::to_string(progress.count) + "/" + std::to_string(progress.need));
     SetText(TMP_Attack, AttackText(own->Id));
     if (IMG_CountFill) ItemCardParts::SetFill(*IMG_CountFill, progress.fill);
@@ -85,8 +86,8 @@ void CardDetailPopup_Contents::OnButtonEvent(Engine::UI::Button& button) {
         ClosePopup();
         return;
     }
-    if (!_CurOwnInfo) return;
-    const std::string id = _CurOwnInfo->Id;
+    if (!_curOwnInfo) return;
+    const std::string id = _curOwnInfo->Id;
     if (&button == BTN_LevelUp) {
         _kind->levelUp(id);
         SetInfo(_kind->owned(id));
@@ -98,7 +99,7 @@ void CardDetailPopup_Contents::OnButtonEvent(Engine::UI::Button& button) {
             if (CardPage_Contents* page = Page()) page->UpdateEquipList();
             SetInfo(_kind->owned(id));
         } else if (CardPage_Contents* page = Page()) {
-            page->StartEquippingMode(*_CurOwnInfo);
+            page->StartEquippingMode(*_curOwnInfo);
         }
         ClosePopup();
     }

@@ -4,6 +4,8 @@
 
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/stage/BattleSpawner.h"
+#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
+#include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 
@@ -58,6 +60,12 @@ CardKind MakeSummon() {
     kind.refreshBattle = [] {
         if (auto* spawner = Battle::BattleSpawner::Shared()) spawner->RefreshSummonsInBattle();
     };
+    kind.equipListShown = [] {
+        Battle::BattleManager* battle = Battle::BattleManager::Shared();
+        Battle::Player* player = battle != nullptr ? battle->Player() : nullptr;
+        if (player != nullptr && player->SummonAlignManager() != nullptr)
+            player->SummonAlignManager()->UpdateAlignPos();
+    };
     kind.facePath = [](std::string_view id) {
         const auto* summon = LocalDataManager::GetSummonInfo(id);
         const auto* unit = summon != nullptr ? LocalDataManager::GetUnitInfo(summon->UnitId) : nullptr;
@@ -66,6 +74,10 @@ CardKind MakeSummon() {
     kind.rarityOf = [](std::string_view id) {
         const auto* summon = LocalDataManager::GetSummonInfo(id);
         return summon != nullptr ? summon->Rarity : 0;
+    };
+    kind.nameOf = [](std::string_view id) {
+        const auto* summon = LocalDataManager::GetSummonInfo(id);
+        return summon != nullptr ? summon->Name : std::string(id);
     };
     return kind;
 }
@@ -93,6 +105,10 @@ CardKind MakeWeapon() {
     kind.rarityOf = [](std::string_view id) {
         const auto* weapon = LocalDataManager::GetWeaponInfo(id);
         return weapon != nullptr ? weapon->Rarity : 0;
+    };
+    kind.nameOf = [](std::string_view id) {
+        const auto* weapon = LocalDataManager::GetWeaponInfo(id);
+        return weapon != nullptr ? weapon->Name : std::string(id);
     };
     return kind;
 }

@@ -35,9 +35,14 @@ struct CardKind {
     std::map<std::string, int> (*levelUpAll)() = nullptr;
     /// Rebuilds what the battle shows of the equipped cards (summons, the character's weapon).
     void (*refreshBattle)() = nullptr;
+    /// After the equip slots were shown again: the summons' formation recounts its rows (nothing
+    /// for weapons).
+    void (*equipListShown)() = nullptr;
     /// The card's face picture and rarity from the tables; empty when unknown.
     std::string (*facePath)(std::string_view id) = nullptr;
     int (*rarityOf)(std::string_view id) = nullptr;
+    /// The card's name from the tables; the id when unknown.
+    std::string (*nameOf)(std::string_view id) = nullptr;
 
     static const CardKind& Summon();
     static const CardKind& Weapon();

@@ -2,20 +2,28 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "dunvarra/Config.h"
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
+#include "dunvarra/common/E_Rarity.h"
 #include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/ui/ItemCard.h"
 #include "dunvarra/ui/ItemCardParts.h"
 #include "dunvarra/ui/ItemCard_Equipped.h"
+#include "dunvarra/ui/PriceTint.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/statics/DataBase.h"
+#include "kelvaro/statics/ExtensionMethod.h"
+#include "kelvaro/statics/GachaRateInfo.h"
 
 namespace Dunvarra::UI {
 
@@ -42,25 +50,59 @@ std::vector<ItemCard*> CardPage_Contents::ShownOwnItemCards() const {
 void CardPage_Contents::Pop() {
     ExitEquippingMode();
     UpdateEquipList();
-    if (TMP_CostAmount_Cheat) TMP_CostAmount_Cheat->SetText(std::to_string(GachaCost));
+    if (TMP_CostAmount_Cheat)
+        TMP_CostAmount_Cheat->SetText(Common::NumberText::Amount(Engine::BigInt(GachaCost)));
+    if (TMP_CostAmount_Many)
+        TMP_CostAmount_Many->SetText(Common::NumberText::Amount(Engine::BigInt(GachaCost * ManyGachaTimes)));
+    RefreshTexts();
+}
+
+void CardPage_Contents::RefreshTexts() {
+    if (TMP_Odds) TMP_Odds->SetText(OddsText());
+}
+
+std::string CardPage_Contents::OddsText() {
+    // A rarity's chance is its weight over the sum of the weights (LocalDataManager::GetRandomRarity).
+    std::vector<const Kelvaro::Statics::GachaRateInfo*> rows;
+    double total = 0.0;
+    for (int rarity = 0; rarity <= static_cast<int>(Common::E_Rarity::Ancient); ++rarity) {
+        const auto* row = Kelvaro::Statics::DataBase::Get<Kelvaro::Statics::GachaRateInfo>(rarity);
+        if (row == nullptr || row->Rate <= 0) continue;
+        rows.push_back(row);
+        total += static_cast<double>(row->Rate);
+    }
+    std::string text = Kelvaro::Statics::ExtensionMethod::Locale("DRAW_ODDS") + ":";
+    for (const auto* row : rows) {
+        const auto r = static_cast<Common::E_Rarity>(row->id);
+        text += fmt::format("  <color=#{0}>{1} {2:.3g}%</color>", Config::GetRarityColor(r),
+                            Config::GetRarityName(r), 100.0 * static_cast<double>(row->Rate) / total);
+    }
+    return text;
 }
 
 void CardPage_Contents::UpdateCostAvailable(const Engine::BigInt& curGold) {
-    if (TMP_CostAmount_Cheat == nullptr) return;
-    TMP_CostAmount_Cheat->SetColor(curGold >= Engine::BigInt(GachaCost)
-                                       ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                       : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
+    PriceTint::Show(TMP_CostAmount_Cheat, curGold >= Engine::BigInt(GachaCost));
+    PriceTint::Show(TMP_CostAmount_Many, curGold >= Engine::BigInt(GachaCost * ManyGachaTimes));
 }
 
 std::string CardPage_Contents::Draw() {
-    if (!Config::CheatEnable) return {};
-    if (!UserData::UseGold(Engine::BigInt(GachaCost), true)) return {};
-    // The card is saved by the draw; the gold paid for it is saved with it, or a restart would
-    // hand the price back.
+    const std::vector<std::string> keys = DrawMany(1);
+    return keys.empty() ? std::string() : keys.front();
+}
+
+std::vector<std::string> CardPage_Contents::DrawMany(int times) {
+    if (!Config::CheatEnable || times <= 0) return {};
+    if (!UserData::UseGold(Engine::BigInt(GachaCost) * Engine::BigInt(times), true)) return {};
+    // The cards are saved by the draws; the gold paid for them is saved with them, or a restart
+    // would hand the price back.
     UserData::Save(UserData::E_UserDataType::Currency);
-    std::string key = UserData::Gacha(_kind->type);
+    std::vector<std::string> ownedBefore;
+    for (const CardOwnInfo& own : _kind->allOwned())
+        ownedBefore.push_back(own.Id);
+    std::vector<std::string> keys = UserData::ManyGacha_Summon(_kind->type, times);
     UpdateOwnList();
-    return key;
+    if (_onDrawn) _onDrawn(DrawRevealPopup::ResultsOf(*_kind, ownedBefore, keys));
+    return keys;
 }
 
 void CardPage_Contents::UpdateEquipList() {
@@ -72,6 +114,7 @@ void CardPage_Contents::UpdateEquipList() {
         else
             card->SetEmptyInfo(_kind->type);
     }
+    if (_kind->equipListShown) _kind->equipListShown();
     UpdateOwnList();
 }
 
@@ -120,8 +163,11 @@ void CardPage_Contents::EquipAt(int index) {
 void CardPage_Contents::OnButtonEvent(Engine::UI::Button& button) {
     if (&button == BTN_Cheat_Gacha) {
         Draw();
+    } else if (&button == BTN_ManyGacha) {
+        DrawMany(ManyGachaTimes);
     } else if (&button == BTN_LevelUpAtOnce) {
-        if (!_kind->levelUpAll().empty()) UpdateOwnList();
+        // The equip slots show levels too; refreshing them refreshes the owned list after them.
+        if (!_kind->levelUpAll().empty()) UpdateEquipList();
     }
 }
 

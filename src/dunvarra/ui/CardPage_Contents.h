@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dunvarra/ui/CardKind.h"
 #include "dunvarra/ui/CardPage_Contents_Base.h"
+#include "dunvarra/ui/DrawRevealPopup.h"
 #include "engine/BigInt.h"
 #include "engine/Event.h"
 
@@ -23,6 +25,10 @@ class ItemCard_Equipped;
 class CardPage_Contents : public CardPage_Contents_Base {
 public:
     static constexpr int GachaCost = 100;
+    /// The cards of the many-card draw; it costs that many single prices.
+    static constexpr int ManyGachaTimes = 10;
+    /// Shows what a draw gave (the reveal).
+    using DrawnListener = std::function<void(std::vector<DrawResult>)>;
     /// Makes one more owned card view under the container.
     using CardFactory = std::function<ItemCard&(Engine::GameObject& container)>;
 
@@ -40,6 +46,13 @@ public:
     void UpdateCostAvailable(const Engine::BigInt& curGold);
     /// Spends the price and draws one card; the drawn key, or empty when nothing was drawn.
     std::string Draw();
+    /// Spends `times` prices at once and draws that many cards (nothing, with the not-enough-gold
+    /// toast, when the gold does not pay them all); the drawn keys. The reveal is told of them.
+    std::vector<std::string> DrawMany(int times);
+    void SetDrawnListener(DrawnListener listener) { _onDrawn = std::move(listener); }
+    /// "Rarity n%" for every rarity a draw can give, in the rarities' colours.
+    static std::string OddsText();
+    void RefreshTexts();
     void UpdateEquipList();
     void UpdateOwnList();
     void StartEquippingMode(const CardOwnInfo& own);
@@ -58,6 +71,7 @@ private:
     CardFactory _factory;
     std::optional<CardOwnInfo> _curSelectedEquipCandidate;
     Engine::ListenerId _goldListener = 0;
+    DrawnListener _onDrawn;
 };
 
 }  // namespace Dunvarra::UI

@@ -19,6 +19,11 @@ public:
     Engine::UI::Text* TMP_Title = nullptr;
     Engine::UI::Text* TMP_LevelUpAtOnce = nullptr;
     Engine::UI::Text* TMP_CostAmount_Cheat = nullptr;
+    /// Ten draws at once (the draw of many cards), and its price.
+    Engine::UI::Button* BTN_ManyGacha = nullptr;
+    Engine::UI::Text* TMP_CostAmount_Many = nullptr;
+    /// The chance of each rarity in a draw.
+    Engine::UI::Text* TMP_Odds = nullptr;
 };
 
 }  // namespace Dunvarra::UI

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "dunvarra/common/SoundManager.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/common/UserData_Option.h"
 #include "dunvarra/ui/SettingsPopup_Contents.h"
 #include "engine/FacadeReset.h"
 #include "engine/io/Log.h"
@@ -46,22 +48,24 @@ Engine::Event<>& LanguageChanged() {
 const Engine::FacadeReset::Registrar settingsReset{"SettingsPopup", Engine::FacadeReset::GameOrder,
                                                    [] { LanguageChanged().RemoveAllListeners(); }};
 
-void ApplyMuteSfx(bool mute) {
+void ApplyMusicSwitch() {
     Common::SoundManager* sound = Common::SoundManager::Shared();
-    if (sound == nullptr) return;
-    if (mute)
-        sound->MuteSfx();
-    else
-        sound->UnmuteSfx();
-}
-
-void ApplyMuteBgm(bool mute) {
-    Common::SoundManager* sound = Common::SoundManager::Shared();
-    if (sound == nullptr) return;
-    if (mute)
+    if (sound == nullptr || !Common::UserData::Option().Sound()) return;
+    if (Engine::Prefs::GetInt(SettingsPopup::MuteBgmKey, 0) == 1)
         sound->MuteBgm();
     else
         sound->UnmuteBgm();
+}
+
+// An earlier version stored the sound switch in a setting of its own; a "muted" there becomes the
+// saved sound option once, and the setting goes.
+void CarryOverOldSoundSwitch() {
+    if (!Engine::Prefs::HasKey(SettingsPopup::MuteSfxKey)) return;
+    const bool muted = Engine::Prefs::GetInt(SettingsPopup::MuteSfxKey, 0) == 1;
+    Engine::Prefs::DeleteKey(SettingsPopup::MuteSfxKey);
+    if (!muted || !Common::UserData::Option().Sound()) return;
+    Common::UserData::Option().SetSound(false);
+    Common::UserData::Save(Common::UserData::E_UserDataType::Option);
 }
 }  // namespace
 
@@ -82,7 +86,7 @@ const char* SettingsPopup::LanguageName(SystemLanguage language) {
 }
 
 bool SettingsPopup::IsMuteSfx() {
-    return Engine::Prefs::GetInt(MuteSfxKey, 0) == 1;
+    return !Common::UserData::Option().Sound();
 }
 
 bool SettingsPopup::IsMuteBgm() {
@@ -90,18 +94,20 @@ bool SettingsPopup::IsMuteBgm() {
 }
 
 void SettingsPopup::SetMuteSfx(bool mute) {
-    Engine::Prefs::SetInt(MuteSfxKey, mute ? 1 : 0);
-    ApplyMuteSfx(mute);
+    Common::UserData::Option().SetSound(!mute);
+    Common::UserData::Save(Common::UserData::E_UserDataType::Option);
+    ApplyMusicSwitch();
 }
 
 void SettingsPopup::SetMuteBgm(bool mute) {
     Engine::Prefs::SetInt(MuteBgmKey, mute ? 1 : 0);
-    ApplyMuteBgm(mute);
+    ApplyMusicSwitch();
 }
 
 void SettingsPopup::ApplyStoredMutes() {
-    if (IsMuteSfx()) ApplyMuteSfx(true);
-    if (IsMuteBgm()) ApplyMuteBgm(true);
+    CarryOverOldSoundSwitch();
+    if (Common::SoundManager* sound = Common::SoundManager::Shared()) sound->FollowSoundOption();
+    ApplyMusicSwitch();
 }
 
 Engine::Event<>& SettingsPopup::OnLanguageChanged() {

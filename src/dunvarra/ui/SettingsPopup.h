@@ -15,11 +15,13 @@ namespace Dunvarra::UI {
 
 class SettingsPopup_Contents;
 
-/// The settings: sound effects and music on or off, kept as the stored settings "IsMuteSFX" and
-/// "IsMuteBGM" and applied to the sound manager, and the language among the text table's
-/// fourteen columns, kept as the stored language.
+/// The settings: the sound on or off (the player's saved sound option, which drives the sound
+/// manager), the music on or off on top of it (the stored setting "IsMuteBGM"), the battle's
+/// background, and the language among the text table's fourteen columns, kept as the stored
+/// language.
 class SettingsPopup : public BasePopup {
 public:
+    /// Where an earlier version kept the sound switch; read once to carry a "muted" over.
     static constexpr const char* MuteSfxKey = "IsMuteSFX";
     static constexpr const char* MuteBgmKey = "IsMuteBGM";
 
@@ -29,12 +31,16 @@ public:
     /// interface font has no letters of its own).
     static const char* LanguageName(Engine::SystemLanguage language);
 
+    /// Sound off: the saved sound option is off (music and effects both silent).
     static bool IsMuteSfx();
+    /// The music switch is off (the music also stays silent while the sound is off).
     static bool IsMuteBgm();
-    /// Stores the switch and applies it to the sound manager.
+    /// Sets and saves the sound option; the sound manager follows it.
     static void SetMuteSfx(bool mute);
+    /// Stores the music switch and applies it to the sound manager.
     static void SetMuteBgm(bool mute);
-    /// Applies the stored switches to the sound manager (at scene start).
+    /// At scene start: the sound manager follows the saved sound option from now on, then the
+    /// stored music switch is applied.
     static void ApplyStoredMutes();
 
     /// Raised after the language changed, once every text of the menu layer was put again.

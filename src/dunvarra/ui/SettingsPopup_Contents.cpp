@@ -1,5 +1,8 @@
 #include "dunvarra/ui/SettingsPopup_Contents.h"
 
+#include <string>
+
+#include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/ui/SettingsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -25,6 +28,13 @@ void SettingsPopup_Contents::UpdateState() {
     _showing = true;
     if (TGL_Sound != nullptr) TGL_Sound->SetIsOnWithoutNotify(!SettingsPopup::IsMuteSfx());
     if (TGL_Music != nullptr) TGL_Music->SetIsOnWithoutNotify(!SettingsPopup::IsMuteBgm());
+    if (TMP_BackgroundIndex != nullptr) {
+        const Battle::BattleManager* manager =
+            Battle::BattleManager::Exists() ? Battle::BattleManager::Shared() : nullptr;
+        const int count = manager != nullptr ? manager->BackgroundCount() : 0;
+        TMP_BackgroundIndex->SetText(
+            count > 0 ? std::to_string(manager->BackgroundIndex() + 1) + "/" + std::to_string(count) : "");
+    }
     const auto& languages = SettingsPopup::Languages();
     const Engine::SystemLanguage chosen = Kelvaro::Core::LanguageSetting::Language();
     for (std::size_t i = 0; i < BTN_Languages.size() && i < languages.size(); ++i) {
@@ -39,12 +49,18 @@ void SettingsPopup_Contents::RefreshTexts() {
     SetLabel(TMP_Title, "SETTINGS");
     SetLabel(TMP_Sound, "SOUND");
     SetLabel(TMP_Music, "MUSIC");
+    SetLabel(TMP_Background, "BACKGROUND");
     SetLabel(TMP_Language, "LANGUAGE");
 }
 
 void SettingsPopup_Contents::OnButtonEvent(Engine::UI::Button& button) {
     if (&button == BTN_Close) {
         if (_host != nullptr) _host->Close();
+        return;
+    }
+    if (&button == BTN_Background) {
+        if (Battle::BattleManager::Exists()) Battle::BattleManager::Shared()->ChangeBG();
+        UpdateState();
         return;
     }
     const auto& languages = SettingsPopup::Languages();

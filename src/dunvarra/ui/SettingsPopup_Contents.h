@@ -6,7 +6,8 @@ namespace Dunvarra::UI {
 
 class SettingsPopup;
 
-/// The settings popup's contents: the two sound switches, the language buttons and the close
+/// The settings popup's contents: the sound and music switches, the background switch (the
+/// battle manager's ChangeBG, with "n/count" beside it), the language buttons and the close
 /// button.
 class SettingsPopup_Contents : public SettingsPopup_Contents_Base {
 public:

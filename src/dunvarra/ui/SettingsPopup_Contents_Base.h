@@ -22,6 +22,10 @@ public:
     Engine::UI::Toggle* TGL_Sound = nullptr;
     Engine::UI::Toggle* TGL_Music = nullptr;
     Engine::UI::Button* BTN_Close = nullptr;
+    Engine::UI::Text* TMP_Background = nullptr;
+    /// Shows the next of the battle's backgrounds.
+    Engine::UI::Button* BTN_Background = nullptr;
+    Engine::UI::Text* TMP_BackgroundIndex = nullptr;
     /// One button per language, in the order of SettingsPopup::Languages().
     std::vector<Engine::UI::Button*> BTN_Languages;
 };

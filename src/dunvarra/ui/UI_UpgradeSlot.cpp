@@ -5,8 +5,10 @@
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
+#include "dunvarra/ui/PriceTint.h"
 #include "dunvarra/ui/UpgradePurchase.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -46,17 +48,17 @@ SlotTexts TextsOf(E_UpgradeCategory category) {
 std::string EffectValue(E_UpgradeCategory category, const Battle::UnitStat& stat) {
     switch (category) {
         case E_UpgradeCategory::Atk:
-            return TorvinExtension::ToDigitString(stat.Attack);
+            return Common::NumberText::Amount(stat.Attack);
         case E_UpgradeCategory::AtkSpd:
             return TorvinExtension::SetFormat(stat.AtkSpdRate_Add * 100.0f, TextFormatType::Percent_F1);
         case E_UpgradeCategory::Hp:
-            return TorvinExtension::ToDigitString(stat.MaxHp);
+            return Common::NumberText::Amount(stat.MaxHp);
         case E_UpgradeCategory::CritRate:
             return TorvinExtension::SetFormat(stat.CritRate * 100.0f, TextFormatType::Percent_F1);
         case E_UpgradeCategory::CritDmg: {
             const auto percent = static_cast<long long>(
                 std::trunc((Config::Battle_CritDmgMult_Base + stat.CritDmgRate_Add) * 100.0f));
-            return TorvinExtension::ToDigitString(Engine::BigInt(percent)) + "%";
+            return Common::NumberText::Amount(Engine::BigInt(percent)) + "%";
         }
         case E_UpgradeCategory::None:
             break;
@@ -84,7 +86,7 @@ void UI_UpgradeSlot::OnEnable() {
 void UI_UpgradeSlot::OnDisable() {
     if (_goldListener != 0) UserData::OnChangedGoldEvent().RemoveListener(_goldListener);
     _goldListener = 0;
-    _isPressingLvupBtn = false;
+    _hold.Release();
 }
 
 void UI_UpgradeSlot::UpdateInfo() {
@@ -92,10 +94,10 @@ void UI_UpgradeSlot::UpdateInfo() {
     if (TMP_CostAmount != nullptr)
         TMP_CostAmount->SetText(UserData::IsUpgradeMaxed(_upgCate)
                                     ? Kelvaro::Statics::ExtensionMethod::Locale("UPG_MAX")
-                                    : TorvinExtension::ToDigitString(UserData::GetUpgradeCost(_upgCate)));
+                                    : Common::NumberText::Amount(UserData::GetUpgradeCost(_upgCate)));
     UpdateCostAvailable(UserData::Currency().Gold());
     if (TMP_CurLevel != nullptr)
-        TMP_CurLevel->SetText("Lv." + std::to_string(UserData::GetCurLevel(_upgCate)));
+        TMP_CurLevel->SetText(Common::NumberText::Level(UserData::GetCurLevel(_upgCate)));
     const SlotTexts keys = TextsOf(_upgCate);
     const Battle::UnitStat stat = _player ? _player->Stat() : UserData::GetPlayerStat();
     if (TMP_Title != nullptr) TMP_Title->SetText(Kelvaro::Statics::ExtensionMethod::Locale(keys.title));
@@ -109,67 +111,44 @@ void UI_UpgradeSlot::UpdateCostAvailable(const Engine::BigInt& curGold) {
     if (TMP_CostAmount == nullptr) return;
     const bool affordable =
         !UserData::IsUpgradeMaxed(_upgCate) && curGold >= UserData::GetUpgradeCost(_upgCate);
-    TMP_CostAmount->SetColor(affordable ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                        : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
-}
-
-void UI_UpgradeSlot::AfterPurchase() {
-    UpdateInfo();
-    levelUpWaitTimer = levelUpIntervalTime;
+    PriceTint::Show(TMP_CostAmount, affordable);
 }
 
 void UI_UpgradeSlot::LevelUp(bool showErrorToastPopup) {
     if (UserData::TryUpgradeStat(_upgCate, showErrorToastPopup) && _player) _player->ReApplyStat();
-    AfterPurchase();
+    UpdateInfo();
 }
 
 int UI_UpgradeSlot::LevelUpMany(int count) {
     const int bought = UpgradePurchase::TryUpgradeStatMany(_upgCate, count);
     if (bought > 0 && _player) _player->ReApplyStat();
-    AfterPurchase();
+    UpdateInfo();
     return bought;
 }
 
 void UI_UpgradeSlot::PressingLevelUpBtn() {
-    _isPressingLvupBtn = true;
-    isSpeedLevelupEnabled = false;
+    _hold.Press();
     PlayLevelUpEffect();
 }
 
 void UI_UpgradeSlot::ReleseLevelUpBtn() {
-    _isPressingLvupBtn = false;
+    _hold.Release();
 }
 
 void UI_UpgradeSlot::OnButtonEvent(Engine::UI::Button& button) {
     if (&button != BTN_Upgrade) return;
-    if (!isSpeedLevelupEnabled) LevelUp(true);
-}
-
-int UI_UpgradeSlot::HoldStepCount() const {
-    if (_pressingBtnTimer <= _autoLevelUpWaitingTime) return 0;
-    const int n = std::max(0, static_cast<int>(_pressingBtnTimer - SpeedUpOffset));
-    // Tenfold per further second, up to the cap; past it the count stays at the cap instead of
-    // wrapping round as a 32-bit power of ten would.
-    int count = 1;
-    for (int i = 0; i < n && count < MaxStepCount; ++i)
-        count *= 10;
-    return std::min(count, MaxStepCount);
+    if (_hold.TakeClick()) LevelUp(true);
 }
 
 void UI_UpgradeSlot::Update() {
-    const float dt = Engine::Time::DeltaTime();
-    _pressingBtnTimer = _isPressingLvupBtn ? _pressingBtnTimer + dt : 0.0f;
-    if (levelUpWaitTimer > 0.0f) levelUpWaitTimer -= dt;
-    if (_pressingBtnTimer > _autoLevelUpWaitingTime && levelUpWaitTimer <= 0.0f) {
-        const int count = HoldStepCount();
-        // One purchase of what the gold affords, whatever the count; nothing affordable costs nothing.
-        if (count == 1)
-            LevelUp(false);
-        else if (count > 1)
-            LevelUpMany(count);
-        isSpeedLevelupEnabled = true;
-        PlayLevelUpEffect();
-    }
+    const int count = _hold.Advance(Engine::Time::DeltaTime());
+    if (count <= 0) return;
+    // One purchase of what the gold affords, whatever the count; nothing affordable costs nothing.
+    if (count == 1)
+        LevelUp(false);
+    else
+        LevelUpMany(count);
+    PlayLevelUpEffect();
 }
 
 void UI_UpgradeSlot::PlayLevelUpEffect() {

@@ -42,24 +42,6 @@ State& S() {
 const Engine::FacadeReset::Registrar purchaseReset{"UpgradePurchase", Engine::FacadeReset::GameOrder,
                                                    [] { UpgradePurchase::Reset(); }};
 
-const char* GraphOf(E_UpgradeCategory category) {
-    switch (category) {
-        case E_UpgradeCategory::Atk:
-            return "PG_UPG_ATK";
-        case E_UpgradeCategory::AtkSpd:
-            return "PG_UPG_ATKSPD";
-        case E_UpgradeCategory::Hp:
-            return "PG_UPG_HP";
-        case E_UpgradeCategory::CritRate:
-            return "PG_UPG_CRITRATE";
-        case E_UpgradeCategory::CritDmg:
-            return "PG_UPG_CRITDMG";
-        case E_UpgradeCategory::None:
-            break;
-    }
-    return nullptr;
-}
-
 // The totals kept for `category`, reaching at least `fromLevel`'s offset, extended by at most
 // MaxNewPricesPerCall prices towards `fromLevel` + `count`.
 PriceTotals& TotalsFor(E_UpgradeCategory category, int fromLevel, int count) {
@@ -69,7 +51,7 @@ PriceTotals& TotalsFor(E_UpgradeCategory category, int fromLevel, int count) {
         kept = PriceTotals{fromLevel, {BigInt(0)}, false};
     }
     const long long wanted = static_cast<long long>(fromLevel - kept.fromLevel) + count;
-    const char* graph = GraphOf(category);
+    const char* graph = Common::PriceGraphOf(category);
     for (int added = 0; added < UpgradePurchase::MaxNewPricesPerCall && !kept.ended &&
                         static_cast<long long>(kept.total.size()) - 1 < wanted;
          ++added) {
@@ -92,7 +74,7 @@ PriceTotals& TotalsFor(E_UpgradeCategory category, int fromLevel, int count) {
 int UpgradePurchase::Affordable(E_UpgradeCategory category, int fromLevel, int count, const BigInt& gold,
                                 BigInt& totalCost) {
     totalCost = 0;
-    if (GraphOf(category) == nullptr || count <= 0 || fromLevel <= 0) return 0;
+    if (Common::PriceGraphOf(category) == nullptr || count <= 0 || fromLevel <= 0) return 0;
     const PriceTotals& kept = TotalsFor(category, fromLevel, count);
     const auto offset = static_cast<std::size_t>(fromLevel - kept.fromLevel);
     const BigInt& before = kept.total[offset];

@@ -18,10 +18,16 @@ Canvas* Graphic::GetCanvas() const {
     return GetGameObject().GetComponentInParent<Canvas>();
 }
 
+std::uint64_t Graphic::NewMeshVersion() {
+    // Never reset: the versions of a run stay distinct across scene and test resets.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Graphic::SetVerticesDirty() {
     if (_verticesDirty) return;
     _verticesDirty = true;
-    ++_meshVersion;
+    _meshVersion = NewMeshVersion();
 }
 
 void Graphic::SetLayoutDirty() {

@@ -44,7 +44,9 @@ public:
     const VertexHelper& Mesh() const;
     /// Changes whenever the mesh may have changed (never 0, so 0 can stand for "nothing
     /// uploaded yet"): a renderer that kept the version it uploaded compares it with this one
-    /// without building anything. Several changes before the next build count once.
+    /// without building anything. Several changes before the next build count once. Versions are
+    /// unique across all graphics of the run, so a cache keyed by object never mistakes a new
+    /// graphic for an old one.
     std::uint64_t MeshVersion() const { return _meshVersion; }
 
     /// The picture the mesh samples, or null for a plain colour.
@@ -65,7 +67,8 @@ private:
     bool _raycastTarget = true;
     bool _verticesDirty = true;
     VertexHelper _mesh;
-    std::uint64_t _meshVersion = 1;
+    static std::uint64_t NewMeshVersion();
+    std::uint64_t _meshVersion = NewMeshVersion();
 };
 
 }  // namespace Engine::UI

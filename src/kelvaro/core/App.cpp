@@ -151,15 +151,18 @@ void App::Start() {
 
 void App::OnDestroy() {
     if (Singleton() != this) return;
-    Engine::Log::MessageReceived().RemoveListener(_logListener);
-    _logListener = 0;
+    StopListening();
     State().singleton.Reset();
 }
 
 App::~App() {
-    // Objects dropped with the world at the end of a run get no OnDestroy; a log line written
-    // after that must not reach this object.
-    if (_logListener != 0) Engine::Log::MessageReceived().RemoveListener(_logListener);
+    StopListening();
+}
+
+void App::StopListening() {
+    if (_logListener == 0) return;
+    Engine::Log::MessageReceived().RemoveListener(_logListener);
+    _logListener = 0;
 }
 
 void App::HandleLog(const std::string& condition, const std::string& stackTrace, Engine::LogType type) {

@@ -211,3 +211,49 @@ TEST_F(RenderTest, DrawingRulesShowAtTheCentrePixel) {
 }
 
 }  // namespace
+
+namespace {
+
+int Brightness(const Pixel& p) {
+    return p[0] + p[1] + p[2];
+}
+
+// The lane under a scene look: a gradient sky, the player's shadow on the ground where the sun
+// throws it, haze on the far ground; and none of the shadow at low quality.
+TEST_F(RenderTest, TheSceneLookAddsSkyShadowAndHazeAndLowQualityDropsTheShadow) {
+    SceneManager::RegisterScene(0, "Lane", BuildLane);
+    ASSERT_TRUE(SceneManager::LoadSceneNow(0));
+    const CapturedImage plain = RunAndCapture(1);
+
+    SceneLook look;
+    look.ground = true;
+    look.skyGradient = true;
+    look.skyTop = {0.1f, 0.2f, 0.6f, 1.0f};
+    look.shadows = true;
+    look.fog = true;
+    look.fogColor = Color::White();
+    look.fogStart = 60.0f;
+    look.fogEnd = 200.0f;
+    RenderSettings::SetLook(look);
+    const CapturedImage styled = RunAndCapture(1);
+
+    const Camera& camera = *Camera::Main();
+    auto pixelAt = [&](const CapturedImage& image, const Vector3& world) {
+        const Vector3 screen = camera.WorldToScreenPoint(world);
+        return image.Pixel(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
+    };
+    // Near the top of the stand-in, thrown along the light onto the ground (clear of the body).
+    const Vector3 sunward =
+        glm::normalize(GameObject::Find("Directional Light")->GetComponent<Light>()->Direction());
+    const Vector3 shadow = Vector3{0.0f, 1.8f, 0.0f} - sunward * (1.8f / sunward.y);
+    EXPECT_LT(Brightness(pixelAt(styled, shadow)), Brightness(pixelAt(plain, shadow)) - 60) << "the shadow";
+    ExpectPixelNear(styled.Pixel(270, 2), ToPixel(look.skyTop), "the top of the sky", 12);
+    const Vector3 far{0.0f, 0.0f, 150.0f};
+    EXPECT_GT(Brightness(pixelAt(styled, far)), Brightness(pixelAt(plain, far)) + 60) << "the haze";
+
+    RenderSettings::SetQuality(RenderQuality::Low);
+    const CapturedImage low = RunAndCapture(1);
+    ExpectPixelNear(pixelAt(low, shadow), pixelAt(plain, shadow), "no shadow at low quality", 3);
+}
+
+}  // namespace

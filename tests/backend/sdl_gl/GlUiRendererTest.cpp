@@ -169,3 +169,50 @@ TEST_F(UiRenderTest, MaskedChildrenDrawOnlyInsideTheMask) {
 }
 
 }  // namespace
+
+namespace {
+
+// The interface's triangles are kept between frames: only a changed widget is built again, and
+// only what differs from the last frame is sent to the GPU, while the picture stays the fresh one.
+TEST_F(UiRenderTest, OnlyChangedWidgetsAreBuiltAndSent) {
+    Transform& canvas = MakeCanvas();
+    GameObject& panel = MakeRect("panel", canvas, {270, 480}, {400, 400});
+    CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+    Image& backdrop = MakeImage(panel.GetTransform(), {200, 200}, {300, 300}, Color::Blue());
+    Text& label = MakeRect("label", panel.GetTransform(), {200, 300}, {380, 80}).AddComponent<Text>();
+    label.SetFontSize(50.0f);
+    label.SetColor(Color::White());
+    label.SetText("HP 100");
+    RunAndCapture(2);
+    ASSERT_EQ(_ui->LastFrame().graphics, 2);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int built;
+        bool sends;
+        Pixel centre;  // of the backdrop
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, 0, false, {0, 0, 255}},
+        {"a fade recolours", [&] { group.SetAlpha(0.5f); }, 0, true, {0, 0, 128}},
+        {"a move shifts",
+         [&] {
+             backdrop.GetRectTransform()->SetAnchoredPosition({210, 200});
+         },
+         0,
+         true,
+         {0, 0, 128}},
+        {"a new text is laid out again", [&] { label.SetText("HP 99"); }, 1, true, {0, 0, 128}},
+        {"a new colour is built again", [&] { backdrop.SetColor(Color::Red()); }, 1, true, {128, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const CapturedImage image = RunAndCapture(1);
+        EXPECT_EQ(_ui->LastFrame().builtGraphics, c.built) << c.what;
+        EXPECT_EQ(_ui->LastFrame().uploadedBytes > 0, c.sends) << c.what;
+        ExpectPixelNear(At(image, 270, 440), c.centre, c.what);
+    }
+}
+
+}  // namespace

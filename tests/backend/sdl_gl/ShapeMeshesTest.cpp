@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,9 +46,22 @@ std::tuple<long, long, long> Welded(const Vector3& p) {
     return {std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4)};
 }
 
-TEST(ShapeMeshesTest, TrianglesFaceOutwardAlongUnitNormals) {
+// Every shape at every tessellation (the kinds without levels build the same mesh at each).
+std::vector<std::pair<const ShapeCase*, MeshData>> AllMeshes() {
+    std::vector<std::pair<const ShapeCase*, MeshData>> meshes;
     for (const ShapeCase& shape : Shapes) {
-        const MeshData mesh = ShapeMeshes::Build(MeshFor(shape).key);
+        for (int detail = 0; detail < ShapeMeshes::DetailLevels; ++detail) {
+            MeshKey key = MeshFor(shape).key;
+            key.detail = detail;
+            meshes.emplace_back(&shape, ShapeMeshes::Build(key));
+        }
+    }
+    return meshes;
+}
+
+TEST(ShapeMeshesTest, TrianglesFaceOutwardAlongUnitNormals) {
+    for (const auto& [shapeCase, mesh] : AllMeshes()) {
+        const ShapeCase& shape = *shapeCase;
         ASSERT_FALSE(mesh.indices.empty()) << shape.what;
         ASSERT_EQ(mesh.indices.size() % 3, 0u) << shape.what;
         for (const MeshVertex& vertex : mesh.vertices)
@@ -68,9 +83,9 @@ TEST(ShapeMeshesTest, TrianglesFaceOutwardAlongUnitNormals) {
 }
 
 TEST(ShapeMeshesTest, ClosedShapesHaveNoHoles) {
-    for (const ShapeCase& shape : Shapes) {
+    for (const auto& [shapeCase, mesh] : AllMeshes()) {
+        const ShapeCase& shape = *shapeCase;
         if (!shape.closed) continue;
-        const MeshData mesh = ShapeMeshes::Build(MeshFor(shape).key);
         // Each edge of a watertight surface is shared by exactly two triangles, once each way.
         std::map<std::tuple<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> edges;
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {

@@ -6,8 +6,14 @@
 
 #include "MenuFixture.h"
 #include "content/menus/CardPagesView.h"
+#include "dunvarra/Config.h"
+#include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/stage/BattleManager.h"
+#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
+#include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/unit/Summon.h"
+#include "dunvarra/common/E_Rarity.h"
+#include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/ui/BTN_SummonSummon.h"
@@ -16,10 +22,12 @@
 #include "dunvarra/ui/CardDetailPopup_Contents.h"
 #include "dunvarra/ui/CardPage.h"
 #include "dunvarra/ui/CardPage_Contents.h"
+#include "dunvarra/ui/DrawRevealPopup.h"
 #include "dunvarra/ui/ItemCard.h"
 #include "dunvarra/ui/ItemCard_Equipped.h"
 #include "dunvarra/ui/UpgradePurchase.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "kelvaro/statics/SummonInfo.h"
 #include "support/ToastRecorder.h"
 
@@ -43,6 +51,12 @@ protected:
         for (auto* card : page.ShownOwnItemCards())
             if (card->Id() == id) return card;
         return nullptr;
+    }
+    // Taps the draw's reveal away (a tap finishes it, the next closes it).
+    void DismissReveal() {
+        Dunvarra::UI::DrawRevealPopup* reveal = Cards::DrawReveal();
+        for (int tap = 0; tap < 3 && reveal->GetGameObject().ActiveSelf(); ++tap)
+            Tap(*reveal);
     }
     static int Cards(const std::vector<Dunvarra::Common::SummonOwnInfo>& list) {
         int total = 0;
@@ -70,6 +84,7 @@ TEST_F(CardPagesTest, ADrawTakesTheGoldAddsASavedCardAndShowsItWithoutGoldOnlyTh
     EXPECT_EQ(UserData::Currency().Gold(), BigInt(50));
     EXPECT_EQ(Cards(UserData::GetAllSummonOwnInfo()), before + 1);
     EXPECT_EQ(page.ShownOwnItemCards().size(), UserData::GetAllSummonOwnInfo().size());
+    DismissReveal();
 
     TestSupport::ToastRecorder toasts;
     Tap(*page.BTN_Cheat_Gacha);
@@ -78,6 +93,95 @@ TEST_F(CardPagesTest, ADrawTakesTheGoldAddsASavedCardAndShowsItWithoutGoldOnlyTh
     EXPECT_EQ(Cards(UserData::GetAllSummonOwnInfo()), before + 1);
     ASSERT_EQ(toasts.toasts.size(), 1u);
     EXPECT_EQ(toasts.toasts[0].itemType, Dunvarra::Common::E_ItemType::GOLD);
+}
+
+// A draw opens its reveal: the drawn card with its rarity in the rarity's colour, NEW or the
+// cards now held. A tap finishes the reveal, the next closes it and leaves the page open.
+TEST_F(CardPagesTest, ADrawShowsItsRevealWithTheDrawnCardsRarity) {
+    auto& page = Summons();
+    UserData::Currency().SetGold(BigInt(100));
+    Tap(*page.BTN_Cheat_Gacha);
+    Dunvarra::UI::DrawRevealPopup& reveal = *Cards::DrawReveal();
+    ASSERT_TRUE(reveal.GetGameObject().ActiveSelf());
+    ASSERT_EQ(reveal.Results().size(), 1u);
+    const Dunvarra::UI::DrawResult& drawn = reveal.Results()[0];
+    const auto* record = Dunvarra::Common::LocalDataManager::GetSummonInfo(drawn.id);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(drawn.rarity, record->Rarity);
+    const auto rarity = static_cast<Dunvarra::Common::E_Rarity>(record->Rarity);
+    ASSERT_EQ(reveal.ShownCells().size(), 1u);
+    const auto& cell = *reveal.ShownCells()[0];
+    EXPECT_EQ(cell.name->GetText(), record->Name);
+    EXPECT_EQ(cell.rarity->GetText(), Dunvarra::Config::GetRarityName(rarity));
+    EXPECT_EQ(cell.rarity->GetColor(),
+              Dunvarra::TorvinExtension::ParseColor_Hex(Dunvarra::Config::GetRarityColor(rarity)));
+    EXPECT_EQ(
+        cell.badge->GetText(),
+        drawn.isNew ? "NEW" : "Cards " + std::to_string(drawn.count) + "/" + std::to_string(drawn.need));
+    EXPECT_TRUE(reveal.Revealing());
+
+    Tap(*page.BTN_Cheat_Gacha);  // the reveal takes the tap: it finishes, nothing is bought
+    EXPECT_FALSE(reveal.Revealing());
+    EXPECT_TRUE(reveal.GetGameObject().ActiveSelf());
+    EXPECT_GT(cell.glow->GetColor().a, 0.0f) << "the rarity glow is lit";
+    EXPECT_EQ(cell.root->GetTransform().LocalScale().x, 1.0f);
+    Tap(*page.BTN_Cheat_Gacha);
+    EXPECT_FALSE(reveal.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Cards::SummonPage()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(UserData::Currency().Gold(), BigInt(0));
+}
+
+// The x10 draw takes ten prices in one spend and gives ten cards, shown at once; short of the
+// ten prices it only shows the not-enough-gold toast.
+TEST_F(CardPagesTest, TenDrawsGiveTenCardsForTenPrices) {
+    auto& page = Weapons();
+    const int price = Dunvarra::UI::CardPage_Contents::GachaCost;
+    auto cards = [] {
+        int total = 0;
+        for (const auto& own : UserData::GetAllWeaponOwnInfo())
+            total += own.Count + own.Level - 1;
+        return total;
+    };
+    const int before = cards();
+    UserData::Currency().SetGold(BigInt(10 * price + 30));
+    Tap(*page.BTN_ManyGacha);
+    EXPECT_EQ(UserData::Currency().Gold(), BigInt(30));
+    Dunvarra::UI::DrawRevealPopup& reveal = *Cards::DrawReveal();
+    ASSERT_TRUE(reveal.GetGameObject().ActiveSelf());
+    EXPECT_EQ(reveal.Results().size(), 10u);
+    EXPECT_EQ(reveal.ShownCells().size(), 10u);
+    EXPECT_GE(cards(), before + 10 - 1) << "ten cards (a level-up may take some of them)";
+    UserData::Load(UserData::E_UserDataType::Currency);
+    EXPECT_EQ(UserData::Currency().Gold(), BigInt(30)) << "the spend is saved";
+    Tap(*page.BTN_ManyGacha);
+    Tap(*page.BTN_ManyGacha);
+    ASSERT_FALSE(reveal.GetGameObject().ActiveSelf());
+
+    TestSupport::ToastRecorder toasts;
+    UserData::Currency().SetGold(BigInt(10 * price - 1));
+    Tap(*page.BTN_ManyGacha);
+    EXPECT_EQ(UserData::Currency().Gold(), BigInt(10 * price - 1));
+    EXPECT_EQ(toasts.toasts.size(), 1u);
+    EXPECT_FALSE(reveal.GetGameObject().ActiveSelf());
+}
+
+// The page tells each rarity's chance: its weight over the sum of the weights.
+TEST_F(CardPagesTest, ThePageShowsTheDrawOddsPerRarity) {
+    auto& page = Summons();
+    const std::string odds = page.TMP_Odds->GetText();
+    const struct {
+        Dunvarra::Common::E_Rarity rarity;
+        const char* percent;
+    } shipped[] = {{Dunvarra::Common::E_Rarity::Superior, "60%"},
+                   {Dunvarra::Common::E_Rarity::Legend, "2.4%"},
+                   {Dunvarra::Common::E_Rarity::Ancient, "0.1%"}};
+    for (const auto& row : shipped) {
+        const std::string shown = Dunvarra::Config::GetRarityName(row.rarity) + " " + row.percent;
+        EXPECT_NE(odds.find(shown), std::string::npos) << shown << " in " << odds;
+    }
+    EXPECT_EQ(odds.find(Dunvarra::Config::GetRarityName(Dunvarra::Common::E_Rarity::Normal) + " "),
+              std::string::npos)
+        << "a rarity the draw never gives is not listed";
 }
 
 TEST_F(CardPagesTest, OwnedCardsAreListedByRarityThenIdAndALevelUpSpendsTheDuplicates) {
@@ -98,8 +202,25 @@ TEST_F(CardPagesTest, OwnedCardsAreListedByRarityThenIdAndALevelUpSpendsTheDupli
     UserData::Load(UserData::E_UserDataType::Summon);
     EXPECT_EQ(UserData::GetSummonOwnInfo(id)->Level, 2);
     EXPECT_EQ(UserData::GetSummonOwnInfo(id)->Count, count - need);
-    EXPECT_EQ(detail.TMP_Level->GetText(), "LV 2");
+    EXPECT_EQ(detail.TMP_Level->GetText(), "Lv.2");
     EXPECT_TRUE(Cards::SummonDetail()->GetGameObject().ActiveSelf());
+}
+
+// Level up all refreshes the equip slots too: an equipped card shows its new level at once.
+TEST_F(CardPagesTest, LevelUpAllShowsTheNewLevelInTheEquipSlots) {
+    const std::string id = "A_N_Death";
+    UserData::AddSummonCard(id, UserData::GetSummonNextLevelUpRequireAmount(id));
+    UserData::EquipSummonAt(0, id);
+    auto& page = Summons();
+    ASSERT_EQ(page.EquipItemCards()[0]->Id(), id);
+    EXPECT_EQ(
+        MenuTestSupport::MenuFixture::TextUnder(page.EquipItemCards()[0]->GetGameObject(), "Strip_Level"),
+        "Lv.1");
+    Tap(*page.BTN_LevelUpAtOnce);
+    ASSERT_EQ(UserData::GetSummonOwnInfo(id)->Level, 2);
+    EXPECT_EQ(
+        MenuTestSupport::MenuFixture::TextUnder(page.EquipItemCards()[0]->GetGameObject(), "Strip_Level"),
+        "Lv.2");
 }
 
 TEST_F(CardPagesTest, PlacingASummonIntoASlotRebuildsTheSummonsInBattle) {
@@ -117,6 +238,41 @@ TEST_F(CardPagesTest, PlacingASummonIntoASlotRebuildsTheSummonsInBattle) {
     RunSeconds(1.0);
     const auto inBattle = SummonsInBattle();
     EXPECT_NE(std::find(inBattle.begin(), inBattle.end(), id), inBattle.end());
+}
+
+// Placing summons recounts the formation's two rows by kind (ranged or melee), and so does
+// the page opening on an empty set of slots.
+TEST_F(CardPagesTest, PlacingSummonsRecountsTheFormationByKind) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> ids;
+        int melee, range;
+    };
+    const Case cases[] = {
+        {"none", {}, 0, 0},
+        {"one ranged", {"A_N_IceMage"}, 0, 1},
+        {"one melee", {"A_N_Death"}, 1, 0},
+        {"two melee, one ranged", {"A_N_Nightmare", "A_N_Death", "A_N_Icicle"}, 2, 1},
+        {"all five", {"A_N_IceMage", "A_N_Nightmare", "A_N_Death", "A_N_Icicle", "A_N_AngelMage"}, 2, 3},
+    };
+    for (const char* id : {"A_N_IceMage", "A_N_Nightmare", "A_N_Death", "A_N_Icicle", "A_N_AngelMage"})
+        UserData::AddSummonCard(id, 1);
+    const auto& formation = *BattleManager().Player()->SummonAlignManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const auto& slot : UserData::GetSummonEquipList())
+            if (slot) UserData::UnEquipSummon(slot->Id);
+        auto& page = Summons();
+        for (std::size_t i = 0; i < c.ids.size(); ++i) {
+            ASSERT_NE(OwnCard(page, c.ids[i]), nullptr) << c.ids[i];
+            Tap(*OwnCard(page, c.ids[i])->BTN_ItemCard());
+            Tap(*Cards::SummonDetail()->Contents()->BTN_Equip);
+            Tap(*page.EquipItemCards()[i]->BTN_ItemCard());
+        }
+        EXPECT_EQ(formation.MeleeCount(), c.melee);
+        EXPECT_EQ(formation.RangeCount(), c.range);
+        Tap(*Menus().BTN_X);
+    }
 }
 
 TEST_F(CardPagesTest, TheLastEquippedWeaponCannotBeTakenOut) {
@@ -159,7 +315,7 @@ TEST_F(UpgradePanelTest, ATapBuysOneLevelAndWithoutGoldNothing) {
     Tap(BuyButton(panel));
     EXPECT_EQ(UserData::Currency().Level(), level + 1);
     EXPECT_EQ(UserData::Currency().Gold(), BigInt(3));
-    EXPECT_EQ(panel.TMP_CurLevel()->GetText(), "Level." + std::to_string(level + 1));
+    EXPECT_EQ(panel.TMP_CurLevel()->GetText(), "Lv." + std::to_string(level + 1));
     Tap(BuyButton(panel));
     EXPECT_EQ(UserData::Currency().Level(), level + 1);
     EXPECT_EQ(UserData::Currency().Gold(), BigInt(3));
@@ -185,11 +341,17 @@ TEST_F(UpgradePanelTest, ATenSecondHoldBuysInBoundedStepsAndWithoutGoldCostsNoth
     // Levels bought in the panel leave the critical-rate upgrade alone.
     EXPECT_EQ(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), 1);
 
-    // Without gold a hold buys nothing and costs nothing.
+    // Without gold a hold buys nothing and costs nothing (the battle's experience may still
+    // raise the level, so the price level tells the purchases; its kills may pay a little gold,
+    // never enough for a level here).
     UserData::Currency().SetGold(BigInt(0));
+    const int after = UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate);
+    const BigInt price = UserData::GetLevelUpCost();
     Hold(BuyButton(panel), 3.0, [] {});
     Release(BuyButton(panel));
-    EXPECT_EQ(UserData::Currency().Gold(), BigInt(0));
+    EXPECT_EQ(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), after);
+    EXPECT_GE(UserData::Currency().Gold(), BigInt(0));
+    EXPECT_LT(UserData::Currency().Gold(), price);
 }
 
 // The picks cost 1 .. 5 elixir out of 5: the fifth takes it all, another is then refused, and a

@@ -7,21 +7,26 @@
 #include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/common/UserDataToasts.h"
 #include "dunvarra/common/UserData_Battle.h"
 #include "dunvarra/ui/Page_Upgrade.h"
 #include "dunvarra/ui/PopupManager.h"
 #include "dunvarra/ui/SettingsPopup.h"
 #include "dunvarra/ui/SettingsPopup_Contents.h"
 #include "dunvarra/ui/ToastPopup.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "support/ToastRecorder.h"
 
 namespace {
 
 using Dunvarra::Common::UserData;
 using Dunvarra::UI::E_MenuType;
 using Dunvarra::UI::PopupManager;
+namespace UserDataToasts = Dunvarra::Common::UserDataToasts;
 
 class MenuShellTest : public MenuTestSupport::MenuFixture {
 protected:
@@ -59,7 +64,11 @@ TEST_F(MenuShellTest, OpeningAMenuClosesEverythingOpenAndTheCloseButtonCoversIt)
     Tap(*Top().Settings()->View()->BTN_Close);
     ASSERT_EQ(PopupManager::Stack().size(), 1u);
     EXPECT_TRUE(Shown(upgrade));
+    TestSupport::ToastRecorder toasts;
     Tap(*Menus().BTN_Dungeons);
+    ASSERT_EQ(toasts.toasts.size(), 1u) << "a menu without a page says it is not open yet";
+    EXPECT_EQ(toasts.toasts[0].content, UserDataToasts::EnglishText("TOAST_NOT_OPEN_YET"));
+    EXPECT_NE(toasts.toasts[0].content, "TOAST_NOT_OPEN_YET");
     EXPECT_TRUE(PopupManager::Stack().empty());
     EXPECT_FALSE(Shown(upgrade));
     EXPECT_EQ(Root().CurMenuType(), E_MenuType::Dungeon);
@@ -74,6 +83,7 @@ TEST_F(MenuShellTest, OpeningAMenuClosesEverythingOpenAndTheCloseButtonCoversIt)
     Tap(*Menus().BTN_Upgrades);
     Tap(*Top().BTN_Settings);
     Root().OpenMenu(E_MenuType::Shop);
+    EXPECT_EQ(toasts.toasts.size(), 2u);
     EXPECT_TRUE(PopupManager::Stack().empty());
     EXPECT_FALSE(Shown(upgrade));
     EXPECT_FALSE(Shown(Top().Settings()));
@@ -120,10 +130,19 @@ TEST_F(MenuShellTest, AToastShowsItsAmountAndIconThenGoesBackToItsPool) {
     EXPECT_EQ(toasts[0]->ContentText()->GetText(), "<color=#FFDE01>100</color> gold found");
     EXPECT_TRUE(toasts[0]->ItemIcon()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(toasts[1]->ItemIcon()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(toasts[1]->ContentText()->GetText(), "no icon") << "no blank before a toast without amount";
+    // Each plays its pop: it starts small and see-through and is whole a moment later.
+    const auto* animator = toasts[1]->GetGameObject().GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(Dunvarra::UI::ToastPopup::AnimState));
+    EXPECT_LT(toasts[1]->GetTransform().LocalScale().x, 1.0f);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(toasts[1]->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(toasts[1]->GetGameObject().GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1.0f);
     const auto* rect = toasts[1]->GetGameObject().GetComponent<Engine::UI::RectTransform>();
     EXPECT_GT(rect->SizeDelta().x, 100.0f) << "the toast is sized to its text";
 
-    RunSeconds(1.6);
+    RunSeconds(1.1);
     EXPECT_TRUE(Root()
                     .RT_ToastPopupContainer()
                     ->GetGameObject()

@@ -21,6 +21,7 @@
 #include "dunvarra/ui/CardKind.h"
 #include "dunvarra/ui/CardPage.h"
 #include "dunvarra/ui/CardPage_Contents.h"
+#include "dunvarra/ui/DrawRevealPopup.h"
 #include "dunvarra/ui/ItemCard.h"
 #include "dunvarra/ui/ItemCard_Equipped.h"
 #include "dunvarra/ui/Page_Upgrade.h"
@@ -99,6 +100,11 @@ protected:
                 before[own.Id] = own.Count;
             Tap(*page.BTN_Cheat_Gacha);
             Wait(0.25);
+            // The reveal: a tap finishes it, the next closes it.
+            for (int tap = 0; tap < 3 && Cards::DrawReveal()->GetGameObject().ActiveSelf(); ++tap) {
+                Tap(*Cards::DrawReveal());
+                Wait(0.25);
+            }
             for (const auto& own : kind.allOwned())
                 if (own.Count > before[own.Id] && !kind.equipped(own.Id)) return own.Id;
         }

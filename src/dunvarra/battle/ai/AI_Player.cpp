@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "dunvarra/TorvinExtension_Vectors.h"
-#include "dunvarra/battle/hud/BattleUIMain.h"
-#include "dunvarra/battle/hud/BattleUI_Bottom.h"
-#include "dunvarra/battle/hud/BattleUI_SwapWeapon.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleSkillPreview.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
+#include "dunvarra/battle/weapon/WeaponSwap.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/Transform.h"
 #include "kelvaro/statics/WeaponInfo.h"
@@ -23,12 +21,6 @@ namespace {
 const Kelvaro::Statics::WeaponInfo* WeaponRecord(const Player& player) {
     BattleWeapon* weapon = player.GetCurWeapon();
     return weapon != nullptr ? weapon->Info() : nullptr;
-}
-
-BattleUI_SwapWeapon* HudSwapWeapon() {
-    const BattleUIMain* hud = BattleManager::Shared()->BattleUIMain();
-    const BattleUI_Bottom* bottom = hud != nullptr ? hud->BottomUI() : nullptr;
-    return bottom != nullptr ? bottom->SwapWeaponUI() : nullptr;
 }
 
 }  // namespace
@@ -108,13 +100,13 @@ void AI_Player::SkillCheck() {
         player->TryDoWeaponSkill(i, Engine::Vector3(0.0f));
         return;
     }
-    // With no skill ready the auto mode swaps weapons through the HUD's swap button, whose
-    // cool-down paces it; without that button there is nothing to pace a swap, so none happens.
-    BattleUI_SwapWeapon* swap = HudSwapWeapon();
+    // With no skill ready the auto mode swaps weapons, paced by the player's swap cool-down (the
+    // same one the HUD's swap button asks), so it swaps alike with or without a HUD.
+    WeaponSwap* swap = WeaponSwap::Of(player);
     if (swap == nullptr || player->IsSkillState() || Common::UserData::GetEquippedWeaponCount() < 2 ||
-        swap->RemainCoolTimeRate() != 0.0f)
+        !swap->IsReady())
         return;
-    swap->SwapWeapon();
+    swap->TrySwap();
 }
 
 void AI_Player::MoveCheck() {

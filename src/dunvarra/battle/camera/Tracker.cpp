@@ -35,14 +35,24 @@ void Tracker::SetRadius(float value) {
     _radius = std::max(value, 0.0f);
 }
 
+void Tracker::SetMinRadius(float value) {
+    _minRadius = std::max(value, 0.0f);
+}
+
+float Tracker::DistanceForScreenShare(float height, float share, float fieldOfView) {
+    const float half = std::tan(glm::radians(fieldOfView) * 0.5f);
+    return share > 0.0f && half > 0.0f ? height / (2.0f * half * share) : 0.0f;
+}
+
 std::pair<Engine::Vector3, Engine::Vector3> Tracker::CalculateTrackingInfo() const {
     const Engine::Vector3 base = _target ? _target->Position() : Engine::Vector3(0.0f);
     const Engine::Vector3 look = base + _beginOffset;
     const float a = glm::radians(90.0f - _elevation);
     const float b = glm::radians(_azimuth - 90.0f);
+    const float radius = std::max(_radius, _minRadius);
     const Engine::Vector3 orbit =
-        look + Engine::Vector3(std::cos(b) * _radius * std::cos(a), _radius * std::sin(a),
-                               std::sin(b) * _radius * std::cos(a));
+        look + Engine::Vector3(std::cos(b) * radius * std::cos(a), radius * std::sin(a),
+                               std::sin(b) * radius * std::cos(a));
     return {look, orbit};
 }
 

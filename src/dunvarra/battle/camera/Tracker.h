@@ -38,6 +38,13 @@ public:
     float Elevation() const { return _elevation; }
     void SetElevation(float value);
     float Radius() const { return _radius; }
+    /// The least distance the rig keeps from its look point whatever Radius says (0 by default):
+    /// the scene sets it so that the target never fills the screen.
+    float MinRadius() const { return _minRadius; }
+    void SetMinRadius(float value);
+    /// The distance at which a figure `height` tall, at the look point, takes `share` of the
+    /// height of a camera's view `fieldOfView` degrees high.
+    static float DistanceForScreenShare(float height, float share, float fieldOfView);
     void SetRadius(float value);
     bool OnlyMove() const { return _onlyMove; }
     void SetOnlyMove(bool value) { _onlyMove = value; }
@@ -64,6 +71,7 @@ private:
     float _azimuth = 0.0f;
     float _elevation = 60.0f;
     float _radius = 15.0f;
+    float _minRadius = 0.0f;
     Engine::Vector3 _beginOffset{0.0f};
     Engine::Vector3 _finishOffset{0.0f};
     bool _onlyMove = false;

@@ -17,6 +17,7 @@
 #include "dunvarra/battle/hud/PanelJoypad.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -40,7 +41,7 @@ BattleUIMain::BattleUIMain(const Bindings& bindings)
       _topUI(bindings._topUI),
       _levelUpFx(bindings._levelUpFx),
       _curLevelFx(bindings._curLevelFx),
-      _TMP_levelUp_CurLevel(bindings._TMP_levelUp_CurLevel) {
+      _tmpLevelUpCurLevel(bindings._tmpLevelUpCurLevel) {
     SetCurtainAlpha(_curtainAlpha);
 }
 
@@ -55,7 +56,7 @@ BattleUI_BossHpBar* BattleUIMain::BossHpBar() const {
 }
 
 std::string BattleUIMain::LevelText(int level) {
-    return fmt::format("Level {}", level);
+    return Common::NumberText::Level(level);
 }
 
 void BattleUIMain::SetCurtainAlpha(float alpha) {
@@ -130,9 +131,8 @@ void BattleUIMain::Init(Player* player) {
     if (_bottomUI) _bottomUI->Init();
     if (_levelUpFx) _levelUpFx->GetGameObject().SetActive(false);
     if (_curLevelFx) _curLevelFx->Show();
-    if (_TMP_levelUp_CurLevel)
-        _TMP_levelUp_CurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
-    SetCurtainAlpha(1.0f);
+    if (_tmpLevelUpCurLevel) _tmpLevelUpCurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
+    FollowCurtain();
     _isInitialized = true;
 }
 
@@ -151,9 +151,10 @@ void BattleUIMain::ChangePhase(E_GamePhase phase) {
             if (_topUI && _topUI->StageProgress()) _topUI->StageProgress()->UpdateStageProgressUI();
             const int stage = BattleManager::CurStage();
             if (_topUI) _topUI->ShowStageIntroduceFx(stage);
-            // The first stage teaches the fight alone; auto and swap come from the second on.
+            // Auto is there from the first battle (a watching player must not be left to die on
+            // stage 3); the swap needs the second weapon, which comes with stage 2.
             if (_bottomUI) {
-                _bottomUI->SetVisibleAutoBtn(stage > 1);
+                _bottomUI->SetVisibleAutoBtn(true);
                 _bottomUI->SetVisibleSwapBtn(stage > 1);
             }
             break;
@@ -169,7 +170,7 @@ void BattleUIMain::ChangePhase(E_GamePhase phase) {
 
 void BattleUIMain::ShowLevelUpUIFx(int level) {
     if (_levelUpFx) _levelUpFx->Show();
-    if (_TMP_levelUp_CurLevel) _TMP_levelUp_CurLevel->SetText(LevelText(level));
+    if (_tmpLevelUpCurLevel) _tmpLevelUpCurLevel->SetText(LevelText(level));
 }
 
 bool BattleUIMain::JoypadInteractable() const {
@@ -208,26 +209,33 @@ void BattleUIMain::SetAutoButtonHighlight(bool value) {
 }
 
 void BattleUIMain::FadeOut(std::function<void()> OnFullyFadedOut) {
-    StopCoroutine(_fade);
-    _fade = StartCoroutine(CO_Fade(this, true, std::move(OnFullyFadedOut)));
+    if (!BattleManager::Exists()) return;
+    BattleManager& manager = *BattleManager::Shared();
+    manager.Fader().FadeOut(std::move(OnFullyFadedOut));
 }
 
 void BattleUIMain::FadeIn(std::function<void()> OnFullyFadedIn) {
-    StopCoroutine(_fade);
-    _fade = StartCoroutine(CO_Fade(this, false, std::move(OnFullyFadedIn)));
+    if (!BattleManager::Exists()) return;
+    BattleManager& manager = *BattleManager::Shared();
+    manager.Fader().FadeIn(std::move(OnFullyFadedIn));
 }
 
-// Counts the engine's frame time, not the battle's: a fade during slow motion keeps its length.
-Engine::Routine BattleUIMain::CO_Fade(BattleUIMain* self, bool toBlack, std::function<void()> onFinish) {
-    const float duration = self->fadingDuration;
-    float t = toBlack ? 0.0f : duration;
-    while (toBlack ? t < duration : t > 0.0f) {
-        self->SetCurtainAlpha(duration > 0.0f ? t / duration : (toBlack ? 1.0f : 0.0f));
-        t += toBlack ? Engine::Time::DeltaTime() : -Engine::Time::DeltaTime();
-        co_await Engine::NextFrame();
-    }
-    self->SetCurtainAlpha(toBlack ? 1.0f : 0.0f);
-    if (onFinish) onFinish();
+bool BattleUIMain::IsFading() const {
+    return BattleManager::Exists() && BattleManager::Shared()->Fader().Curtain().IsFading();
+}
+
+// The image follows every opacity the battle's curtain takes, in the moment it takes it.
+void BattleUIMain::FollowCurtain() {
+    if (_curtainListener != 0 || !BattleManager::Exists()) return;
+    BattleCurtain& curtain = BattleManager::Shared()->Fader().Curtain();
+    _curtainListener = curtain.OnAlphaChanged().AddListener([this](float alpha) { SetCurtainAlpha(alpha); });
+    SetCurtainAlpha(curtain.Alpha());
+}
+
+void BattleUIMain::OnDestroy() {
+    if (_curtainListener != 0 && BattleManager::Exists())
+        BattleManager::Shared()->Fader().Curtain().OnAlphaChanged().RemoveListener(_curtainListener);
+    _curtainListener = 0;
 }
 
 }  // namespace Dunvarra::Battle

@@ -1,5 +1,7 @@
 #include "dunvarra/battle/hud/BattleUI_BasicAttackBtn.h"
 
+#include <string>
+
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleSkillObject.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "kelvaro/statics/SkillInfo.h"
+#include "kelvaro/statics/WeaponInfo.h"
 
 namespace Dunvarra::Battle {
 
@@ -22,9 +25,15 @@ void BattleUI_BasicAttackBtn::SetUpSkill(BattleWeapon* weapon) {
     _hostBattleWeapon = weapon;
     BattleSkillObject* skill = weapon->BasicAttackSkill();
     if (skill != nullptr && !skill->IsInitialized()) skill->Init();
+    // Every basic attack uses the record of a skill that a weapon also has (SK_RV), so its icon
+    // would be that skill button's: the attack shows the weapon itself instead.
+    const Kelvaro::Statics::WeaponInfo* weaponInfo = weapon->Info();
     const Kelvaro::Statics::SkillInfo* info = skill != nullptr ? skill->Info() : nullptr;
+    std::string icon = weaponInfo != nullptr ? weaponInfo->IconPath : std::string();
+    if (icon.empty() || !Engine::UI::Sprites::Exists(icon))
+        icon = info != nullptr ? info->IconPath : std::string();
     if (IMG_SkillIcon != nullptr)
-        IMG_SkillIcon->SetSprite(info != nullptr ? Engine::UI::Sprites::Load(info->IconPath) : nullptr);
+        IMG_SkillIcon->SetSprite(icon.empty() ? nullptr : Engine::UI::Sprites::Load(icon));
     SetCoolRateUI(0.0f, 0.0f);
 }
 

@@ -5,6 +5,7 @@
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/hud/BattleUI_StageProgress.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -14,28 +15,35 @@ namespace Dunvarra::Battle {
 BattleUI_Top::BattleUI_Top(const Bindings& bindings)
     : _stageProgress(bindings._stageProgress),
       _bossHpBar(bindings._bossHpBar),
-      _TMP_TotalPower(bindings._TMP_TotalPower),
+      _tmpTotalPower(bindings._tmpTotalPower),
       _stageIntroduceFx(bindings._stageIntroduceFx),
-      _TMP_stageIntroduce(bindings._TMP_stageIntroduce) {}
+      _tmpStageIntroduce(bindings._tmpStageIntroduce) {}
 
 BattleUI_Top::~BattleUI_Top() {
     if (_powerListener != 0) Common::UserData::OnChangedTotalPower().RemoveListener(_powerListener);
+    if (_notationListener != 0) Common::NumberText::OnNotationChanged().RemoveListener(_notationListener);
 }
 
 void BattleUI_Top::SetTotalPower(const Engine::BigInt& power) {
-    // The same letter notation as the stat page, whatever the size.
-    if (_TMP_TotalPower) _TMP_TotalPower->SetText(TorvinExtension::ToDigitString(power));
+    if (_tmpTotalPower) _tmpTotalPower->SetText(Common::NumberText::Amount(power));
 }
 
 void BattleUI_Top::Init() {
     if (_powerListener == 0)
         _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
             [this](const Engine::BigInt& power) { UpdateTotalPowerText(power); });
+    if (_notationListener == 0)
+        _notationListener =
+            Common::NumberText::OnNotationChanged().AddListener([this] { ShowKnownTotalPower(); });
     // The power known so far, at once: otherwise the label reads 0 until the first upgrade.
-    SetTotalPower(Common::UserData::TotalPower());
+    ShowKnownTotalPower();
     if (_stageProgress) _stageProgress->Init();
     if (_bossHpBar) _bossHpBar->Init();
     if (_stageIntroduceFx) _stageIntroduceFx->SetActive(false);
+}
+
+void BattleUI_Top::ShowKnownTotalPower() {
+    if (_tmpTotalPower) _tmpTotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
 }
 
 void BattleUI_Top::UpdateTotalPowerText(const Engine::BigInt& power) {
@@ -43,7 +51,7 @@ void BattleUI_Top::UpdateTotalPowerText(const Engine::BigInt& power) {
 }
 
 void BattleUI_Top::ShowStageIntroduceFx(int stageNum) {
-    if (_TMP_stageIntroduce) _TMP_stageIntroduce->SetText(fmt::format("阶段 {}", stageNum));
+    if (_tmpStageIntroduce) _tmpStageIntroduce->SetText(fmt::format("阶段 {}", stageNum));
     if (!_stageIntroduceFx) return;
     // Off and on again: the introduction replays from its start.
     _stageIntroduceFx->SetActive(false);

@@ -24,9 +24,9 @@ public:
     struct Bindings {
         BattleUI_StageProgress* _stageProgress = nullptr;
         BattleUI_BossHpBar* _bossHpBar = nullptr;
-        Engine::UI::Text* _TMP_TotalPower = nullptr;
+        Engine::UI::Text* _tmpTotalPower = nullptr;
         Engine::GameObject* _stageIntroduceFx = nullptr;
-        Engine::UI::Text* _TMP_stageIntroduce = nullptr;
+        Engine::UI::Text* _tmpStageIntroduce = nullptr;
     };
 
     BattleUI_Top() = default;
@@ -36,24 +36,27 @@ public:
     BattleUI_StageProgress* StageProgress() const { return _stageProgress.Get(); }
     BattleUI_BossHpBar* BossHpBar() const { return _bossHpBar.Get(); }
     Engine::GameObject* StageIntroduceFx() const { return _stageIntroduceFx.Get(); }
-    Engine::UI::Text* TMP_stageIntroduce() const { return _TMP_stageIntroduce.Get(); }
-    Engine::UI::Text* TMP_TotalPower() const { return _TMP_TotalPower.Get(); }
+    Engine::UI::Text* TMP_stageIntroduce() const { return _tmpStageIntroduce.Get(); }
+    Engine::UI::Text* TMP_TotalPower() const { return _tmpTotalPower.Get(); }
     /// Writes the power, thousands grouped.
     void SetTotalPower(const Engine::BigInt& power);
 
     /// Follows the total power from now on, sets up both views and hides the introduction.
     void Init();
     void UpdateTotalPowerText(const Engine::BigInt& power);
+    /// The power the progress holds now, in the chosen notation.
+    void ShowKnownTotalPower();
     /// "阶段 {0}" with `stageNum`, and the introduction replayed from its start.
     void ShowStageIntroduceFx(int stageNum);
 
 private:
     Engine::Ref<BattleUI_StageProgress> _stageProgress;
     Engine::Ref<BattleUI_BossHpBar> _bossHpBar;
-    Engine::Ref<Engine::UI::Text> _TMP_TotalPower;
+    Engine::Ref<Engine::UI::Text> _tmpTotalPower;
     Engine::Ref<Engine::GameObject> _stageIntroduceFx;
-    Engine::Ref<Engine::UI::Text> _TMP_stageIntroduce;
+    Engine::Ref<Engine::UI::Text> _tmpStageIntroduce;
     Engine::ListenerId _powerListener = 0;
+    Engine::ListenerId _notationListener = 0;
 };
 
 }  // namespace Dunvarra::Battle

@@ -1,5 +1,6 @@
 #include "dunvarra/battle/pool/BattleDmgFont.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dunvarra/Config.h"
@@ -24,6 +25,9 @@ constexpr int ANIM_HASH_LEFT = Engine::Animator::StringToHash(BattleDmgFont::Sta
 constexpr int ANIM_HASH_RIGHT = Engine::Animator::StringToHash(BattleDmgFont::StateRight);
 constexpr float SideOffset = 10.0f;
 constexpr float SummonHitScale = 0.7f;
+// A merged number grows by a tenth per hit, up to half again its size.
+constexpr float MergeGrowth = 0.1f;
+constexpr int MaxGrowthSteps = 5;
 
 bool StandsLeftOfPlayer(const Unit& unit) {
     if (!BattleManager::Exists()) return false;
@@ -45,7 +49,7 @@ std::string_view BattleDmgFont::PoolName(E_DmgFontType type) {
 }
 
 void BattleDmgFont::Bind(Engine::UI::Text* text, Engine::Animator* anim) {
-    _TXT_Dmg = text;
+    _txtDmg = text;
     _anim = anim;
 }
 
@@ -60,10 +64,11 @@ void BattleDmgFont::Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* h
         color = TorvinExtension::ParseColor_Hex(Config::Color_SummonHitBlue);
         scale = SummonHitScale;
     }
-    if (Engine::UI::Text* label = _TXT_Dmg.Get()) {
+    if (Engine::UI::Text* label = _txtDmg.Get()) {
         label->SetText(std::string(text_DmgAmount));
         label->SetColor(color);
     }
+    _baseScale = scale;
     GetTransform().SetLocalScale(Engine::Vector3(scale, scale, scale));
 
     const bool left = StandsLeftOfPlayer(*hitUnit);
@@ -73,6 +78,14 @@ void BattleDmgFont::Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* h
     const CharacterSkin* skin = hitUnit->Skin();
     _createdPos = skin != nullptr ? skin->T_HipTransform().Position() : hitUnit->GetTransform().Position();
     UpdatePosition();
+}
+
+void BattleDmgFont::Merge(std::string_view text_DmgAmount, int merges) {
+    if (Engine::UI::Text* label = _txtDmg.Get()) label->SetText(std::string(text_DmgAmount));
+    const float scale =
+        _baseScale * (1.0f + MergeGrowth * static_cast<float>(std::min(merges, MaxGrowthSteps)));
+    GetTransform().SetLocalScale(Engine::Vector3(scale, scale, scale));
+    _pastTime = 0.0f;
 }
 
 void BattleDmgFont::UpdatePosition() {

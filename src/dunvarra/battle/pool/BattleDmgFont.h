@@ -38,10 +38,13 @@ public:
     /// The template binds its text and its animator (states "Left" and "Right").
     void Bind(Engine::UI::Text* text, Engine::Animator* anim);
 
-    Engine::UI::Text* TXT_Dmg() const { return _TXT_Dmg.Get(); }
+    Engine::UI::Text* TXT_Dmg() const { return _txtDmg.Get(); }
     /// Shows `text_DmgAmount` over `hitUnit`'s hip; its colour and size tell who hit whom
     /// (`hostUnit`, the attacker, may be null).
     void Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* hostUnit);
+    /// Another hit added to this number: shows `text_DmgAmount` (the sum), grows a step for each of
+    /// the first `merges` hits, and lives its time again from now.
+    void Merge(std::string_view text_DmgAmount, int merges);
     /// Places the number over its hit point as the battle camera sees it now.
     void UpdatePosition();
     /// Back to its pool.
@@ -69,11 +72,12 @@ public:
 
 private:
     E_DmgFontType _dmgFontType = E_DmgFontType::DF_Normal;
-    Engine::Ref<Engine::UI::Text> _TXT_Dmg;
+    Engine::Ref<Engine::UI::Text> _txtDmg;
     float _hideTime = 0.5f;
     Engine::Ref<Engine::Animator> _anim;
     Engine::Vector3 _createdPos{0.0f};
     float _pastTime = 0.0f;
+    float _baseScale = 1.0f;
     PoolBase<BattleDmgFont>* _ownPool = nullptr;
 };
 

@@ -1,12 +1,8 @@
 #include "dunvarra/battle/stage/BattleManager.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "dunvarra/Config.h"
-#include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/battle/camera/BattleCameraManager.h"
-#include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/pool/BattleDmgFontPool.h"
@@ -17,16 +13,14 @@
 #include "dunvarra/battle/pool/UnitPool.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/summon/BattleEnemySummonManager.h"
-#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleSkillPreview.h"
+#include "dunvarra/common/GraphicsSettings.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/SoundManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "dunvarra/ui/OutgameUIMain.h"
-#include "dunvarra/ui/PopupManager.h"
-#include "dunvarra/ui/ToastPopup.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/FacadeReset.h"
@@ -34,15 +28,12 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
-#include "engine/ui/RectTransform.h"
 #include "kelvaro/buildtools/BuildSetting.h"
-#include "kelvaro/statics/RemoteConfig.h"
 #include "kelvaro/util/FrameHelper.h"
 
 namespace Dunvarra::Battle {
 
 using Common::UserData;
-using Kelvaro::Statics::RemoteConfig;
 using Type = Common::UserData::E_UserDataType;
 
 namespace {
@@ -116,7 +107,8 @@ void BattleManager::RunStartUp() {
     _startUpSteps.clear();
 
     step("Application");
-    Engine::Application::SetTargetFrameRate(60);
+    // The player's frame cap (60 until chosen); only the window's real clock follows it.
+    Engine::Application::SetTargetFrameRate(Common::GraphicsSettings::FrameCap());
     Engine::Application::SetMultiTouchEnabled(true);
     Engine::Input::SetMultiTouchEnabled(true);
     Engine::Application::SetSleepTimeout(Engine::Application::NeverSleep);
@@ -171,6 +163,10 @@ void BattleManager::RunStartUp() {
 
     step("CameraManager.Init");
     if (_cameraManager) _cameraManager->Init(_player.Get());
+    step("BossTimeLimit.Init");
+    _stageLoop.BossLimit().Init([] {
+        if (BattleStageLoop* loop = BattleStageLoop::SharedOrNull()) loop->TimeOut();
+    });
     step("BattleUIMain.Init");
     if (_battleUiMain) _battleUiMain->Init(_player.Get());
     step("OutgameUIMain.Init");
@@ -181,6 +177,10 @@ void BattleManager::RunStartUp() {
 
     step("RestartBattle");
     _stageLoop.RestartBattle();
+}
+
+void BattleManager::LateUpdate() {
+    _stageLoop.BossLimit().Tick(TimeManager::deltaTime());
 }
 
 Engine::Routine BattleManager::Co_FrameHelperClear() {
@@ -289,10 +289,10 @@ void BattleManager::UpdateAllAnimSpeed(float _timeScale) {
 
 void BattleManager::ChangeBG() {
     if (_backGrounds.empty()) return;
-    __curBgIndex += 1;
-    if (__curBgIndex >= static_cast<int>(_backGrounds.size())) __curBgIndex = 0;
+    _curBgIndex += 1;
+    if (_curBgIndex >= static_cast<int>(_backGrounds.size())) _curBgIndex = 0;
     for (std::size_t i = 0; i < _backGrounds.size(); ++i)
-        if (_backGrounds[i]) _backGrounds[i]->SetActive(static_cast<int>(i) == __curBgIndex);
+        if (_backGrounds[i]) _backGrounds[i]->SetActive(static_cast<int>(i) == _curBgIndex);
 }
 
 void BattleManager::RefreshEquippedWeapon() {

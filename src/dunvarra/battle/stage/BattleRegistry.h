@@ -40,6 +40,9 @@ public:
     /// New lists, in instance-id order.
     std::vector<Unit*> Enemies() const;
     std::vector<Unit*> Allies() const;
+    /// The registries themselves, by instance id, for a per-frame look that must not allocate.
+    const std::map<int, Unit*>& EnemiesById() const { return _enemies; }
+    const std::map<int, Unit*>& AlliesById() const { return _allies; }
     std::vector<BattleDropItem*> DropItmes() const;
     /// Counts without copying, for reports and tests.
     int EnemyCount() const { return static_cast<int>(_enemies.size()); }

@@ -22,6 +22,7 @@
 #include "dunvarra/battle/unit/Summon.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
+#include "engine/CameraShake.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
 #include "kelvaro/statics/RemoteConfig.h"
@@ -90,10 +91,10 @@ void BattleSpawner::SummonSummon(std::string_view summonId, const Engine::Vector
 }
 
 void BattleSpawner::PreCalcUnitStat_OfStage(int stage) {
-    __calced_stage = stage;
-    __calced_unitStat = LocalDataManager::GetEnemyStatOfStage(stage);
+    _calcedStage = stage;
+    _calcedUnitStat = LocalDataManager::GetEnemyStatOfStage(stage);
     if (!LOG) return;
-    const UnitStat& stat = __calced_unitStat;
+    const UnitStat& stat = _calcedUnitStat;
     Engine::Log::Message(fmt::format("<color=#{0}><Stage {1}></color>", Config::Color_Rare, stage));
     Engine::Log::Message(
         fmt::format("<color=#{0}>Enemy.Attack</color>   ={1}", Config::Color_Magic, stat.Attack.ToString()));
@@ -106,6 +107,12 @@ void BattleSpawner::PreCalcUnitStat_OfStage(int stage) {
     Engine::Log::Message("----------------------------------------");
 }
 
+namespace {
+// A world unit at the eye for most of a second: the boss is felt arriving, not seen shaking.
+constexpr float BossArrivalShake = 0.3f;
+constexpr float BossArrivalShakeSeconds = 0.8f;
+}  // namespace
+
 Unit* BattleSpawner::CreateEnemy(std::string_view unitID, const Engine::Vector3& startPos, bool isBoss) {
     Unit* unit = UnitPool::CreateUnit(unitID, startPos, Forward);
     if (unit == nullptr) return nullptr;
@@ -116,9 +123,9 @@ Unit* BattleSpawner::CreateEnemy(std::string_view unitID, const Engine::Vector3&
         unit->Release();
         return nullptr;
     }
-    if (__calced_stage != BattleManager::CurStage()) PreCalcUnitStat_OfStage(BattleManager::CurStage());
+    if (_calcedStage != BattleManager::CurStage()) PreCalcUnitStat_OfStage(BattleManager::CurStage());
     UnitStat& stat = unit->Stat();
-    stat = __calced_unitStat;
+    stat = _calcedUnitStat;
     if (const auto* info = unit->Info()) {
         stat.AtkSpd = info->AtkSpd;
         stat.AtkRange = info->AtkRange;
@@ -136,6 +143,8 @@ Unit* BattleSpawner::CreateEnemy(std::string_view unitID, const Engine::Vector3&
         stat.MaxHp *= multiplier;
         stat.Attack *= multiplier;
         unit->SetIsBoss(true);
+        // The boss's arrival shakes the picture (only the picture: see CameraShake).
+        Engine::CameraShake::Shake(BossArrivalShake, BossArrivalShakeSeconds);
     }
     unit->RefillFullHp();
     _scene.Registry().RegistEnemy(unit);

@@ -20,14 +20,12 @@
 #include "dunvarra/battle/stage/BattleSpawner.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/summon/BattleEnemySummonManager.h"
-#include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/SoundManager.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/PopupManager.h"
 #include "engine/Transform.h"
-#include "engine/io/Log.h"
 #include "kelvaro/statics/RemoteConfig.h"
 
 namespace Dunvarra::Battle {

@@ -33,8 +33,11 @@ void BattleToasts::CreateToastPopup(std::string_view content, Common::E_ItemType
         colour = Config::Color_Gem;
         if (config != nullptr) sprite = config->Sprite_Gem;
     }
-    const std::string text =
-        "<color=#" + std::string(colour) + ">" + std::string(itemAmount) + "</color> " + std::string(content);
+    // A toast without an amount is its text alone, not a blank (an empty colour tag) before it.
+    const std::string text = itemAmount.empty()
+                                 ? std::string(content)
+                                 : "<color=#" + std::string(colour) + ">" + std::string(itemAmount) +
+                                       "</color> " + std::string(content);
     CreateToastPopup(text, sprite);
 }
 

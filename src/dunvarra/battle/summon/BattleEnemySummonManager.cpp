@@ -151,6 +151,7 @@ void BattleEnemySummonManager::CreateBoss() {
     if (boss == nullptr || manager == nullptr) return;
     Unit* unit = manager->CreateEnemy(boss->key, PortalPosition(), true);
     if (unit == nullptr) return;
+    manager->StageLoop().BossLimit().Start(unit);
     if (BattleUIMain* hud = manager->BattleUIMain())
         if (BattleUI_BossHpBar* bar = hud->BossHpBar()) bar->ShowHpBar(unit);
 }
@@ -177,7 +178,13 @@ void BattleEnemySummonManager::CreateEnemyBunch_Stage1(int /*summonCount*/) {
 
 void BattleEnemySummonManager::BurstOut(Unit& unit, const Engine::Vector3& look) {
     unit.SetLookVector(look);
-    unit.KnockBack(look, Engine::Random::Range(1.0f, 3.0f), 0.0f, false);
+    // A knock-back without lift would last push x 0.12 s and look flat; the burst out of the gate
+    // is a half-second flight of its own with the knock-back's low apex.
+    const float force = Engine::Random::Range(1.0f, 3.0f);
+    const Engine::Vector3 flat{look.x, 0.0f, look.z};
+    const Engine::Vector3 from = unit.GetTransform().Position();
+    const Engine::Vector3 to = flat == Engine::Vector3(0.0f) ? from : from + glm::normalize(flat) * force;
+    unit.Airborne(BurstTime, BurstApex, to, false);
 }
 
 Engine::Routine BattleEnemySummonManager::CO_SummonEnemy_Stage1(BattleEnemySummonManager* self) {

@@ -93,6 +93,9 @@ public:
     Engine::Vector3 CropBattleArea(const Engine::Vector3& pos) const { return pos; }
 
     static constexpr float _summonCoolTime = 1.0f;
+    /// The flight out of the portal: its length (battle seconds) and apex height.
+    static constexpr float BurstTime = 0.5f;
+    static constexpr float BurstApex = 0.3f;
 
 private:
     static Engine::Routine CO_SummonEnemy_Stage1(BattleEnemySummonManager* self);

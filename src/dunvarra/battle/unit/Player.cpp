@@ -223,7 +223,10 @@ void Player::UnsubscribeSkillEvents() {
 
 void Player::SwapToNextWeapon() {
     if (!_isAlive || _weaponSlots.empty()) return;
-    SwapWeapon((_curWeaponIndex + 1) % static_cast<int>(_weaponSlots.size()), true);
+    if (!SwapWeapon((_curWeaponIndex + 1) % static_cast<int>(_weaponSlots.size()), true)) return;
+    // The swap pose; its clip ends the state. The lock keeps the next attack from cutting it
+    // short, and a stunned or airborne character stays so (the weapon still changes).
+    ChangeState(E_UnitState::Swap, false, SwapPoseTime);
 }
 
 bool Player::TryDoWeaponSkill(int index, const Engine::Vector3& lookVectorOverride) {

@@ -35,7 +35,10 @@ public:
     void SetUpPlayerWeapons(const std::vector<std::string>& weaponIds);
     /// Fails when not state-changeable and not forced, or for a slot that does not exist.
     bool SwapWeapon(int weapIndex, bool force);
+    /// The swap the user (or the automatic play) asks for: the next slot, then the Swap state.
     void SwapToNextWeapon();
+    /// The length of the "Swap" clip, whose end terminates the state.
+    static constexpr float SwapPoseTime = 0.4f;
     /// Uses skill `index` (0..2) of the current weapon, toward the aimed target when
     /// `lookVectorOverride` is zero. Refused (false, no state change) when dead, already in a skill,
     /// without a target, or while the skill cools down.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/unit/AirborneCurves.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/GameObject.h"

@@ -24,6 +24,9 @@ void BattleSkillObject::Init() {
 }
 
 void BattleSkillObject::DoSkill(Unit* hostUnit, Unit* aimingTargetUnit) {
+    // Acting at a target means facing it first, so the skills that fire along the host's look
+    // fire at it too.
+    if (hostUnit != nullptr && aimingTargetUnit != nullptr) hostUnit->Look(aimingTargetUnit->GetTransform());
     DoSkillTowardTarget(hostUnit, aimingTargetUnit);
 }
 
@@ -44,11 +47,16 @@ BattleWeapon* BattleSkillObject::Weapon() const {
     return GetGameObject().GetComponent<BattleWeapon>();
 }
 
-bool BattleSkillObject::TakeAim(Unit* hostUnit, const Engine::Vector3& direction) {
+bool BattleSkillObject::TakeAim(Unit* hostUnit, const Engine::Vector3& direction, Facing facing) {
     if (hostUnit == nullptr) return false;
     SetHost(hostUnit);
-    hostUnit->SetLookVector(direction);
+    if (facing == Facing::TurnToAim) hostUnit->SetLookVector(direction);
     return true;
+}
+
+Engine::Vector3 BattleSkillObject::AimDirection(const Unit& hostUnit, const Engine::Vector3& direction) {
+    const Engine::Vector3 flat(direction.x, 0.0f, direction.z);
+    return flat == Engine::Vector3(0.0f) ? hostUnit.LookVector() : glm::normalize(flat);
 }
 
 bool BattleSkillObject::TakeAim(Unit* hostUnit, const Unit* aimingTargetUnit) {

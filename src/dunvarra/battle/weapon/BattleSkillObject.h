@@ -48,9 +48,15 @@ protected:
     /// The weapon on the same model; null for a skill object without one (a summon's).
     BattleWeapon* Weapon() const;
     void SetHost(Unit* hostUnit);
-    /// The start of every skill along a direction: remembers the host and faces it along the
-    /// direction (kept for a zero one). False without a host.
-    bool TakeAim(Unit* hostUnit, const Engine::Vector3& direction);
+    /// How a skill along a direction treats the host's facing: only the dash, frenzy and
+    /// back-step skills turn the character to the aim; the others fire along the host's own look.
+    enum class Facing { KeepLook, TurnToAim };
+    /// The start of every skill along a direction: remembers the host and, for TurnToAim, faces it
+    /// along the direction (kept for a zero one). False without a host.
+    bool TakeAim(Unit* hostUnit, const Engine::Vector3& direction, Facing facing);
+    /// The direction on the ground a skill acts along: `direction` flattened and normalised, or
+    /// the host's look for a zero one.
+    static Engine::Vector3 AimDirection(const Unit& hostUnit, const Engine::Vector3& direction);
     /// The start of every basic attack: remembers the host and turns it toward the target, if any.
     /// False without a host.
     bool TakeAim(Unit* hostUnit, const Unit* aimingTargetUnit);

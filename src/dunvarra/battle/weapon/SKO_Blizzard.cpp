@@ -10,7 +10,7 @@ namespace Dunvarra::Battle {
 SKO_Blizzard::SKO_Blizzard() : BattleSkillObject(Kelvaro::Statics::SkillInfo::SK_Blizzard) {}
 
 void SKO_Blizzard::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
-    if (!TakeAim(hostUnit, lookVector)) return;
+    if (!TakeAim(hostUnit, lookVector, Facing::KeepLook)) return;
     StartCoroutine(CO_Blizzard(hostUnit->GetTransform().Position(), hostUnit->LookVector()));
 }
 

@@ -16,7 +16,7 @@ void SKO_Incinerate::DoSkill(Unit* hostUnit, Unit* aimingTargetUnit) {
 }
 
 void SKO_Incinerate::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
-    if (!TakeAim(hostUnit, lookVector)) return;
+    if (!TakeAim(hostUnit, lookVector, Facing::KeepLook)) return;
     // Used along a direction, which carries no target: the host's aim tells where the target is.
     const UnitAIBase* ai = hostUnit->AI();
     Burst(*hostUnit, ai != nullptr ? ai->CurAimingTarget() : nullptr);

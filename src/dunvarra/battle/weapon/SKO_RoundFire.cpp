@@ -11,7 +11,7 @@ namespace Dunvarra::Battle {
 using Kelvaro::Statics::SkillInfo;
 
 void SKO_RoundFire::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
-    if (!TakeAim(hostUnit, lookVector)) return;
+    if (!TakeAim(hostUnit, lookVector, Facing::KeepLook)) return;
     StartCoroutine(CO_RoundFire(hostUnit->LookVector()));
 }
 

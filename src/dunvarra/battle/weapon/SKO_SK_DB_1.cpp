@@ -13,7 +13,7 @@ namespace Dunvarra::Battle {
 SKO_SK_DB_1::SKO_SK_DB_1() : BattleSkillObject(Kelvaro::Statics::SkillInfo::SK_DB_1) {}
 
 void SKO_SK_DB_1::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
-    if (!TakeAim(hostUnit, lookVector)) return;
+    if (!TakeAim(hostUnit, lookVector, Facing::TurnToAim)) return;
     const Engine::Vector3 destination =
         hostUnit->GetTransform().Position() + hostUnit->LookVector() * DashLength;
     hostUnit->CreateBullet(Kelvaro::Statics::BulletInfo::B_DashSlash_HitBox, hostUnit->LookVector(),

@@ -15,7 +15,7 @@ namespace Dunvarra::Battle {
 SKO_SK_DB_2::SKO_SK_DB_2() : BattleSkillObject(Kelvaro::Statics::SkillInfo::SK_DB_2) {}
 
 void SKO_SK_DB_2::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
-    if (!TakeAim(hostUnit, lookVector)) return;
+    if (!TakeAim(hostUnit, lookVector, Facing::TurnToAim)) return;
     StartCoroutine(CO_Frenzy());
 }
 

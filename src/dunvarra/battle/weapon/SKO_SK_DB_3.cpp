@@ -13,7 +13,7 @@ namespace Dunvarra::Battle {
 SKO_SK_DB_3::SKO_SK_DB_3() : BattleSkillObject(Kelvaro::Statics::SkillInfo::SK_DB_3) {}
 
 void SKO_SK_DB_3::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
-    if (!TakeAim(hostUnit, lookVector)) return;
+    if (!TakeAim(hostUnit, lookVector, Facing::KeepLook)) return;
     EndEffect();
     _whirlwindFx = hostUnit->CreateEffect(Kelvaro::Statics::EffectInfo::FX_Whirlwind, Engine::Vector3(0.0f));
     PlaySfx("Sounds/SFX/Fire Spelll 01", 1.5f, 1.0f);

@@ -12,7 +12,7 @@ namespace Dunvarra::Battle {
 SKO_SK_RV_1::SKO_SK_RV_1() : BattleSkillObject(Kelvaro::Statics::SkillInfo::SK_RV_1) {}
 
 void SKO_SK_RV_1::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
-    if (!TakeAim(hostUnit, lookVector)) return;
+    if (!TakeAim(hostUnit, lookVector, Facing::TurnToAim)) return;
     _shotsFired = 0;
     const Engine::Vector3 destination =
         hostUnit->GetTransform().Position() - hostUnit->LookVector() * StepLength;

@@ -15,8 +15,7 @@ void SKO_SK_RV_2::DoSkill(Unit* hostUnit, const Engine::Vector3& lookVector) {
     SetHost(hostUnit);
     QueueTargets(*hostUnit);
     _shotsLeft = ShotCount;
-    Engine::Vector3 direction(lookVector.x, 0.0f, lookVector.z);
-    direction = direction == Engine::Vector3(0.0f) ? hostUnit->LookVector() : glm::normalize(direction);
+    const Engine::Vector3 direction = AimDirection(*hostUnit, lookVector);
     _dashStart = hostUnit->GetTransform().Position();
     _dashDestination = _dashStart + direction * DashLength;
     StartCoroutine(CO_MoveHost(_dashDestination, DashTime));

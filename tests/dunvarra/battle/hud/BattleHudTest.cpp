@@ -11,6 +11,7 @@
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/hud/BattleUI_ExpGuage.h"
 #include "dunvarra/battle/hud/BattleUI_FollowPlayer.h"
+#include "dunvarra/battle/hud/BattleUI_PlayerHp.h"
 #include "dunvarra/battle/hud/BattleUI_StageProgress.h"
 #include "dunvarra/battle/hud/BattleUI_Top.h"
 #include "dunvarra/battle/stage/BattleManager.h"
@@ -70,11 +71,11 @@ protected:
     }
 };
 
-// Stage 1 is fought without auto and swap; from stage 2 on both are offered. Each fight opens
-// with the stage's introduction and the track's marker at its share of the way to the milestone.
-TEST_F(BattleHudTest, TheFightsPhaseShowsTheStageTheTrackAndTheButtonsFromTheSecondStage) {
+// Auto is offered from the first fight; the swap from stage 2 on. Each fight opens with the
+// stage's introduction and the track's marker at its share of the way to the milestone.
+TEST_F(BattleHudTest, TheFightsPhaseShowsTheStageTheTrackAndTheButtons) {
     ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
-    EXPECT_FALSE(Bottom().VisibleAutoBtn());
+    EXPECT_TRUE(Bottom().VisibleAutoBtn());
     EXPECT_FALSE(Bottom().VisibleSwapBtn());
     EXPECT_EQ(Top().TMP_stageIntroduce()->GetText(), "阶段 1");
     EXPECT_TRUE(Top().StageIntroduceFx()->ActiveSelf());
@@ -122,8 +123,7 @@ TEST_F(BattleHudTest, TheKillCounterCountsDownOnEveryKillAndLeavesAtTheTarget) {
 // The power and experience labels follow their events; the percentage is cut, never rounded up.
 TEST_F(BattleHudTest, PowerAndExperienceFollowTheirEvents) {
     UserData::OnChangedTotalPower().Invoke(Engine::BigInt(1234567));
-    EXPECT_EQ(Top().TMP_TotalPower()->GetText(),
-              Dunvarra::TorvinExtension::ToDigitString(Engine::BigInt(1234567)));
+    EXPECT_EQ(Top().TMP_TotalPower()->GetText(), "1.23B") << "written as the stat page writes it";
 
     BattleUI_ExpGuage& gauge = *Bottom().ExpGuage();
     UserData::Currency().SetExp_Acc(UserData::Currency().Exp_Acc() + 7);
@@ -222,9 +222,9 @@ TEST_F(BattleHudTest, TheLevelLabelsFollowThePlayerAndLeaveInTime) {
     ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
     BattleUI_FollowPlayer& levelUp = *Hud().LevelUpFx();
     EXPECT_FALSE(levelUp.GetGameObject().ActiveSelf());
-    EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(), "Level 1");
+    EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(), "Lv.1");
     Hud().ShowLevelUpUIFx(7);
-    EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(), "Level 7");
+    EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(), "Lv.7");
     ASSERT_TRUE(levelUp.GetGameObject().ActiveSelf());
     RunFrame();
     const Engine::Vector3 expected = BattleUI_FollowPlayer::ScreenToHud(
@@ -264,25 +264,74 @@ TEST_F(BattleHudTest, TappingTheAutoButtonSwitchesAutoBattle) {
     }
 }
 
-// The upgrade button opens the menus' upgrade panel on its level purchase, which hides the
-// weapon skills it covers.
-TEST_F(BattleHudTest, TappingTheUpgradeButtonOpensTheUpgradePanel) {
+// The level-up button opens the menus' upgrade panel on its level purchase, the summon button on
+// its summon picks; either hides the weapon skills it covers.
+TEST_F(BattleHudTest, TheLevelUpAndSummonButtonsOpenTheirPagesOfTheUpgradePanel) {
     ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
     EnterBattleAt(2);
     Dunvarra::UI::BattleUI_Upgrade* panel = Bottom().UpgradeUI();
-    ASSERT_NE(panel, nullptr) << "the scene wires the panel to the button";
-    ASSERT_FALSE(panel->Visible());
-    const Engine::Vector2 at = Bottom().BTN_Upgrade->GetRectTransform()->RectOnScreen().Center();
-    Engine::Input::FeedPointer(at, true);
+    ASSERT_NE(panel, nullptr) << "the scene wires the panel to the buttons";
+    const struct {
+        const char* label;
+        Engine::UI::Button* button;
+        bool summons;
+    } cases[] = {{"level up", Bottom().BTN_Upgrade, false}, {"summons", Bottom().BTN_SummonButton, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_FALSE(panel->Visible());
+        ASSERT_TRUE(c.button->GetGameObject().ActiveInHierarchy());
+        const Engine::Vector2 at = c.button->GetRectTransform()->RectOnScreen().Center();
+        Engine::Input::FeedPointer(at, true);
+        RunFrame();
+        Engine::Input::FeedPointer(at, false);
+        RunFrame();
+        EXPECT_TRUE(panel->Visible());
+        EXPECT_EQ(panel->VisibleContents_Upgrade(), !c.summons);
+        EXPECT_EQ(panel->VisibleContents_Summon(), c.summons);
+        EXPECT_FALSE(Bottom().VisibleSkillContainer());
+        panel->Hide();
+        EXPECT_TRUE(Bottom().VisibleSkillContainer());
+        EXPECT_TRUE(Hud().WeaponSkillVisible());
+    }
+}
+
+// The hero's health reads in the HUD: the bar's share and "HP cur / max", after each change.
+TEST_F(BattleHudTest, TheHerosHealthShowsInTheHud) {
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
+    const auto* view = Hud().GetGameObject().GetComponentInChildren<Dunvarra::Battle::BattleUI_PlayerHp>();
+    ASSERT_NE(view, nullptr);
+    Unit& player = ThePlayer();
+    player.Stat().MaxHp = Engine::BigInt(400);
+    player.RefillFullHp();
+    player.Damaged(Engine::BigInt(100), false, nullptr);
     RunFrame();
-    Engine::Input::FeedPointer(at, false);
-    RunFrame();
-    EXPECT_TRUE(panel->Visible());
-    EXPECT_TRUE(panel->VisibleContents_Upgrade());
-    EXPECT_FALSE(Bottom().VisibleSkillContainer());
-    panel->Hide();
-    EXPECT_TRUE(Bottom().VisibleSkillContainer());
-    EXPECT_TRUE(Hud().WeaponSkillVisible());
+    EXPECT_FLOAT_EQ(view->Rate(), Dunvarra::TorvinExtension::EstimateRate(player.Hp(), Engine::BigInt(400)));
+    EXPECT_EQ(view->Text()->GetText(), "HP " + Dunvarra::TorvinExtension::ToDigitString(player.Hp()) + " / " +
+                                           Dunvarra::TorvinExtension::ToDigitString(Engine::BigInt(400)));
+    EXPECT_LT(view->Rate(), 1.0f);
+}
+
+// Five allies' slots stand clear of the buttons under them.
+TEST_F(BattleHudTest, FiveAllySlotsStayClearOfTheButtons) {
+    ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
+    for (int i = 0; i < 5; ++i)
+        BattleManager().CreateSummon("A_N_IceMage", {static_cast<float>(i) - 2.0f, 0.0f, -2.0f},
+                                     {0.0f, 0.0f, 1.0f});
+    RunFrames(2);
+    const auto slots =
+        Hud().GetGameObject().GetComponentsInChildren<Dunvarra::Battle::BattleUI_AllyStatusSlot>();
+    ASSERT_EQ(slots.size(), 5u);
+    for (const auto* slot : slots) {
+        const Engine::UI::Rect r =
+            slot->GetGameObject().GetComponent<Engine::UI::RectTransform>()->RectOnScreen();
+        for (const Engine::UI::Button* button :
+             {Bottom().BTN_Upgrade, Bottom().BTN_SummonButton, Bottom().BTN_Auto}) {
+            const Engine::UI::Rect b = button->GetRectTransform()->RectOnScreen();
+            const bool apart =
+                r.XMax() <= b.XMin() || b.XMax() <= r.XMin() || r.YMax() <= b.YMin() || b.YMax() <= r.YMin();
+            EXPECT_TRUE(apart) << button->GetGameObject().Name();
+        }
+    }
 }
 
 // On every screen shape the panels stay inside the safe area and the buttons on the screen.
@@ -313,7 +362,7 @@ TEST_F(BattleHudTest, TheLayoutKeepsToTheSafeAreaOnEveryScreen) {
         inside(Top().GetGameObject(), screen.safe);
         inside(Bottom().GetGameObject(), screen.safe);
         for (const Engine::UI::Button* button :
-             {Bottom().BTN_Auto, Bottom().BTN_SwapWeapon, Bottom().BTN_Upgrade})
+             {Bottom().BTN_Auto, Bottom().BTN_SwapWeapon, Bottom().BTN_Upgrade, Bottom().BTN_SummonButton})
             inside(button->GetGameObject(), screen.safe);
         inside(Progress().GetGameObject(), screen.safe);
         inside(BossBar().GetGameObject(), screen.safe);

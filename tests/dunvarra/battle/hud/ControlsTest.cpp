@@ -141,7 +141,7 @@ TEST_F(BattleControlsTest, AJoystickDragWalksThePlayerThatWayAndTheReleaseStopsI
     }
 }
 
-TEST_F(BattleControlsTest, ASkillButtonDraggedSlowsTimeAimsAndFiresThatWayOnRelease) {
+TEST_F(BattleControlsTest, ASkillButtonDraggedSlowsTimeAimsAndFiresOnRelease) {
     BattleUI_WeapSkillBtn& button = SkillButton(0);
     const Vector2 at = ScreenCentreOf(button.GetGameObject());
     const BattleSkillPreview& preview = *BattleManager().SkillPreviewManager();
@@ -156,12 +156,43 @@ TEST_F(BattleControlsTest, ASkillButtonDraggedSlowsTimeAimsAndFiresThatWayOnRele
     // While aiming the drag turns the aim and the player stands.
     EXPECT_GT(glm::dot(glm::normalize(preview.CastingLookVector()), WorldDirection(aim)), 0.999f);
     EXPECT_LT(glm::length(ThePlayer().GetTransform().Position() - before), 0.01f);
+    const Vector3 lookBefore = ThePlayer().LookVector();
     Release(at + aim);
     EXPECT_FALSE(preview.IsSkillCasting());
     EXPECT_FLOAT_EQ(TimeManager::TimeScale(), 1.0f);
     EXPECT_TRUE(ThePlayer().IsSkillState());
     EXPECT_GT(ThePlayer().CurWeapon()->GetSkillRemainCoolTime(0), 0.0f) << "the skill did not fire";
-    EXPECT_GT(glm::dot(ThePlayer().LookVector(), WorldDirection(aim)), 0.999f);
+    // The starter's round fire rings out from the host's own look; only the dash, frenzy and
+    // back-step skills turn the player to the aim (WeaponSkillTest).
+    EXPECT_GT(glm::dot(ThePlayer().LookVector(), lookBefore), 0.999f);
+}
+
+// A flick that starts and ends within one slow frame: the press, the drag and the release
+// still reach the controls one by one, so the aimed skill fires that way and the stick lets go.
+TEST_F(BattleControlsTest, AFlickInsideOneFrameAimsTheSkillAndLeavesTheStickAtRest) {
+    BattleUI_WeapSkillBtn& button = SkillButton(0);
+    const Vector2 at = ScreenCentreOf(button.GetGameObject());
+    const Vector2 aim{-200.0f, 60.0f};
+    const Vector3 lookBefore = ThePlayer().LookVector();
+    Engine::Input::FeedPointer(at, true);
+    Engine::Input::FeedPointer(at + aim * 0.5f, true);
+    Engine::Input::FeedPointer(at + aim, true);
+    Engine::Input::FeedPointer(at + aim, false);
+    RunFrame();
+    EXPECT_FALSE(BattleManager().SkillPreviewManager()->IsSkillCasting());
+    EXPECT_FLOAT_EQ(TimeManager::TimeScale(), 1.0f);
+    EXPECT_GT(ThePlayer().CurWeapon()->GetSkillRemainCoolTime(0), 0.0f) << "the skill did not fire";
+    // This button's skill acts along the host's look, so the flick leaves the facing alone (only
+    // the dash, frenzy and back-step turn the player to the aim: WeaponSkillTest).
+    EXPECT_GT(glm::dot(ThePlayer().LookVector(), lookBefore), 0.999f);
+
+    QuietEnemies();
+    Engine::Input::FeedPointer(Middle(), true);
+    Engine::Input::FeedPointer(Middle() + Vector2(0.0f, 200.0f), true);
+    Engine::Input::FeedPointer(Middle() + Vector2(0.0f, 200.0f), false);
+    RunFrame();
+    EXPECT_FALSE(Joypad().IsDragging());
+    EXPECT_FALSE(ThePlayer().IsManualMoving());
 }
 
 TEST_F(BattleControlsTest, ACoolingSkillShowsItsGaugeAndSecondsAndRefusesToAim) {

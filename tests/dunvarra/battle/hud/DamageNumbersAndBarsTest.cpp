@@ -279,8 +279,47 @@ TEST_F(DamageNumbersAndBarsTest, TheSwitchesHideEveryNumberAndBarAndHiddenNumber
     Hud().SetVisibleHPGuages(true);
     Hud().SetVisibleDmgFonts(true);
     EXPECT_TRUE(Bars().HpBarOf(enemy.Hash())->GetGameObject().ActiveInHierarchy());
-    enemy.Damaged(BigInt(1), false, &ThePlayer());
+    // Elsewhere: the enemy above may have fallen, and its pooled object come back as this one.
+    Enemy(Aside + Vector3(6.0f, 0.0f, 0.0f)).Damaged(BigInt(1), false, &ThePlayer());
     EXPECT_EQ(BattleDmgFontPool::Counts().active, before.active + 1);
+}
+
+// Hits of one kind on one target close together add up in one number that grows; another kind
+// (a critical) or a gap longer than the window starts a new one.
+TEST_F(DamageNumbersAndBarsTest, HitsOnOneTargetWithinTheWindowMergeIntoOneGrowingNumber) {
+    Unit& enemy = Enemy(Aside);
+    enemy.Damaged(BigInt(5), false, &ThePlayer());
+    BattleDmgFont* number = LastNumber();
+    ASSERT_NE(number, nullptr);
+    const float scale = number->GetTransform().LocalScale().x;
+    for (int hit = 0; hit < 3; ++hit) {
+        RunFrames(3);
+        enemy.Damaged(BigInt(5), false, &ThePlayer());
+    }
+    EXPECT_EQ(Numbers().ShownCount(), 1);
+    EXPECT_EQ(number->TXT_Dmg()->GetText(), TorvinExtension::ToDigitString(BigInt(20)));
+    EXPECT_GT(number->GetTransform().LocalScale().x, scale);
+    EXPECT_EQ(number->PastTime(), 0.0f) << "it lives on from the latest hit";
+
+    enemy.Damaged(BigInt(9), true, &ThePlayer());
+    EXPECT_EQ(Numbers().ShownCount(), 2) << "a critical has its own number";
+    RunSeconds(BattleDmgFontManager::MergeSeconds + 0.05);
+    enemy.Damaged(BigInt(5), false, &ThePlayer());
+    EXPECT_EQ(Numbers().ShownCount(), 3) << "after the window a hit starts a new number";
+}
+
+// However many are hit at once, at most MaxShown numbers are up; the newest hits are among them.
+TEST_F(DamageNumbersAndBarsTest, AtMostTheBoundOfNumbersAreUpAndTheOldestGoFirst) {
+    std::vector<Unit*> crowd;
+    for (int i = 0; i < BattleDmgFontManager::MaxShown + 10; ++i)
+        crowd.push_back(&Enemy({static_cast<float>(i % 8) - 4.0f, 0.0f, 5.0f + static_cast<float>(i / 8)}));
+    for (Unit* unit : crowd) {
+        unit->Damaged(BigInt(3), false, &ThePlayer());
+        ASSERT_LE(Numbers().ShownCount(), BattleDmgFontManager::MaxShown);
+    }
+    EXPECT_EQ(Numbers().ShownCount(), BattleDmgFontManager::MaxShown);
+    EXPECT_EQ(BattleDmgFontPool::Counts().active, BattleDmgFontManager::MaxShown);
+    EXPECT_TRUE(LastNumber()->GetGameObject().ActiveSelf()) << "the newest hit is shown";
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "dunvarra/battle/camera/BattleCameraManager.h"
 #include "dunvarra/battle/camera/Tracker.h"
 #include "dunvarra/battle/combat/Bullet.h"
+#include "dunvarra/battle/hud/BattleDmgFontManager.h"
+#include "dunvarra/battle/hud/BattleUIMain.h"
+#include "dunvarra/battle/pool/BattleDmgFontPool.h"
 #include "dunvarra/battle/pool/BulletPool.h"
 #include "dunvarra/battle/pool/ObjectPoolManager.h"
 #include "dunvarra/battle/stage/BattleManager.h"
@@ -50,6 +53,24 @@ protected:
         EXPECT_GE(Dunvarra::Battle::BulletPool::Counts().active, Content::CrowdedStageBullets);
     }
 };
+
+// In the crowd the damage numbers stay readable: never more than the bound are up, and hits on
+// one target add up in one number rather than piling up.
+TEST_F(CrowdedStageTest, KeepsTheDamageNumbersWithinTheirBound) {
+    ASSERT_TRUE(RunUntil([this] { return Crowd().Populated(); }, 5.0));
+    const auto& numbers = *Hud().DmgFontManager();
+    int most = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrame();
+        most = std::max(most, numbers.ShownCount());
+        ASSERT_LE(numbers.ShownCount(), Dunvarra::Battle::BattleDmgFontManager::MaxShown)
+            << "frame " << frame;
+        ASSERT_LE(Dunvarra::Battle::BattleDmgFontPool::Counts().active,
+                  Dunvarra::Battle::BattleDmgFontManager::MaxShown)
+            << "frame " << frame;
+    }
+    EXPECT_GT(most, Dunvarra::Battle::BattleDmgFontManager::MaxShown / 2) << "the crowd is hit all over";
+}
 
 // The benchmark measures this crowd, so it must be there and stay there while the fight goes on:
 // the crowd falls and comes back, its drops reach the player, who levels up, the kill count is

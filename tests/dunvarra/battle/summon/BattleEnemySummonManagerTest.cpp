@@ -192,6 +192,39 @@ TEST_F(BattleEnemySummonManagerTest, StageOneSendsTwoElitesOutOfTheGate) {
     EXPECT_NEAR(battleTime, 2.0f, 0.05f);
 }
 
+// The elites fly out of the gate for half a second each, landing 1 to 3 units along their look.
+TEST_F(BattleEnemySummonManagerTest, StageOneElitesFlyHalfASecondAndLandOneToThreeUnitsOut) {
+    EnterStage(1);
+    ASSERT_TRUE(RunUntil([this] { return BattleManager().EnemyCount() == 2; }, 1.0));
+    const std::vector<Unit*> enemies = BattleManager().Enemies();
+    std::vector<Vector3> starts;
+    for (Unit* enemy : enemies) {
+        EXPECT_TRUE(enemy->IsAirborne()) << enemy->Info()->key;
+        starts.push_back(enemy->GetTransform().Position());
+    }
+    std::vector<float> flight(enemies.size(), -1.0f);
+    std::vector<Vector3> landings(enemies.size());
+    float battleTime = 0.0f;
+    while (battleTime < 1.0f) {
+        RunFrame();
+        battleTime += Dunvarra::Battle::TimeManager::deltaTime();
+        for (std::size_t i = 0; i < enemies.size(); ++i)
+            if (flight[i] < 0.0f && !enemies[i]->IsAirborne()) {
+                flight[i] = battleTime;
+                landings[i] = enemies[i]->GetTransform().Position();
+            }
+    }
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        SCOPED_TRACE(enemies[i]->Info()->key);
+        // The flight began on the frame the elite was made, a frame before the first count.
+        EXPECT_NEAR(flight[i], BattleEnemySummonManager::BurstTime, 1.5f / 60.0f);
+        Vector3 moved = landings[i] - starts[i];
+        moved.y = 0.0f;
+        EXPECT_GE(glm::length(moved), 0.9f);
+        EXPECT_LE(glm::length(moved), 3.1f);
+    }
+}
+
 // The kill that reaches the target drops the stage's weapon card (the starter blade and
 // revolver on the first two stages, a draw after); a boss drops three draws.
 struct ClearingDrop {

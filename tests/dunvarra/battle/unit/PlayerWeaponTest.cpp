@@ -65,6 +65,20 @@ TEST_F(PlayerWeaponTest, SwappingWhileStunnedNeedsForce) {
     EXPECT_FALSE(player.SwapWeapon(5, true));
 }
 
+// A swap asked for in battle plays the swap pose: the Swap state, held until its clip ends it.
+TEST_F(PlayerWeaponTest, ASwapEntersTheSwapStateUntilItsClipEnds) {
+    auto& player = ThePlayer();
+    ASSERT_TRUE(RunUntilPhase(Phase::BATTLE, 6.0));
+    player.SetUpPlayerWeapons({"W_N_AR", "W_N_SG"});
+    player.SwapToNextWeapon();
+    EXPECT_EQ(player.CurWeaponIndex(), 1);
+    EXPECT_EQ(player.CurrentStateKey(), E_UnitState::Swap);
+    RunSeconds(Dunvarra::Battle::Player::SwapPoseTime * 0.5);
+    EXPECT_EQ(player.CurrentStateKey(), E_UnitState::Swap) << "an attack does not cut the pose short";
+    RunSeconds(Dunvarra::Battle::Player::SwapPoseTime);
+    EXPECT_NE(player.CurrentStateKey(), E_UnitState::Swap);
+}
+
 TEST_F(PlayerWeaponTest, SkillsAreRefusedWithoutTargetOrWhileCoolingDown) {
     ASSERT_TRUE(RunUntilPhase(Phase::BATTLE, 6.0));
     RunSeconds(0.5);

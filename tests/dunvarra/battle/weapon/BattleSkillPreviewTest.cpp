@@ -2,6 +2,9 @@
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/weapon/BattleSkillPreview.h"
 #include "dunvarra/battle/weapon/WeaponTestStage.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -41,6 +44,11 @@ TEST_F(BattleSkillPreviewTest, AimingSlowsTimeAndShowsTheSkillsArea) {
         Engine::Transform& area = preview.SkillPreviewUI()->GetTransform();
         EXPECT_TRUE(preview.SkillPreviewUI()->ActiveSelf());
         EXPECT_TRUE(preview.BlackGroundUI()->ActiveSelf());
+        // The veil darkens the whole view, not only the ground: it covers the screen.
+        const Engine::UI::Rect veil =
+            preview.BlackGroundUI()->GetComponent<Engine::UI::RectTransform>()->RectOnScreen();
+        EXPECT_NEAR(veil.width, static_cast<float>(Engine::UI::Screen::Width()), 0.5f);
+        EXPECT_NEAR(veil.height, static_cast<float>(Engine::UI::Screen::Height()), 0.5f);
         EXPECT_EQ(area.Position(), Engine::Vector3(1.0f, 0.0f, 2.0f));
         EXPECT_NEAR(area.LocalScale().x, c.width, 1e-5f);
         EXPECT_NEAR(area.LocalScale().z, c.length, 1e-5f);

@@ -32,8 +32,10 @@ protected:
     }
 };
 
-// Every skill once, toward +z, each in a fresh battle (before the first wave): what it fires,
-// over how long, where it takes the host, and whether it ends the skill state itself.
+// Every skill once, toward +z with the host facing +x, each in a fresh battle (before the first
+// wave): what it fires, over how long, where it takes the host, whether it ends the skill state
+// itself, and whether it turns the host to the aim (only the dash, the frenzy and the power-shot
+// back-step do; the rest act along the host's own look).
 struct SkillCase {
     const char* weaponKey;
     int index;
@@ -44,24 +46,25 @@ struct SkillCase {
     const char* effectId;
     float movedZ;
     bool endsItself;
+    bool facesAim;
 };
 
 const SkillCase SkillCases[] = {
-    {"W_N_AR", 0, "SK_AR", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false},
-    {"W_N_MG", 0, "SK_MG", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false},
-    {"W_N_RF", 0, "SK_RF", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false},
-    {"W_N_RV", 0, "SK_RV", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false},
-    {"W_N_SG", 0, "SK_SG", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false},
-    {"W_N_SM", 0, "SK_SM", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false},
-    {"W_A_DB", 2, "SK_DB_4", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false},
-    {"W_N_DB", 0, "SK_DB_1", "B_DashSlash_HitBox", 1, 1, 0.0f, "FX_DashSlash", 6.0f, true},
-    {"W_A_DB", 0, "SK_DB_2", "B_SwordWave", 10, 10, 0.72f, "", 0.0f, true},
-    {"W_A_DB", 1, "SK_DB_3", "B_Whirlwind_HitBox", 24, 25, 2.4f, "FX_Whirlwind", 0.0f, true},
-    {"W_A_RV", 2, "SK_RV_3", "B_LightningBall", 1, 1, 0.0f, "", -2.0f, false},
-    {"W_A_AR", 1, "SK_SonicWave", "B_SonicWave", 1, 1, 0.0f, "", 0.0f, false},
-    {"W_A_SG", 1, "SK_Incinerate", "B_Incinerate", 1, 1, 0.0f, "FX_CoverExplosion", 0.0f, false},
-    {"W_A_SM", 1, "SK_Blizzard", "B_Lightning", 7, 7, 0.9f, "", 0.0f, false},
-    {"W_A_AR", 2, "SK_Barrier", "", 0, 0, 0.0f, "FX_FireShield", 0.0f, false},
+    {"W_N_AR", 0, "SK_AR", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false, false},
+    {"W_N_MG", 0, "SK_MG", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false, false},
+    {"W_N_RF", 0, "SK_RF", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false, false},
+    {"W_N_RV", 0, "SK_RV", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false, false},
+    {"W_N_SG", 0, "SK_SG", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false, false},
+    {"W_N_SM", 0, "SK_SM", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false, false},
+    {"W_A_DB", 2, "SK_DB_4", "B_Pistol_Red", 40, 40, 19 * Frame, "", 0.0f, false, false},
+    {"W_N_DB", 0, "SK_DB_1", "B_DashSlash_HitBox", 1, 1, 0.0f, "FX_DashSlash", 6.0f, true, true},
+    {"W_A_DB", 0, "SK_DB_2", "B_SwordWave", 10, 10, 0.72f, "", 0.0f, true, true},
+    {"W_A_DB", 1, "SK_DB_3", "B_Whirlwind_HitBox", 24, 25, 2.4f, "FX_Whirlwind", 0.0f, true, false},
+    {"W_A_RV", 2, "SK_RV_3", "B_LightningBall", 1, 1, 0.0f, "", -2.0f, false, false},
+    {"W_A_AR", 1, "SK_SonicWave", "B_SonicWave", 1, 1, 0.0f, "", 0.0f, false, false},
+    {"W_A_SG", 1, "SK_Incinerate", "B_Incinerate", 1, 1, 0.0f, "FX_CoverExplosion", 0.0f, false, false},
+    {"W_A_SM", 1, "SK_Blizzard", "B_Lightning", 7, 7, 0.9f, "", 0.0f, false, false},
+    {"W_A_AR", 2, "SK_Barrier", "", 0, 0, 0.0f, "FX_FireShield", 0.0f, false, false},
 };
 
 class EverySkillTest : public WeaponSkillTest, public testing::WithParamInterface<SkillCase> {};
@@ -72,9 +75,7 @@ TEST_P(EverySkillTest, FiresItsBulletsAndMovesItsHost) {
     ASSERT_EQ(weapon.Skills()[static_cast<std::size_t>(c.index)]->SkillId(), c.skillId);
     ASSERT_TRUE(UseTowardForward(weapon, c.index));
     Step(160);
-    if (std::string(c.skillId) != "SK_Barrier") {
-        EXPECT_NEAR(Yaw(ThePlayer().LookVector()), 0.0f, 1e-3f);
-    }
+    EXPECT_NEAR(Yaw(ThePlayer().LookVector()), c.facesAim ? 0.0f : -90.0f, 1e-3f);
     const std::vector<Fired> shots = Only(Bullets(), c.bulletId);
     EXPECT_GE(static_cast<int>(shots.size()), c.minCount);
     EXPECT_LE(static_cast<int>(shots.size()), c.maxCount);
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Skills, EverySkillTest, testing::ValuesIn(SkillCases),
                          });
 
 // The ring of shots: pairs back to back, placed one unit out from the host, turning 18 degrees
-// a frame through a full circle.
+// a frame through a full circle from the host's look (+x), not from the aim.
 TEST_F(WeaponSkillTest, RoundFireTurnsPairsThroughAFullCircle) {
     BattleWeapon& weapon = Hold("W_N_AR");
     ThePlayer().MoveToDest({2.0f, 0.0f, 3.0f});
@@ -106,7 +107,8 @@ TEST_F(WeaponSkillTest, RoundFireTurnsPairsThroughAFullCircle) {
         SCOPED_TRACE(pair);
         const Fired& out = shots[2 * pair];
         const Fired& back = shots[2 * pair + 1];
-        EXPECT_NEAR(std::remainder(Yaw(out.look) - 18.0f * static_cast<float>(pair), 360.0f), 0.0f, 1e-2f);
+        EXPECT_NEAR(std::remainder(Yaw(out.look) + 90.0f - 18.0f * static_cast<float>(pair), 360.0f), 0.0f,
+                    1e-2f);
         EXPECT_NEAR(glm::length(out.look + back.look), 0.0f, 1e-4f);
         EXPECT_NEAR(glm::length(out.position - (Vector3(2, 0, 3) + out.look)), 0.0f, 1e-4f);
         EXPECT_NEAR(glm::length(back.position - (Vector3(2, 0, 3) + back.look)), 0.0f, 1e-4f);
@@ -114,7 +116,7 @@ TEST_F(WeaponSkillTest, RoundFireTurnsPairsThroughAFullCircle) {
     }
 }
 
-TEST_F(WeaponSkillTest, BlizzardLaysItsStrikesOneUnitApartAlongTheAim) {
+TEST_F(WeaponSkillTest, BlizzardLaysItsStrikesOneUnitApartAlongTheHostsLook) {
     BattleWeapon& weapon = Hold("W_A_SM");
     ASSERT_TRUE(UseTowardForward(weapon, 1));
     ThePlayer().MoveToDest({3.0f, 0.0f, 0.0f});  // walking on does not bend the line
@@ -122,7 +124,7 @@ TEST_F(WeaponSkillTest, BlizzardLaysItsStrikesOneUnitApartAlongTheAim) {
     const std::vector<Fired> strikes = Only(Bullets(), "B_Lightning");
     ASSERT_EQ(strikes.size(), 7u);
     for (std::size_t i = 0; i < strikes.size(); ++i)
-        EXPECT_NEAR(glm::length(strikes[i].position - Vector3(0.0f, 0.0f, static_cast<float>(i + 1))), 0.0f,
+        EXPECT_NEAR(glm::length(strikes[i].position - Vector3(static_cast<float>(i + 1), 0.0f, 0.0f)), 0.0f,
                     1e-4f)
             << i;
 }
