@@ -41,6 +41,10 @@ struct LaunchOptions {
     std::optional<double> simulateHours;
     SpendPolicy spendPolicy = SpendPolicy::None;
     bool spendGiven = false;
+    // The simulated player plays this many hours a day and is away the rest (--hours-a-day).
+    std::optional<double> hoursADay;
+    // Headless runs start as if the game had been away this long since its saves (--away).
+    std::optional<std::int64_t> awaySeconds;
 };
 
 struct ParseResult {

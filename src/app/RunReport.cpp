@@ -43,6 +43,15 @@ std::string ReportJson(const RunReport& report) {
     json.Key("seed").UInt(report.seed);
     json.Key("battle");
     WriteBattle(json, report.battle);
+    if (report.awayGiven) {
+        json.Key("away").BeginObject();
+        json.Key("seconds").Int(report.away.secondsAway);
+        json.Key("paid").Int(report.away.secondsPaid);
+        json.Key("gold").String(report.away.gold.ToString());
+        json.Key("exp").String(report.away.exp.ToString());
+        json.Key("popup").Bool(report.awayShown);
+        json.EndObject();
+    }
     if (report.replay.present) {
         json.Key("replay").BeginObject();
         json.Key("matched").Bool(report.replay.matched);

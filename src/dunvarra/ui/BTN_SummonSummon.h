@@ -23,6 +23,8 @@ public:
     const std::string& SummonKey() const { return _summonKey; }
 
     bool IsChecked() const { return _isChecked; }
+    /// The pick's price in elixir.
+    int Cost() const { return _cost; }
     void SetIsChecked(bool value);
     void Init();
     void OnClick();

@@ -23,8 +23,8 @@ namespace {
 using Common::E_UpgradeCategory;
 using Common::UserData;
 
-// The level price follows the critical-rate upgrade's price curve, whose level tracks the
-// player's level.
+// The level price follows the critical-rate upgrade's price curve, read at the player's level
+// (UserData::GetLevelUpCost); the critical-rate upgrade's own level is left alone.
 constexpr E_UpgradeCategory PriceCategory = E_UpgradeCategory::CritRate;
 
 bool ActiveOf(const Engine::GameObject* object) {
@@ -129,7 +129,7 @@ void BattleUI_Upgrade::SetCurLevel(int level) {
         _tmpCurLevel->GetGameObject().SetActive(true);
     }
     if (_tmpCostAmount == nullptr) return;
-    const Engine::BigInt cost = UserData::GetUpgradeCost(PriceCategory);
+    const Engine::BigInt cost = UserData::GetLevelUpCost();
     _tmpCostAmount->SetText(Common::NumberText::Amount(cost));
     PriceTint::Show(_tmpCostAmount, UserData::CheckGoldEnough(cost, false));
 }
@@ -169,31 +169,18 @@ void BattleUI_Upgrade::ClickLevelUpBtn() {
 
 int BattleUI_Upgrade::LevelUpMany(int count) {
     if (count <= 0) return 0;
-    int bought = 0;
-    // A price level behind the player's level is paid on its own first; from then on the prices
-    // run level by level from the player's level, and the rest is one purchase.
-    if (UserData::GetCurLevel(PriceCategory) != UserData::Currency().Level()) {
-        const Engine::BigInt cost = UserData::GetUpgradeCost(PriceCategory);
-        if (!UserData::CheckGoldEnough(cost, false) || !UserData::UseGold(cost, false)) return 0;
-        UserData::LevelUp(1);
-        UserData::Upgrade().SetLevel(PriceCategory, UserData::Currency().Level());
-        ++bought;
-    }
+    // The prices run level by level from the player's level; what the gold affords is one purchase.
     const int level = UserData::Currency().Level();
     Engine::BigInt total;
     const int levels =
-        UpgradePurchase::Affordable(PriceCategory, level, count - bought, UserData::Currency().Gold(), total);
-    if (levels > 0 && UserData::UseGold(total, false)) {
-        UserData::LevelUp(levels);
-        UserData::Upgrade().SetLevel(PriceCategory, UserData::Currency().Level());
-        bought += levels;
-    }
-    if (bought > 0) AfterPurchase();
-    return bought;
+        UpgradePurchase::Affordable(PriceCategory, level, count, UserData::Currency().Gold(), total);
+    if (levels <= 0 || !UserData::UseGold(total, false)) return 0;
+    UserData::LevelUp(levels);
+    AfterPurchase();
+    return levels;
 }
 
 void BattleUI_Upgrade::AfterPurchase() {
-    UserData::Save(UserData::E_UserDataType::Upgrade);
     // The gold paid is saved with the levels, or a restart would refund it.
     UserData::Save(UserData::E_UserDataType::Currency);
     SetCurLevel(UserData::Currency().Level());

@@ -90,8 +90,11 @@ void UI_UpgradeSlot::OnDisable() {
 }
 
 void UI_UpgradeSlot::UpdateInfo() {
+    // A stat at its maximum shows so in place of a price: it sells nothing more.
     if (TMP_CostAmount != nullptr)
-        TMP_CostAmount->SetText(Common::NumberText::Amount(UserData::GetUpgradeCost(_upgCate)));
+        TMP_CostAmount->SetText(UserData::IsUpgradeMaxed(_upgCate)
+                                    ? Kelvaro::Statics::ExtensionMethod::Locale("UPG_MAX")
+                                    : Common::NumberText::Amount(UserData::GetUpgradeCost(_upgCate)));
     UpdateCostAvailable(UserData::Currency().Gold());
     if (TMP_CurLevel != nullptr)
         TMP_CurLevel->SetText(Common::NumberText::Level(UserData::GetCurLevel(_upgCate)));
@@ -106,7 +109,8 @@ void UI_UpgradeSlot::UpdateInfo() {
 
 void UI_UpgradeSlot::UpdateCostAvailable(const Engine::BigInt& curGold) {
     if (TMP_CostAmount == nullptr) return;
-    const bool affordable = curGold >= UserData::GetUpgradeCost(_upgCate);
+    const bool affordable =
+        !UserData::IsUpgradeMaxed(_upgCate) && curGold >= UserData::GetUpgradeCost(_upgCate);
     PriceTint::Show(TMP_CostAmount, affordable);
 }
 

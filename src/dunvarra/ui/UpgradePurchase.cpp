@@ -1,5 +1,6 @@
 #include "dunvarra/ui/UpgradePurchase.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -98,6 +99,9 @@ int UpgradePurchase::TryUpgradeStatMany(E_UpgradeCategory category, int count) {
         return 0;
     }
     const int level = Common::UserData::GetCurLevel(category);
+    // Levels past the stat's maximum would change nothing; they are not sold.
+    const long long room = static_cast<long long>(Common::UserData::GetUpgradeMaxLevel(category)) - level;
+    count = static_cast<int>(std::min<long long>(count, std::max(0LL, room)));
     BigInt cost;
     const int levels = Affordable(category, level, count, Common::UserData::Currency().Gold(), cost);
     if (levels <= 0 || !Common::UserData::UseGold(cost, false)) return 0;

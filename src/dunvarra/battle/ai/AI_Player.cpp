@@ -25,6 +25,11 @@ const Kelvaro::Statics::WeaponInfo* WeaponRecord(const Player& player) {
 
 }  // namespace
 
+float AI_Player::WeaponCoolTime(const Kelvaro::Statics::WeaponInfo& weapon, const Unit& unit) {
+    // The attack-speed upgrade raises the weapon's rate by the share its slot shows.
+    return weapon.BA_CoolTime / (1.0f + std::max(0.0f, unit.Stat().AtkSpdRate_Add));
+}
+
 float AI_Player::BasicAttackStateLock(float basicAttackCoolTime) {
     return std::min(std::max(0.2f, basicAttackCoolTime * 0.5f), basicAttackCoolTime);
 }
@@ -137,7 +142,8 @@ void AI_Player::BasicAttackCheck() {
     if (!MagnitudeIsShorterThan(target->GetTransform().Position() - player->GetTransform().Position(),
                                 atkRange))
         return;
-    const float coolTime = record != nullptr ? record->BA_CoolTime : player->BasicAttackCoolTime();
+    const float coolTime =
+        record != nullptr ? WeaponCoolTime(*record, *player) : player->BasicAttackCoolTime();
     player->TryDoBasicAttack(BasicAttackStateLock(coolTime));
 }
 
@@ -149,7 +155,7 @@ void AI_Player::DoBasicAttackAI() {
     if (weapon == nullptr || weapon->Info() == nullptr) return;
     // A cool-down of no length would leave the timer without an alarm, never ready again.
     if (weapon->Info()->BA_CoolTime > 0.0f)
-        _basicAttackTimer.StartTimer(weapon->Info()->BA_CoolTime);
+        _basicAttackTimer.StartTimer(WeaponCoolTime(*weapon->Info(), *player));
     else
         _basicAttackTimer.Stop();
     weapon->DoBasicAttack(player, _curAimingTarget.Get());

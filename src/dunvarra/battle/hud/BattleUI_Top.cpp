@@ -24,14 +24,14 @@ BattleUI_Top::~BattleUI_Top() {
     if (_notationListener != 0) Common::NumberText::OnNotationChanged().RemoveListener(_notationListener);
 }
 
-void BattleUI_Top::SetTotalPower(int power) {
-    if (_tmpTotalPower) _tmpTotalPower->SetText(Common::NumberText::Amount(Engine::BigInt(power)));
+void BattleUI_Top::SetTotalPower(const Engine::BigInt& power) {
+    if (_tmpTotalPower) _tmpTotalPower->SetText(Common::NumberText::Amount(power));
 }
 
 void BattleUI_Top::Init() {
     if (_powerListener == 0)
         _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
-            [this](int power) { UpdateTotalPowerText(power); });
+            [this](const Engine::BigInt& power) { UpdateTotalPowerText(power); });
     if (_notationListener == 0)
         _notationListener =
             Common::NumberText::OnNotationChanged().AddListener([this] { ShowKnownTotalPower(); });
@@ -46,7 +46,7 @@ void BattleUI_Top::ShowKnownTotalPower() {
     if (_tmpTotalPower) _tmpTotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
 }
 
-void BattleUI_Top::UpdateTotalPowerText(int power) {
+void BattleUI_Top::UpdateTotalPowerText(const Engine::BigInt& power) {
     SetTotalPower(power);
 }
 

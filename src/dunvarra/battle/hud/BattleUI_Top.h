@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dunvarra/common/BehaviourBase.h"
+#include "engine/BigInt.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 
@@ -38,11 +39,11 @@ public:
     Engine::UI::Text* TMP_stageIntroduce() const { return _tmpStageIntroduce.Get(); }
     Engine::UI::Text* TMP_TotalPower() const { return _tmpTotalPower.Get(); }
     /// Writes the power, thousands grouped.
-    void SetTotalPower(int power);
+    void SetTotalPower(const Engine::BigInt& power);
 
     /// Follows the total power from now on, sets up both views and hides the introduction.
     void Init();
-    void UpdateTotalPowerText(int power);
+    void UpdateTotalPowerText(const Engine::BigInt& power);
     /// The power the progress holds now, in the chosen notation.
     void ShowKnownTotalPower();
     /// "阶段 {0}" with `stageNum`, and the introduction replayed from its start.

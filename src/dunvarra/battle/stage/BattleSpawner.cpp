@@ -166,8 +166,8 @@ Unit* BattleSpawner::CreateSummon(std::string_view summonId, const Engine::Vecto
     }
     summon->InitSummonInfo(info);
     UnitStat& stat = summon->Stat();
-    // Table numbers may carry a unit ("16.53A"); an unreadable one is logged and reads 0.
-    stat.Attack = TorvinExtension::ToBigInt(info->DPS);
+    // The card's DPS grown by its level, as the summon page shows it.
+    stat.Attack = Common::UserData::GetSummonAttack(summonId);
     stat.MaxHp = TorvinExtension::EstimateMultiply(stat.Attack, 10.0f);
     summon->RefillFullHp();
     _scene.Registry().RegistSummon(summon);
