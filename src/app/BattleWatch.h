@@ -47,6 +47,8 @@ public:
     BattleFigures Figures() const;
     std::int64_t Deaths() const { return _deaths; }
     std::int64_t TimeOuts() const { return _timeOuts; }
+    std::int64_t Kills() const { return _kills; }
+    const Engine::BigInt& GoldEarned() const { return _goldEarned; }
 
 private:
     void AfterUpdate();

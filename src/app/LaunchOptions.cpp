@@ -58,10 +58,18 @@ bool ParseSimulationFlag(const std::vector<std::string>& arguments, std::size_t&
         options.simulateHours = hours;
         return true;
     }
+    if (flag == "--hours-a-day") {
+        double hours = 0.0;
+        if (!TakeValue(arguments, index, value) || !ParseNumber(value, hours) || !(hours > 0.0) ||
+            hours > 24.0)
+            error = "--hours-a-day needs the hours played a day, above 0 and at most 24 (e.g. 1)";
+        options.hoursADay = hours;
+        return true;
+    }
     if (flag == "--spend") {
         std::optional<SpendPolicy> policy;
         if (TakeValue(arguments, index, value)) policy = ParseSpendPolicy(value);
-        if (!policy) error = "--spend needs a policy: none or greedy";
+        if (!policy) error = "--spend needs a policy: none, greedy or player";
         options.spendPolicy = policy.value_or(SpendPolicy::None);
         options.spendGiven = true;
         return true;
@@ -72,6 +80,10 @@ bool ParseSimulationFlag(const std::vector<std::string>& arguments, std::size_t&
 // The simulation is a run of its own: it sets its own length, backend and auto battle.
 std::string SimulationConflict(const LaunchOptions& options) {
     if (options.spendGiven && !options.simulateHours) return "--spend belongs to --simulate";
+    if (options.hoursADay && !options.simulateHours) return "--hours-a-day belongs to --simulate";
+    if (options.awaySeconds && options.simulateHours)
+        return "--away belongs to a headless run; the simulation models time away with --hours-a-day";
+    if (options.awaySeconds && !options.headless) return "--away belongs to --headless";
     if (!options.simulateHours) return "";
     if (options.frames) return "--simulate sets the run's length in hours; it cannot be used with --frames";
     if (options.checkTables || options.balanceSheet || options.checkSave)
@@ -140,8 +152,17 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& commandLine) {
             options.version = true;
         } else if (flag == "--auto") {
             options.autoPlay = true;
+        } else if (flag == "--no-hud") {
+            options.hud = false;
         } else if (flag == "--check-save") {
             options.checkSave = true;
+        } else if (flag == "--away") {
+            std::int64_t seconds = 0;
+            if (!TakeValue(arguments, i, value) || !ParseNumber(value, seconds)) {
+                result.error = "--away needs the seconds the game was away (negative: a clock set backwards)";
+                return result;
+            }
+            options.awaySeconds = seconds;
         } else if (flag == "--frames") {
             std::int64_t frames = 0;
             if (!TakeValue(arguments, i, value) || !ParseNumber(value, frames) || frames < 0) {
@@ -237,6 +258,9 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& commandLine) {
         result.error = "--screenshot needs the window; it cannot be used with --headless";
     if (options.headless && options.showFps)
         result.error = "--fps needs the window; it cannot be used with --headless";
+    // A window without its HUD could not be played; the flag checks that the rules do not need it.
+    if (!options.hud && !options.headless && !options.simulateHours)
+        result.error = "--no-hud is for headless runs and --simulate";
     if (options.checkTables && options.balanceSheet)
         result.error = "--check-tables and --balance-sheet are two runs; choose one";
     if (!options.recordPath.empty() && options.recordPath == options.replayPath)
@@ -276,13 +300,22 @@ std::string UsageText() {
            "  --resources DIR     read shipped resources from DIR (default: ../share/dunvarra\n"
            "                      beside the program, else the build tree's data folder)\n"
            "  --auto              let the game play itself\n"
+           "  --no-hud            build the battle without its HUD (headless runs and --simulate);\n"
+           "                      the game plays the same, so the report and the CSV are the same\n"
            "  --simulate HOURS    balance run: play HOURS of game time headless with auto battle,\n"
            "                      as fast as the machine allows, from a fresh save (or the\n"
            "                      --data-dir saves); CSV on stdout, one row per stage first\n"
            "                      reached (stage, seconds, level, gold, stat levels, deaths,\n"
-           "                      time-outs); progress and a summary on stderr\n"
-           "  --spend POLICY      the simulation's spending: none (default) or greedy (buy the\n"
-           "                      cheapest stat upgrade whenever the gold covers it)\n"
+           "                      time-outs, kills, gold earned, power, draws, best rarity);\n"
+           "                      progress and a summary on stderr\n"
+           "  --spend POLICY      the simulation's spending: none (default), greedy (buy the\n"
+           "                      cheapest stat upgrade that still acts whenever the gold\n"
+           "                      covers it) or player (every 30 game seconds: draw, level\n"
+           "                      and equip cards, buy what raises the power most per gold)\n"
+           "  --hours-a-day H     the simulated player plays H hours a day and is away the rest\n"
+           "                      (the reward for time away pays for it); the summary counts days\n"
+           "  --away SECONDS      headless: start as if the game had been away SECONDS since its\n"
+           "                      saves were written (the welcome-back reward; the report says)\n"
            "  --check-save        inspect the save files (writing nothing), print a JSON report;\n"
            "                      exit status 1 when a section file is damaged\n"
            "  --version           print the version\n"

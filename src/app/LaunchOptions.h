@@ -17,6 +17,7 @@ struct LaunchOptions {
     bool version = false;
     bool autoPlay = false;
     bool checkSave = false;              // inspect the save files, write nothing, print a JSON report
+    bool hud = true;                     // build the battle's HUD (--no-hud: headless runs without it)
     std::optional<std::int64_t> frames;  // end after this many frames
     std::uint32_t seed = 0;
     bool seedGiven = false;
@@ -40,6 +41,10 @@ struct LaunchOptions {
     std::optional<double> simulateHours;
     SpendPolicy spendPolicy = SpendPolicy::None;
     bool spendGiven = false;
+    // The simulated player plays this many hours a day and is away the rest (--hours-a-day).
+    std::optional<double> hoursADay;
+    // Headless runs start as if the game had been away this long since its saves (--away).
+    std::optional<std::int64_t> awaySeconds;
 };
 
 struct ParseResult {

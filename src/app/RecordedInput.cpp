@@ -76,16 +76,17 @@ RecordedInput::~RecordedInput() = default;
 
 void RecordedInput::Start(std::uint32_t seed) {
     if (_recordingToReplay)
-        _replayer =
-            std::make_unique<Engine::InputReplayer>(*_recordingToReplay, Dunvarra::Battle::BattleStateDigest);
+        _replayer = std::make_unique<Engine::InputReplayer>(
+            *_recordingToReplay, Dunvarra::Battle::BattleStateDigest, Dunvarra::Battle::BattleStateFields);
     if (_options.recordPath.empty()) return;
     Engine::InputRecording header;
     header.seed = seed;
     header.scene = _options.scene;
     header.scenario = _options.scenario;
     header.autoPlay = _options.autoPlay;
-    _recorder = std::make_unique<Engine::InputRecorder>(
-        std::move(header), Dunvarra::Battle::BattleStateDigest, CheckpointInterval);
+    _recorder =
+        std::make_unique<Engine::InputRecorder>(std::move(header), Dunvarra::Battle::BattleStateDigest,
+                                                CheckpointInterval, Dunvarra::Battle::BattleStateFields);
 }
 
 void RecordedInput::Finish(const Engine::FrameLoop& loop, RunReport& report) {
@@ -94,6 +95,7 @@ void RecordedInput::Finish(const Engine::FrameLoop& loop, RunReport& report) {
         report.replay.matched = _replayer->Matches();
         report.replay.checkpoints = _replayer->CheckpointsCompared();
         report.replay.firstMismatchFrame = _replayer->FirstMismatchFrame();
+        report.replay.firstMismatchField = _replayer->FirstMismatchField();
         _replayer.reset();
     }
     if (!_recorder) return;

@@ -19,6 +19,7 @@ struct ReplayOutcome {
     bool matched = true;   // every checkpoint of the recording matched the game
     int checkpoints = 0;   // checkpoints compared
     std::int64_t firstMismatchFrame = -1;
+    std::string firstMismatchField;  // the first state field that differed there ("digest": only the digest)
 };
 
 /// Why `path` may not take a recording (empty when it may): --record replaces only a new name or

@@ -43,11 +43,22 @@ std::string ReportJson(const RunReport& report) {
     json.Key("seed").UInt(report.seed);
     json.Key("battle");
     WriteBattle(json, report.battle);
+    if (report.awayGiven) {
+        json.Key("away").BeginObject();
+        json.Key("seconds").Int(report.away.secondsAway);
+        json.Key("paid").Int(report.away.secondsPaid);
+        json.Key("gold").String(report.away.gold.ToString());
+        json.Key("exp").String(report.away.exp.ToString());
+        json.Key("popup").Bool(report.awayShown);
+        json.EndObject();
+    }
     if (report.replay.present) {
         json.Key("replay").BeginObject();
         json.Key("matched").Bool(report.replay.matched);
         json.Key("checkpoints").Int(report.replay.checkpoints);
         json.Key("firstMismatchFrame").Int(report.replay.firstMismatchFrame);
+        // Only for a replay that parted from its recording: a matching one says nothing more.
+        if (!report.replay.matched) json.Key("firstMismatchField").String(report.replay.firstMismatchField);
         json.EndObject();
     }
     if (report.saveFailures > 0) {

@@ -5,6 +5,7 @@
 
 #include "app/BattleWatch.h"
 #include "app/RecordedInput.h"
+#include "dunvarra/common/AwayReward.h"
 
 namespace App {
 
@@ -20,6 +21,10 @@ struct RunReport {
     std::string error;
     /// No static table could be loaded: the run ended early, the log has said why.
     bool unplayable = false;
+    /// The reward for time away claimed last (reported when --away was given).
+    bool awayGiven = false;
+    Dunvarra::Common::AwayReward::Reward away;
+    bool awayShown = false;
     /// Section writes that failed in the run, and whether some progress was still not on disk
     /// when it ended.
     std::int64_t saveFailures = 0;

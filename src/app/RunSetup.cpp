@@ -9,9 +9,12 @@
 
 #include <unistd.h>
 
+#include "content/BattleScene.h"
 #include "content/Scenes.h"
 #include "content/SpriteArt.h"
 #include "content/scenarios/Scenarios.h"
+#include "dunvarra/common/AwayClock.h"
+#include "dunvarra/common/AwayReward.h"
 #include "dunvarra/common/SaveHealth.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
@@ -51,6 +54,10 @@ std::uint32_t ClockSeed() {
 
 bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     report.seed = options.seedGiven ? options.seed : ClockSeed();
+    // The clock of the reward for time away runs with the game, so the run can be played again;
+    // the window build switches to the system clock where it can.
+    Dunvarra::Common::AwayClock::UseGameClock(options.awaySeconds.value_or(0));
+    report.awayGiven = options.awaySeconds.has_value();
     Engine::Random::InitState(report.seed);
     Engine::Log::Message(
         "Random seed " + std::to_string(report.seed) +
@@ -59,6 +66,7 @@ bool PrepareRun(const LaunchOptions& options, RunReport& report) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.resourcesDir.empty()) Engine::Resources::SetRoot(options.resourcesDir);
     Content::SpriteArt::RegisterAll();
+    Content::SetBattleHudBuilt(options.hud);
     Content::RegisterScenes();
     Content::RegisterTemplates();
     int first = options.scene.value_or(Content::LoadingSceneIndex);
@@ -101,6 +109,8 @@ ScreenCaptureScope::~ScreenCaptureScope() {
 void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunReport& report) {
     // Before the quit notice: quitting empties the pools.
     report.battle = battle.Figures();
+    report.away = Dunvarra::Common::AwayReward::LastClaim();
+    report.awayShown = Dunvarra::Common::AwayReward::LastClaimShown();
     Engine::FrameLoop::NotifyApplicationQuit();
     report.frames = loop.FramesRun();
     report.simulatedSeconds = Engine::Time::UnscaledTime();

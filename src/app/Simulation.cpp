@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/BattleWatch.h"
+#include "app/RunReport.h"
 #include "app/RunSetup.h"
 #include "app/SimulationFolder.h"
 #include "app/SimulationPolicy.h"
@@ -17,6 +18,7 @@
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
 #include "backend/null/NullScreenCapture.h"
+#include "dunvarra/common/AwayReward.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/FrameLoop.h"
 #include "engine/audio/Audio.h"
@@ -48,6 +50,22 @@ std::string Clock(double seconds) {
 std::string ReachedText(const StageLog& stages, int stage) {
     const double at = stages.ReachedAt(stage);
     return at < 0.0 ? "never" : Clock(at);
+}
+
+// The day (from 1) on which game time `at` of play falls, playing `dayOfPlay` seconds a day.
+long long DayOf(double at, double dayOfPlay) {
+    return static_cast<long long>(at / dayOfPlay) + 1;
+}
+
+void PrintDays(const StageLog& stages, double dayOfPlay, double seconds, std::ostream& progress) {
+    const auto dayText = [&](int stage) {
+        const double at = stages.ReachedAt(stage);
+        return at < 0.0 ? std::string("never") : fmt::format("day {}", DayOf(at, dayOfPlay));
+    };
+    progress << fmt::format(
+        "simulate: playing {:.2f} h a day: {:.1f} days played; first boss stage on {}, "
+        "stage {} on {}\n",
+        dayOfPlay / 3600.0, seconds / dayOfPlay, dayText(FirstBossStage), GoalStage, dayText(GoalStage));
 }
 
 void PrintSummary(const StageLog& stages, const BattleWatch& battle, double seconds, double wallSeconds,
@@ -117,8 +135,9 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     const double step = clock.Step();
     double seconds = 0.0;
     const BattleWatch battle(true);
-    const StageLog stages(csv, seconds, battle);
+    StageLog stages(csv, seconds, battle);
     const SimulationPolicy policy(options.spendPolicy);
+    stages.CountDrawsOf(&policy);
     NullBackend::NullAudioBackend audio;
     Engine::Audio::SetBackend(&audio);
     Engine::FrameLoop loop(clock);
@@ -131,6 +150,10 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
     double nextProgress = ProgressEverySeconds;
+    // A player who plays some hours a day is away the rest; each day's end pays for the time away.
+    const double dayOfPlay = options.hoursADay.value_or(0.0) * 3600.0;
+    double nextDay = dayOfPlay;
+    const auto awayADay = static_cast<std::int64_t>(86400.0 - dayOfPlay);
     int status = 0;
     const StopSignals stop;
     for (std::int64_t frame = 0; frame < frames && StopSignals::Received() == 0; ++frame) {
@@ -141,6 +164,10 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
             progress << "simulate: the static tables could not be loaded (the log says why)\n";
             status = 1;
             break;
+        }
+        if (dayOfPlay > 0.0 && seconds >= nextDay && Dunvarra::Common::UserData::Initialized()) {
+            nextDay += dayOfPlay;
+            Dunvarra::Common::AwayReward::Credit(awayADay);
         }
         // A CSV that no longer reaches its reader ends the run: hours of play would go nowhere.
         if (!csv) {
@@ -158,7 +185,13 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     }
     csv.flush();
     if (status == 0) PrintSummary(stages, battle, seconds, wall(), progress);
+    if (status == 0)
+        progress << fmt::format("simulate: {} purchases, {} cards drawn\n", policy.Purchases(),
+                                policy.Draws());
+    if (status == 0 && dayOfPlay > 0.0) PrintDays(stages, dayOfPlay, seconds, progress);
     FinishRun(loop, battle, report);
+    // The same one-line report as a headless run closes the summary.
+    if (status == 0) progress << ReportJson(report) << "\n";
     Engine::Audio::SetBackend(nullptr);
     deferred.reset();
     // The run's saves were kept in a folder of its own; the data folder gets them once, durably,

@@ -1,15 +1,29 @@
 #include "app/StageLog.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include <fmt/format.h>
 
 #include "app/BattleWatch.h"
+#include "app/SimulationPolicy.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/FrameLoop.h"
 
 namespace App {
+
+namespace {
+// The rarest card in a summon or weapon slot (E_Rarity: 0 Normal .. 6 Ancient).
+int BestEquippedRarity() {
+    int best = 0;
+    for (const auto& slot : Dunvarra::Common::UserData::GetSummonEquipList())
+        if (slot) best = std::max(best, static_cast<int>(slot->Rarity));
+    for (const auto& slot : Dunvarra::Common::UserData::GetWeaponEquipList())
+        if (slot) best = std::max(best, static_cast<int>(slot->Rarity));
+    return best;
+}
+}  // namespace
 
 using Dunvarra::Common::E_UpgradeCategory;
 using Dunvarra::Common::UserData;
@@ -24,7 +38,8 @@ StageLog::~StageLog() {
 }
 
 const char* StageLog::Header() {
-    return "stage,seconds,level,gold,atk,atkspd,hp,critrate,critdmg,deaths,timeouts";
+    return "stage,seconds,level,gold,atk,atkspd,hp,critrate,critdmg,deaths,timeouts,kills,goldearned,power,"
+           "draws,bestrarity";
 }
 
 void StageLog::AfterUpdate() {
@@ -37,11 +52,13 @@ void StageLog::AfterUpdate() {
     _farthest = farthest;
     _reachedAt.resize(static_cast<std::size_t>(farthest), _seconds);
     _csv << fmt::format(
-        "{},{:.2f},{},{},{},{},{},{},{},{},{}\n", farthest, _seconds, UserData::Currency().Level(),
-        UserData::Currency().Gold().ToString(), UserData::GetCurLevel(E_UpgradeCategory::Atk),
-        UserData::GetCurLevel(E_UpgradeCategory::AtkSpd), UserData::GetCurLevel(E_UpgradeCategory::Hp),
-        UserData::GetCurLevel(E_UpgradeCategory::CritRate), UserData::GetCurLevel(E_UpgradeCategory::CritDmg),
-        _battle.Deaths(), _battle.TimeOuts());
+        "{},{:.2f},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n", farthest, _seconds,
+        UserData::Currency().Level(), UserData::Currency().Gold().ToString(),
+        UserData::GetCurLevel(E_UpgradeCategory::Atk), UserData::GetCurLevel(E_UpgradeCategory::AtkSpd),
+        UserData::GetCurLevel(E_UpgradeCategory::Hp), UserData::GetCurLevel(E_UpgradeCategory::CritRate),
+        UserData::GetCurLevel(E_UpgradeCategory::CritDmg), _battle.Deaths(), _battle.TimeOuts(),
+        _battle.Kills(), _battle.GoldEarned().ToString(), UserData::TotalPower().ToString(),
+        _policy != nullptr ? _policy->Draws() : 0, BestEquippedRarity());
     // Rows are rare (a few a game minute): a reader following the file sees each as it comes.
     _csv.flush();
 }

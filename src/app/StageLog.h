@@ -9,10 +9,12 @@
 namespace App {
 
 class BattleWatch;
+class SimulationPolicy;
 
 /// Writes a CSV row whenever the farthest stage of the save grows (the first at the first battle):
 /// the game time it was first reached, level, gold, the five stat levels, deaths and time-outs so
-/// far. Keeps the longest wait between two new stages for the closing summary.
+/// far, kills, gold earned, total power, cards drawn and the best rarity equipped. Keeps the longest wait
+/// between two new stages for the closing summary.
 class StageLog {
 public:
     /// `seconds` says how much game time has passed; `battle` counts the defeats.
@@ -22,6 +24,8 @@ public:
     StageLog& operator=(const StageLog&) = delete;
 
     static const char* Header();
+    /// The draws column reads `policy` from now on (0 without one).
+    void CountDrawsOf(const SimulationPolicy* policy) { _policy = policy; }
 
     int FarthestStage() const { return _farthest; }
     /// Game time at which `stage` was first reached; negative when it was not.
@@ -36,6 +40,7 @@ private:
     std::ostream& _csv;
     const double& _seconds;
     const BattleWatch& _battle;
+    const SimulationPolicy* _policy = nullptr;
     Engine::ListenerId _afterUpdate = 0;
     int _farthest = 0;
     std::vector<double> _reachedAt;  // index: stage - 1

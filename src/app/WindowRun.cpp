@@ -17,6 +17,7 @@
 #include "backend/sdl_gl/SteadyClock.h"
 #include "backend/sdl_gl/TtfTextMetrics.h"
 #include "content/AppIcon.h"
+#include "dunvarra/common/AwayClock.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "engine/LocaleName.h"
@@ -179,6 +180,9 @@ RunReport RunWindow(const LaunchOptions& options) {
     // A player's first start speaks the desktop's language (when the text table has it).
     Engine::Application::SetDeviceLanguage(Engine::LocaleName::EnvironmentLanguage());
     if (!PrepareRun(run, report)) return report;
+    // A played window reads the calendar; a fixed-step or replayed one keeps the game's clock.
+    if (!run.fixedStep && run.replayPath.empty() && run.recordPath.empty())
+        Dunvarra::Common::AwayClock::UseSystemClock();
     const BattleWatch battle(run.autoPlay);
     if (options.showFps) {
         Kelvaro::Util::FrameHelper::Init(false, 0);

@@ -17,10 +17,12 @@
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleSkillPreview.h"
+#include "dunvarra/battle/weapon/WeaponSwap.h"
 #include "dunvarra/common/GraphicsSettings.h"
 #include "dunvarra/ui/BattleUI_Upgrade.h"
 #include "dunvarra/ui/OutgameUIMain.h"
 #include "engine/Camera.h"
+#include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/RenderSettings.h"
@@ -41,6 +43,13 @@ namespace {
 constexpr const char* PlayerTemplatePath = "Prefabs/Units/Player";
 constexpr float HeroHeight = 2.3f;
 constexpr float HeroMaxScreenShare = 0.34f;
+
+bool& HudBuilt() {
+    static bool built = true;
+    return built;
+}
+const Engine::FacadeReset::Registrar hudReset{"BattleScene.HudBuilt", Engine::FacadeReset::GameOrder,
+                                              [] { HudBuilt() = true; }};
 
 struct CameraParts {
     Engine::Camera* camera = nullptr;
@@ -157,13 +166,19 @@ void BuildBattleScene() {
         Game::BattleEnemySummonManager::Bindings{nodes.summonArea, nodes.portalAnchor, nodes.portalAnimator});
     bindings._skillPreviewManager = &AddManager<Game::BattleSkillPreview>("BattleSkillPreview");
     Content::Battle::AttachSkillPreviewLook(*bindings._skillPreviewManager);
-    bindings._battleUiMain = &Content::Hud::BuildBattleHud();
-    Content::Battle::AttachSkillPreviewVeil(*bindings._skillPreviewManager,
-                                            bindings._battleUiMain->GetGameObject());
+    // The swap's cool-down counts where the HUD's swap button once counted it, just before the HUD,
+    // so a run paces its swaps the same with the HUD or without it.
+    if (bindings._player != nullptr) bindings._player->GetGameObject().AddComponent<Game::WeaponSwap>();
+    if (HudBuilt()) bindings._battleUiMain = &Content::Hud::BuildBattleHud();
+    if (bindings._battleUiMain != nullptr)
+        Content::Battle::AttachSkillPreviewVeil(*bindings._skillPreviewManager,
+                                                bindings._battleUiMain->GetGameObject());
     bindings._outgameUiMain = &AddManager<Game::OutgameUIMain>("OutgameUIMain");
     Content::Menus::MenuLayer::Build(*bindings._outgameUiMain, bindings._cameraManager, bindings._player);
-    WireUpgradePanel(*bindings._battleUiMain);
-    Content::Menus::OnBoardingView::Build(*bindings._battleUiMain);
+    if (bindings._battleUiMain != nullptr) {
+        WireUpgradePanel(*bindings._battleUiMain);
+        Content::Menus::OnBoardingView::Build(*bindings._battleUiMain);
+    }
     bindings._t_PlayerLayer = nodes.playerLayer;
     bindings._t_EnemyLayer = nodes.enemyLayer;
     bindings._t_BulletLayer = nodes.bulletLayer;
@@ -172,6 +187,14 @@ void BuildBattleScene() {
     bindings._t_GroundLayer = nodes.groundLayer;
     bindings._backGrounds = nodes.backGrounds;
     AddManager<Game::BattleManager>("BattleManager", std::move(bindings));
+}
+
+void SetBattleHudBuilt(bool built) {
+    HudBuilt() = built;
+}
+
+bool BattleHudBuilt() {
+    return HudBuilt();
 }
 
 }  // namespace Content

@@ -8,4 +8,9 @@ namespace Content {
 /// battle manager with every field an editor would bind.
 void BuildBattleScene();
 
+/// Whether the game scene gets its HUD (default true; reset with the facades). A run without it
+/// plays the same game: the HUD only shows the battle and forwards presses.
+void SetBattleHudBuilt(bool built);
+bool BattleHudBuilt();
+
 }  // namespace Content

@@ -72,6 +72,23 @@ std::int32_t FactorInTenThousandths(float mult) {
     return static_cast<std::int32_t>(scaled);
 }
 
+// The factor as a big integer, from a small memo of the factors met so far: a battle has only a
+// few (one per bullet kind and critical bonus), and building one would allocate on every hit.
+const BigInt& FactorAsBigInt(std::int32_t factor) {
+    constexpr std::size_t Size = 32;
+    static std::array<std::pair<std::int32_t, BigInt>, Size> memo;
+    static std::size_t used = 0;
+    static std::size_t next = 0;
+    for (std::size_t i = 0; i < used; ++i)
+        if (memo[i].first == factor) return memo[i].second;
+    auto& slot = memo[next];
+    slot.first = factor;
+    slot.second = factor;
+    next = (next + 1) % Size;
+    used = std::min(used + 1, Size);
+    return slot.second;
+}
+
 struct CounterRow {
     int below;
     std::string_view pattern;
@@ -150,7 +167,16 @@ BigInt ToBigInt(std::string_view text) {
 }
 
 BigInt EstimateMultiply(const BigInt& value, float mult) {
-    return value * FactorInTenThousandths(mult) / 10000;
+    BigInt result;
+    EstimateMultiplyInto(value, mult, result);
+    return result;
+}
+
+void EstimateMultiplyInto(const BigInt& value, float mult, BigInt& result) {
+    static const BigInt tenThousand = 10000;
+    result = value;
+    result *= FactorAsBigInt(FactorInTenThousandths(mult));
+    result /= tenThousand;
 }
 
 namespace {

@@ -33,6 +33,9 @@ Engine::BigInt ToBigInt(std::string_view text);
 /// value * mult with mult cut to four decimal places (saturating beyond the int32 range of
 /// mult * 10000), truncated toward zero.
 Engine::BigInt EstimateMultiply(const Engine::BigInt& value, float mult);
+/// The same into `result`, reusing its storage and the factor's: for a path as hot as the damage
+/// of every hit, where building new numbers would allocate each time.
+void EstimateMultiplyInto(const Engine::BigInt& value, float mult, Engine::BigInt& result);
 
 /// cur / total in single precision from their leading nine digits; -1 with an error log when
 /// cur > total; NaN for 0 / 0.

@@ -16,6 +16,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    RefreshRuns();
     if (!GetGameObject().ActiveInHierarchy() || !_awoken) return;
     if (enabled) {
         World::Activate(*this);
@@ -26,6 +27,10 @@ void Behaviour::SetEnabled(bool enabled) {
 
 bool Behaviour::IsActiveAndEnabled() const {
     return _enabled && GetGameObject().ActiveInHierarchy();
+}
+
+void Behaviour::RefreshRuns() {
+    LifeToken()->runs = _started && IsActiveAndEnabled();
 }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {

@@ -81,6 +81,9 @@ protected:
     Behaviour() = default;
 
 private:
+    // Brings LifeToken()->runs up to date after a change of _started, _enabled or activation.
+    void RefreshRuns();
+
     // A member pointer names the class that declared the member: Behaviour's own when T does not
     // override it.
     template <typename T, typename Member, typename Base>

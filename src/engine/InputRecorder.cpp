@@ -9,8 +9,11 @@
 
 namespace Engine {
 
-InputRecorder::InputRecorder(InputRecording header, Digest digest, int checkpointInterval)
-    : _recording(std::move(header)), _digest(std::move(digest)), _checkpointInterval(checkpointInterval) {
+InputRecorder::InputRecorder(InputRecording header, Digest digest, int checkpointInterval, StateFields fields)
+    : _recording(std::move(header)),
+      _digest(std::move(digest)),
+      _checkpointInterval(checkpointInterval),
+      _fields(std::move(fields)) {
     _recording.events.clear();
     _recording.screenSizes.clear();
     _recording.checkpoints.clear();
@@ -28,8 +31,12 @@ InputRecorder::InputRecorder(InputRecording header, Digest digest, int checkpoin
     });
     _endHook = FrameLoop::OnAfterUpdate().AddListener([this] {
         const std::int64_t frame = Time::FrameCount();
-        if (_digest && _checkpointInterval > 0 && frame % _checkpointInterval == 0)
-            _recording.checkpoints.push_back({frame, _digest()});
+        if (!_digest || _checkpointInterval <= 0 || frame % _checkpointInterval != 0) return;
+        InputRecording::Checkpoint checkpoint{frame, _digest(), {}};
+        if (_fields)
+            for (auto& [name, value] : _fields())
+                checkpoint.fields.emplace_back(std::move(name), InputRecording::KeptValue(value));
+        _recording.checkpoints.push_back(std::move(checkpoint));
     });
 }
 

@@ -9,14 +9,17 @@
 namespace Engine {
 
 /// Writes down every input feed as it takes effect (with Time::FrameCount()), the screen size
-/// whenever it changes, and every `checkpointInterval` frames the digest the owner computes. Lives
+/// whenever it changes, and every `checkpointInterval` frames the digest the owner computes, with
+/// the named state fields it hashed when the owner gives them. Lives
 /// for the length of a run; construct it after the backend's input hook so that the size it sees
 /// is the one the frame uses.
 class InputRecorder {
 public:
     using Digest = std::function<std::uint64_t()>;
+    using StateFields = std::function<std::vector<InputRecording::StateField>()>;
 
-    explicit InputRecorder(InputRecording header, Digest digest = nullptr, int checkpointInterval = 30);
+    explicit InputRecorder(InputRecording header, Digest digest = nullptr, int checkpointInterval = 30,
+                           StateFields fields = nullptr);
     ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
@@ -29,6 +32,7 @@ private:
     InputRecording _recording;
     Digest _digest;
     int _checkpointInterval;
+    StateFields _fields;
     ListenerId _inputHook = 0;
     ListenerId _feedHook = 0;
     ListenerId _endHook = 0;

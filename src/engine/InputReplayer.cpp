@@ -1,5 +1,6 @@
 #include "engine/InputReplayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/FrameLoop.h"
@@ -10,8 +11,8 @@
 
 namespace Engine {
 
-InputReplayer::InputReplayer(InputRecording recording, Digest digest)
-    : _recording(std::move(recording)), _digest(std::move(digest)) {
+InputReplayer::InputReplayer(InputRecording recording, Digest digest, StateFields fields)
+    : _recording(std::move(recording)), _digest(std::move(digest)), _fields(std::move(fields)) {
     // Fed in the input phase, so the frame applies them exactly where the live input would be.
     _inputHook = FrameLoop::OnInput().AddListener([this] {
         const std::int64_t frame = Time::FrameCount();
@@ -32,13 +33,29 @@ InputReplayer::InputReplayer(InputRecording recording, Digest digest)
             const InputRecording::Checkpoint& checkpoint = checkpoints[_nextCheckpoint++];
             if (!_digest || checkpoint.frame != frame) continue;
             ++_compared;
-            if (_firstMismatchFrame < 0 && _digest() != checkpoint.digest) {
-                _firstMismatchFrame = frame;
-                Log::Error("The replay no longer follows its recording: the game differs at frame " +
-                           std::to_string(frame));
-            }
+            if (_firstMismatchFrame < 0) Compare(checkpoint);
         }
     });
+}
+
+void InputReplayer::Compare(const InputRecording::Checkpoint& checkpoint) {
+    std::string differing;
+    if (!checkpoint.fields.empty() && _fields) {
+        const std::vector<InputRecording::StateField> now = _fields();
+        for (const auto& [name, value] : checkpoint.fields) {
+            const auto same = [&name = name](const InputRecording::StateField& f) { return f.first == name; };
+            const auto found = std::find_if(now.begin(), now.end(), same);
+            if (found == now.end() || InputRecording::KeptValue(found->second) != value) {
+                differing = name;
+                break;
+            }
+        }
+    }
+    if (differing.empty() && _digest() == checkpoint.digest) return;
+    _firstMismatchFrame = checkpoint.frame;
+    _firstMismatchField = differing.empty() ? DigestOnly : differing;
+    Log::Error("The replay no longer follows its recording: the game differs at frame " +
+               std::to_string(checkpoint.frame) + ", first in " + _firstMismatchField);
 }
 
 InputReplayer::~InputReplayer() {

@@ -66,7 +66,7 @@ void RunPass(std::vector<Slot>& slots, Call call) {
         // and copying the shared token per call would cost two atomic operations.
         Behaviour* behaviour = slots[i].behaviour;
         const Detail::Liveness* life = slots[i].life.get();
-        if (life->alive && behaviour->HasStarted() && behaviour->IsActiveAndEnabled()) call(*behaviour);
+        if (life->alive && life->runs) call(*behaviour);
     }
     --state.passDepth;
     CompactIfIdle();
@@ -192,6 +192,7 @@ void World::RunPendingStarts() {
         const Slot slot = state.pendingStart[i];
         if (!slot.Alive() || slot.behaviour->_started || !slot.behaviour->IsActiveAndEnabled()) continue;
         slot.behaviour->_started = true;
+        slot.behaviour->RefreshRuns();
         slot.behaviour->Start();
     }
     --state.passDepth;
@@ -225,6 +226,7 @@ void World::PropagateActivation(GameObject& root) {
     const bool nowActive = parentActive && root._activeSelf;
     if (nowActive == root._activeInHierarchy) return;
     root._activeInHierarchy = nowActive;
+    ForEachBehaviour(root, [](Behaviour& behaviour) { behaviour.RefreshRuns(); });
     // Parents before children for both directions, as a subtree turns on or off together.
     ForEachBehaviour(root, [&](Behaviour& behaviour) {
         if (nowActive) {

@@ -31,7 +31,7 @@ std::set<std::string> LoadedLibraries() {
 
 TEST(LaunchOptionsTest, ReadsEveryFlag) {
     const auto parsed = App::ParseLaunchOptions({"--headless", "--frames", "10", "--seed", "42", "--data-dir",
-                                                 "/tmp/d", "--resources", "/tmp/r", "--auto"});
+                                                 "/tmp/d", "--resources", "/tmp/r", "--auto", "--no-hud"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.frames, 10);
@@ -40,6 +40,9 @@ TEST(LaunchOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.resourcesDir, "/tmp/r");
     EXPECT_TRUE(parsed.options.autoPlay);
+    EXPECT_FALSE(parsed.options.hud);
+    EXPECT_TRUE(App::ParseLaunchOptions({"--headless"}).options.hud);
+    EXPECT_EQ(App::ParseLaunchOptions({"--simulate", "1", "--no-hud"}).error, "");
 }
 
 // A value may be joined to its option with '='; the joined form reads exactly as the other.
@@ -89,6 +92,7 @@ TEST(LaunchOptionsTest, RejectsWhatItCannotRead) {
         {"--scene"},
         {"--headless", "--screenshot", "a.png"},  // the null backend has no picture
         {"--headless", "--fps"},
+        {"--no-hud"},  // a window without its HUD could not be played
         {"--record"},
         {"--replay", ""},
         {"--record", "run.txt", "--replay", "run.txt"},  // the replay would overwrite itself

@@ -25,6 +25,10 @@ TEST(SimulationOptionsTest, ReadsTheHoursAndThePolicyAndRefusesTheRest) {
     EXPECT_EQ(parsed.options.simulateHours, 2.5);
     EXPECT_EQ(parsed.options.spendPolicy, App::SpendPolicy::Greedy);
     EXPECT_EQ(App::ParseLaunchOptions({"--simulate", "1"}).options.spendPolicy, App::SpendPolicy::None);
+    EXPECT_EQ(App::ParseLaunchOptions({"--simulate", "1", "--spend", "player", "--hours-a-day", "1"})
+                  .options.hoursADay,
+              1.0);
+    EXPECT_EQ(App::ParseLaunchOptions({"--headless", "--away", "-60"}).options.awaySeconds, -60);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--simulate"},
@@ -41,6 +45,12 @@ TEST(SimulationOptionsTest, ReadsTheHoursAndThePolicyAndRefusesTheRest) {
         {"--simulate", "1", "--scene", "1"},
         {"--simulate", "1", "--record", "run.txt"},  // nothing would be recorded
         {"--simulate", "1", "--replay", "run.txt"},
+        {"--simulate", "1", "--hours-a-day", "0"},
+        {"--simulate", "1", "--hours-a-day", "25"},
+        {"--hours-a-day", "1"},               // no simulation to spread over days
+        {"--simulate", "1", "--away", "60"},  // the simulation models time away by days
+        {"--away", "60"},                     // a window run reads the real clock
+        {"--headless", "--away", "an hour"},
     };
     for (const auto& arguments : bad) {
         std::string line;
@@ -75,15 +85,21 @@ TEST(SimulationTest, WritesARowPerNewStageAndTheGreedyPolicySpends) {
     // Three processes at once: under the sanitizers each takes a minute or more.
     auto greedyAgain = std::async(std::launch::async, [] { return Simulate("greedy"); });
     auto noneRun = std::async(std::launch::async, [] { return Simulate("none"); });
+    auto playerRun = std::async(std::launch::async, [] { return Simulate("player"); });
     const TestSupport::GameRun greedy = Simulate("greedy");
     const TestSupport::GameRun none = noneRun.get();
+    const TestSupport::GameRun player = playerRun.get();
     EXPECT_EQ(greedyAgain.get().out, greedy.out) << "same seed, same rows";
-    for (const TestSupport::GameRun* run : {&none, &greedy}) {
+    for (const TestSupport::GameRun* run : {&none, &greedy, &player}) {
         ASSERT_EQ(run->status, 0) << run->err;
         EXPECT_NE(run->err.find("simulate: done, 0:00:36 of game time"), std::string::npos) << run->err;
+        // The summary ends with the headless run's one-line report.
+        const std::string lastLine = run->err.substr(run->err.rfind('\n', run->err.size() - 2) + 1);
+        EXPECT_EQ(lastLine.rfind("{\"frames\":2160,", 0), 0u) << run->err;
         const auto rows = CsvRows(run->out);
         ASSERT_GE(rows.size(), 3u) << run->out << "a header and two stages at least";
-        ASSERT_EQ(rows[0].size(), 11u);
+        ASSERT_EQ(rows[0].size(), 16u);
+        EXPECT_EQ(rows[0][11], "kills");
         EXPECT_EQ(rows[0][0], "stage");
         for (std::size_t i = 1; i < rows.size(); ++i) {
             ASSERT_EQ(rows[i].size(), rows[0].size()) << i;
@@ -102,6 +118,9 @@ TEST(SimulationTest, WritesARowPerNewStageAndTheGreedyPolicySpends) {
     };
     EXPECT_EQ(levelsOf(CsvRows(none.out).back()), 5) << "none keeps every level at 1";
     EXPECT_GT(levelsOf(CsvRows(greedy.out).back()), 5);
+    // The new columns count: the engaged player's kills by its last new stage.
+    const std::vector<std::string> last = CsvRows(player.out).back();
+    EXPECT_GT(std::stoi(last[11]), 0) << "kills counted";
 }
 
 // 36 s of the greedy policy from a fresh save, in this process, the data folder named or not;

@@ -6,6 +6,7 @@
 #include "content/SpriteArt.h"
 #include "engine/ui/Sprites.h"
 #include "support/LogCapture.h"
+#include "support/SpritePixel.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -13,13 +14,7 @@ using Content::SpriteArt;
 
 namespace {
 
-// The sprite's own pixel (x, y from its lower-left corner) in its texture.
-Bitmap::Pixel SpritePixel(const Sprite& sprite, int x, int y) {
-    const Texture& texture = *sprite.texture;
-    const int x0 = static_cast<int>(std::lround(sprite.uv.x * static_cast<float>(texture.Width())));
-    const int y0 = static_cast<int>(std::lround(sprite.uv.y * static_cast<float>(texture.Height())));
-    return texture.Pixels().At(x0 + x, y0 + y);
-}
+using TestSupport::SpritePixel;
 
 TEST(SpriteArtTest, EveryPictureIsRegisteredWithPixelsInOneTexture) {
     const auto texture = SpriteArt::RegisterAll();

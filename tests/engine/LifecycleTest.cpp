@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,50 @@ TEST_F(LifecycleTest, DisabledBehaviourIsAwakeButNotEnabledOrStarted) {
     RunFrame();
     EXPECT_EQ(calls[0], "a.OnEnable");
     EXPECT_EQ(calls[1], "a.Start");
+}
+
+// Whether a behaviour runs in a pass is kept apart from its fields (see World); every way of
+// switching it must reach the pass at once, a switch made by an earlier update included.
+TEST_F(LifecycleTest, APassSeesEverySwitchAtOnceWhateverMadeIt) {
+    struct Switcher : Behaviour {
+        std::function<void()> onUpdate;
+        void Update() override {
+            if (onUpdate) onUpdate();
+        }
+    };
+    GameObject& first = GameObject::Create("first");
+    auto& switcher = first.AddComponent<Switcher>();
+    GameObject& top = GameObject::Create("top");
+    GameObject& middle = GameObject::Create("middle", &top.GetTransform());
+    GameObject& leaf = GameObject::Create("leaf", &middle.GetTransform());
+    auto& recorder = leaf.AddComponent<Recorder>("leaf");
+    RunFrame();
+    struct Case {
+        const char* label;
+        std::function<void()> before;  // between frames
+        std::function<void()> during;  // from the earlier behaviour's update
+        bool updates;
+    };
+    const Case cases[] = {
+        {"untouched", nullptr, nullptr, true},
+        {"switched off by an earlier update", nullptr, [&] { middle.SetActive(false); }, false},
+        {"switched on again by an earlier update", nullptr, [&] { middle.SetActive(true); }, true},
+        {"disabled", [&] { recorder.SetEnabled(false); }, nullptr, false},
+        {"disabled, its top switched off and on", [&] { top.SetActive(false), top.SetActive(true); }, nullptr,
+         false},
+        {"enabled by an earlier update", nullptr, [&] { recorder.SetEnabled(true); }, true},
+        {"its top off", [&] { top.SetActive(false); }, nullptr, false},
+        {"its top on again", [&] { top.SetActive(true); }, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.before) c.before();
+        switcher.onUpdate = c.during;
+        calls.clear();
+        RunFrame();
+        const bool updated = std::find(calls.begin(), calls.end(), "leaf.Update") != calls.end();
+        EXPECT_EQ(updated, c.updates);
+    }
 }
 
 TEST_F(LifecycleTest, TemplateWakesOnlyWhenItsWholeTreeExists) {

@@ -29,7 +29,7 @@ class GeneratedTablesTest(unittest.TestCase):
         # Each case: the file, the text replaced, and its replacement.
         cases = [
             ("shipped", None, None, None),
-            ("generated table edited", "StageInfo_1.json", '"33.06A"', '"33.07A"'),
+            ("generated table edited", "StageInfo_1.json", '"27.11A"', '"27.12A"'),
             ("knob changed without a run", "generate_tables.py", "GOLD_GROWTH = 1.025", "GOLD_GROWTH = 1.03"),
         ]
         for name, file, old, new in cases:

@@ -314,7 +314,7 @@ COST_GRAPHS = {
     "PG_UPG_ATK": (50, 1.012, 10000),
     "PG_UPG_ATKSPD": (60, 1.015, 10000),
     "PG_UPG_HP": (40, 1.012, 10000),
-    "PG_UPG_CRITRATE": (30, 1.0013, 60000),
+    "PG_UPG_CRITRATE": (30, 1.006, 60000),
     "PG_UPG_CRITDMG": (100, 1.014, 10000),
 }
 # Factor of the price graphs: keeps three digits of each interpolated sample below the gold unit.
@@ -331,11 +331,23 @@ GOLD_GROWTH = 1.025
 # Experience of a stage buys this many levels for a player on par.
 EXP_LEVELS_PER_STAGE = 3
 # Average hits of the par player that a normal enemy takes, growing over the game.
-HITS_TO_KILL_START, HITS_TO_KILL_END = 2.0, 4.0
+HITS_TO_KILL_START, HITS_TO_KILL_END = 3.0, 4.4
+# (stage, factor) on the enemies' health for the engaged player's edge over the par player; the
+# first stages stay at 1 so that a player who only watches clears them.
+ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 20.0), (6, 6.0), (50, 6.0), (150, 16.0), (500, 24.0), (LAST_STAGE, 24.0)]
 # Enemy hits that the par player's health takes.
 ENEMY_HITS_TO_KILL_PLAYER = 150
 # Hits per second the battle estimates use for the player's weapons.
 PLAYER_HITS_PER_SECOND = 3.0
+
+# The pacing the tables aim at: (stage, game seconds of play on that stage) for the engaged player
+# (--spend player), straight lines between the points. The par player below earns the gold and
+# experience of that much play at each stage, and the enemies are made to its measure, so a player
+# who gets as much from its gold reaches each stage after the summed planned time.
+PACE_POINTS = [(1, 30), (4, 30), (5, 200), (6, 60), (100, 330), (500, 800), (1500, 900), (LAST_STAGE, 900)]
+# Seconds auto battle takes to clear a normal stage when the player is on par (simulated: 10 to
+# 14 s; the kill target caps at 100).
+CLEAR_SECONDS = 12.0
 
 # How the par player splits the gold of each stage.
 PAR_SHARES = {"Atk": 0.30, "CritDmg": 0.25, "Hp": 0.15, "Level": 0.20, "AtkSpd": 0.05}  # rest: draws
@@ -381,8 +393,11 @@ SUMMON_KINDS = [  # name in the key, display name, skill, attack factor
     ("AngelMage", "Angel Mage", "SK_Barrier", 0.8),
 ]
 SUMMON_ADJECTIVES = ["Novice", "Adept", "Arcane", "Elder", "Legendary", "Astral", "Primal"]
-# A summon of each rarity takes a normal enemy in two hits at this stage.
-SUMMON_PEAK_STAGE = [2, 20, 60, 150, 300, 550, 900]
+# A summon of each rarity (at card level 1) takes a normal enemy in SUMMON_HITS_AT_PEAK hits at this
+# stage; card levels (Card_LevelGrowth a level) carry it further. Kept weaker than the player, so
+# that draws help without setting the pace.
+SUMMON_PEAK_STAGE = [1, 3, 5, 10, 15, 25, 40]
+SUMMON_HITS_AT_PEAK = 8
 SUMMON_OWN_RATE = [1, 2, 4, 7, 12, 20, 35]
 
 
@@ -410,7 +425,12 @@ INT_SETTINGS = ["Battle_BossStageCycle", "KillCountHuddlePerStage", "SummonEquip
                 "Stage_BossHPMultiplyThenNormalEnemy", "System_SamplingPowMaxLevel",
                 "Stat_PerLv_Atk", "Stat_PerLv_MaxHp", "Stat_PerUpg_Atk", "Stat_PerUpg_MaxHp"]
 FLOAT_SETTINGS = ["Battle_BossClearLimitTimeSec", "Stat_PerUpg_AtkSpd", "Stat_PerUpg_CritRate",
-                  "Stat_PerUpg_CritDmg", "WeaponSwapCoolTime"]
+                  "Stat_PerUpg_CritDmg", "WeaponSwapCoolTime"] + ["Stat_AtkSpdRate_Max", "Card_LevelGrowth",
+                                                                 "Away_RewardShare"]
+# The economy's settings: key -> (lowest, highest) the game accepts; outside it the game plays as
+# if the setting were not there (no attack-speed cap, no card growth, no reward for time away).
+ECONOMY_RANGES = {"Stat_AtkSpdRate_Max": (0.0, 100.0), "Card_LevelGrowth": (1.0, 2.0),
+                  "Away_RewardShare": (0.0, 1.0)}
 UNREAD_SETTINGS = ["AllyComeBackDistanceToPlayer", "WeaponSkillCount"]
 LOCALE_KEYS = ["ALPHABET", "ALPHABET_UPPER", "ETC_STRINGS", "MENU_UPGRADES", "MENU_WEAPONS",
                "MENU_SUMMONS", "MENU_DUNGEONS", "MENU_SHOP", "GET", "CANCEL", "ATTACK", "HP_REGEN",
@@ -513,7 +533,7 @@ def build_weapons():
 def build_summons(enemy_hp_of_stage):
     rows = []
     for rarity in range(7):
-        base = enemy_hp_of_stage(SUMMON_PEAK_STAGE[rarity]) / 2
+        base = enemy_hp_of_stage(SUMMON_PEAK_STAGE[rarity]) / SUMMON_HITS_AT_PEAK
         for name, display, skill, factor in SUMMON_KINDS:
             rows.append({
                 "key": summon_key(rarity, name), "AtkRateAdd_Own": float(SUMMON_OWN_RATE[rarity]),
@@ -580,8 +600,10 @@ class ParPlayer:
         return 1.5 + f32(self.cfg["Stat_PerUpg_CritDmg"] * (self.upgrades["CritDmg"] - 1))
 
     def expected_hit(self):
+        """Damage of an average hit, counting the attack-speed bonus as more hits."""
         rate = min(1.0, self.crit_rate())
-        return self.attack() * (1 + rate * (self.crit_mult() - 1))
+        speed = min(self.cfg["Stat_AtkSpdRate_Max"], f32(self.cfg["Stat_PerUpg_AtkSpd"] * (self.upgrades["AtkSpd"] - 1)))
+        return self.attack() * (1 + rate * (self.crit_mult() - 1)) * (1 + speed)
 
     def spend(self, gold):
         for cat, share in PAR_SHARES.items():
@@ -610,13 +632,38 @@ def expected_pickup_levels(rates):
     return sum(r["Rate"] * PICKUP_LEVELS[r["id"]] for r in rates) / total
 
 
+def enemy_hp_edge(stage):
+    """The engaged player's edge over the par player (summons, weapon equip effects, card levels,
+    skills that hit many enemies), which the enemies' health makes up for: straight lines between
+    ENEMY_HP_EDGE points. Calibrated by simulation (docs/tables.md)."""
+    for (s0, e0), (s1, e1) in zip(ENEMY_HP_EDGE, ENEMY_HP_EDGE[1:]):
+        if s0 <= stage <= s1:
+            return e0 + (e1 - e0) * (stage - s0) / max(1, s1 - s0)
+    return ENEMY_HP_EDGE[-1][1]
+
+
 def hits_to_kill(stage):
     return HITS_TO_KILL_START + (HITS_TO_KILL_END - HITS_TO_KILL_START) * stage / LAST_STAGE
 
 
+def pace_seconds(stage):
+    """The game time of play the tables plan for `stage`: straight lines between PACE_POINTS."""
+    for (s0, t0), (s1, t1) in zip(PACE_POINTS, PACE_POINTS[1:]):
+        if s0 <= stage <= s1:
+            return t0 + (t1 - t0) * (stage - s0) / max(1, s1 - s0)
+    return PACE_POINTS[-1][1]
+
+
+def farm_factor(stage):
+    """Stages' worth of drops that the planned time at `stage` earns: the player plays the stage (or
+    the ones just behind a boss it cannot beat yet) over and over at CLEAR_SECONDS a stage."""
+    return max(1.0, pace_seconds(stage) / CLEAR_SECONDS)
+
+
 def play(cfg, graphs, pickup_levels, drops_of_stage):
     """Runs the par player through every stage; `drops_of_stage(stage, player)` gives the stage's
-    (gold, experience). Returns one record per stage, taken when the stage starts."""
+    (gold, experience), of which the par player earns farm_factor(stage) times as much (it plays
+    the planned time there). Returns one record per stage, taken when the stage starts."""
     player = ParPlayer(cfg, graphs, pickup_levels)
     cycle = cfg["Battle_BossStageCycle"]
     records = []
@@ -627,7 +674,8 @@ def play(cfg, graphs, pickup_levels, drops_of_stage):
                         "hit": player.expected_hit(), "max_hp": player.max_hp(), "gold": gold, "exp": exp,
                         "upgrades": dict(player.upgrades), "bought": player.bought_levels,
                         "crit_rate": player.crit_rate(), "crit_mult": player.crit_mult()})
-        player.add_exp(exp)
+        farmed = farm_factor(stage)
+        player.add_exp(round(exp * farmed))
         if stage == 1:
             player.pick_up(rarity=4)  # W_L_DB
         elif stage == 2:
@@ -635,7 +683,7 @@ def play(cfg, graphs, pickup_levels, drops_of_stage):
         else:
             for _ in range(3 if boss else 1):
                 player.pick_up()
-        player.spend(gold)
+        player.spend(round(gold * farmed))
     return records
 
 
@@ -647,15 +695,21 @@ def build_stage_anchors(cfg, graphs, pickup_levels):
         # Averaged over a stretch of levels: single steps carry the graph's rounding.
         span = 20
         per_level = (player.acc_exp(player.level + span) - player.acc_exp(player.level)) / span
-        last_exp[0] = max(last_exp[0], round(EXP_LEVELS_PER_STAGE * per_level))
+        # Over the planned time at the stage (farm_factor clears) the experience buys
+        # EXP_LEVELS_PER_STAGE levels.
+        last_exp[0] = max(last_exp[0], round(EXP_LEVELS_PER_STAGE * per_level / farm_factor(stage)))
         return gold, last_exp[0]
 
     records = {r["stage"]: r for r in play(cfg, graphs, pickup_levels, planned_drops)}
     rows = []
     for stage in ANCHOR_STAGES:
         r = records[stage]
-        rows.append({"id": stage, "EnemyAtk": big_text(max(1, r["max_hp"] // ENEMY_HITS_TO_KILL_PLAYER)),
-                     "EnemyHp": big_text(max(1, round(r["hit"] * hits_to_kill(stage)))), "Stage": stage,
+        # The first stages hit as softly as they take hits: a player who only watches clears them.
+        gentle = min(1.0, enemy_hp_edge(stage))
+        rows.append({"id": stage,
+                     "EnemyAtk": big_text(max(1, round(r["max_hp"] * gentle) // ENEMY_HITS_TO_KILL_PLAYER)),
+                     "EnemyHp": big_text(max(1, round(r["hit"] * hits_to_kill(stage) * enemy_hp_edge(stage)))),
+                     "Stage": stage,
                      "TotalDropEXP": big_text(r["exp"]), "TotalDropGold": big_text(r["gold"])})
     return rows
 
@@ -852,6 +906,8 @@ def check_settings(problems, t):
     problems.need(cfg["WeaponEquipMaxCount"] >= 2, "WeaponEquipMaxCount: the early weapon pickups use slot 1")
     problems.need(cfg["SummonEquipMaxCount"] >= 1, "SummonEquipMaxCount must be at least 1")
     problems.need(cfg["Stage_BossHPMultiplyThenNormalEnemy"] >= 1, "boss multiplier must be at least 1")
+    for key, (low, high) in ECONOMY_RANGES.items():
+        problems.need(low <= cfg[key] <= high, f"RemoteConfig.{key}: {cfg[key]} is outside {low} to {high}")
     return cfg
 
 
@@ -967,9 +1023,68 @@ def check():
     check_curves(problems, tables, cfg)
     check_stages(problems, tables, cfg)
     check_locale(problems, tables["Locale"])
+    check_pacing(problems, cfg)
     if not problems:
         check_generated(problems)
     return problems
+
+
+# --- Pacing model -------------------------------------------------------------------------
+
+# Simulated game time over planned time for the stretch the simulation reaches (--spend player,
+# four seeds; docs/tables.md gives the runs). The model below scales the plan by it.
+PACE_CALIBRATION = 0.95
+# The goals the model must meet, in hours of play: stage 100 reached within this range, stage 500
+# and the last stage no sooner than these; the longest hold on one stage up to stage 100 and after.
+GOAL_STAGE_100_HOURS = (4.0, 10.0)
+GOAL_STAGE_500_HOURS = 60.0
+GOAL_LAST_STAGE_HOURS = 200.0
+GOAL_HOLD_UP_TO_100_HOURS = 0.5
+GOAL_HOLD_AFTER_100_HOURS = 3.0
+
+
+def pacing_model(cycle):
+    """Per stage: (stage, game seconds to clear it for the first time, seconds it holds the player).
+    The par player earns the planned time's drops at every stage and the enemies are made to its
+    measure; a player who gets as much from its gold (the engaged player, by the calibration) is
+    held where the tables say, the boss stages holding the planned time of their cycle (the stages
+    before a boss clear at once, then the player farms behind the boss)."""
+    rows = []
+    for stage in range(1, LAST_STAGE + 1):
+        planned = max(CLEAR_SECONDS, pace_seconds(stage) * PACE_CALIBRATION)
+        boss = cycle > 0 and stage % cycle == 0
+        if boss:
+            cycle_time = sum(max(CLEAR_SECONDS, pace_seconds(s) * PACE_CALIBRATION)
+                             for s in range(stage - cycle + 1, stage + 1))
+            hold = cycle_time - (cycle - 1) * CLEAR_SECONDS
+        else:
+            hold = CLEAR_SECONDS
+        rows.append((stage, planned, hold))
+    return rows
+
+
+def pacing_figures(cycle):
+    """Hours of play to reach stages 5, 100, 500 and the last; the longest holds up to 100 and after."""
+    rows = pacing_model(cycle)
+    reached, total = {}, 0.0
+    for stage, planned, _ in rows:
+        reached[stage] = total / 3600
+        total += planned
+    reached[LAST_STAGE + 1] = total / 3600
+    holds_early = [h for s, _, h in rows if s <= 100]
+    holds_late = [h for s, _, h in rows if s > 100]
+    return {"boss5": (reached[5] + rows[4][2] / 3600), "stage100": reached[100], "stage500": reached[500],
+            "last": reached[LAST_STAGE], "hold_early": max(holds_early) / 3600, "hold_late": max(holds_late) / 3600}
+
+
+def check_pacing(problems, cfg):
+    f = pacing_figures(cfg["Battle_BossStageCycle"])
+    low, high = GOAL_STAGE_100_HOURS
+    problems.need(low <= f["stage100"] <= high, f"pacing: stage 100 at {f['stage100']:.1f} h, not {low} to {high} h")
+    problems.need(f["stage500"] >= GOAL_STAGE_500_HOURS, f"pacing: stage 500 at {f['stage500']:.1f} h")
+    problems.need(f["last"] >= GOAL_LAST_STAGE_HOURS, f"pacing: the last stage at {f['last']:.1f} h")
+    problems.need(f["hold_early"] <= GOAL_HOLD_UP_TO_100_HOURS, f"pacing: a stage up to 100 holds {f['hold_early']:.2f} h")
+    problems.need(f["hold_late"] <= GOAL_HOLD_AFTER_100_HOURS, f"pacing: a stage after 100 holds {f['hold_late']:.2f} h")
 
 
 # --- Report -------------------------------------------------------------------------------
@@ -1003,6 +1118,11 @@ def report():
     slowest = max(bosses, key=lambda r: r["boss_seconds"])
     print(f"boss stages every {cycle}; slowest par boss: stage {slowest['stage']}, "
           f"{slowest['boss_seconds']:.1f} s of {cfg['Battle_BossClearLimitTimeSec']:.0f} s")
+    f = pacing_figures(cycle)
+    print(f"pacing model (calibration {PACE_CALIBRATION}): first boss beaten at {f['boss5'] * 60:.1f} min, "
+          f"stage 100 at {f['stage100']:.1f} h, stage 500 at {f['stage500']:.1f} h, stage {LAST_STAGE} at "
+          f"{f['last']:.1f} h; longest hold up to 100: {f['hold_early'] * 60:.0f} min, after: "
+          f"{f['hold_late'] * 60:.0f} min")
 
 
 def main():

@@ -96,7 +96,7 @@ Game::BattleUIMain& BuildBattleHud() {
     const FollowLabels labels = BuildFollowLabels(followLayer, root);
     bindings._curLevelFx = labels.curLevel;
     bindings._levelUpFx = labels.levelUp;
-    bindings._TMP_levelUp_CurLevel = labels.levelText;
+    bindings._tmpLevelUpCurLevel = labels.levelText;
 
     const ControlsParts controls = BuildHudControls(nodes);
     bindings._panelJoypad = controls.panelJoypad;

@@ -127,8 +127,9 @@ Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
     Label("TMP_CostAmount", upgrade.GetGameObject(), At(Middle, {10.0f, -92.0f}, {90.0f, 32.0f}), "", 24.0f,
           TextAnchor::MiddleLeft);
 
-    // Beside the level-up button: the upgrade panel's summon picks (the scene wires both).
-    IconButton("BTN_SummonButton", panel, {330.0f, 420.0f}, SpriteArt::SummonStar, "MENU_SUMMONS");
+    // Over the level-up button: the upgrade panel's summon picks (the scene wires both). The ally
+    // column stands to the right of this button stack.
+    IconButton("BTN_SummonButton", panel, {170.0f, 590.0f}, SpriteArt::SummonStar, "MENU_SUMMONS");
     BuildHandGuide(panel);
     BuildAutoHint(panel);
 

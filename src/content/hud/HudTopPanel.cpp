@@ -120,8 +120,8 @@ Game::BattleUI_Top& BuildTopPanel(GameObject& safeArea) {
     power.AddComponent<Dunvarra::UI::NumberExplainTap>().SetValue(
         [] { return Dunvarra::Common::UserData::TotalPower(); });
     Picture("Icon", power, At(Middle, {-95.0f, 0.0f}, {48.0f, 48.0f}), HudArt::Power);
-    bindings._TMP_TotalPower = &Label("TMP_TotalPower", power, At(Middle, {25.0f, 0.0f}, {180.0f, 50.0f}),
-                                      "0", 30.0f, TextAnchor::MiddleRight, Rgb(0xffe8cc));
+    bindings._tmpTotalPower = &Label("TMP_TotalPower", power, At(Middle, {25.0f, 0.0f}, {180.0f, 50.0f}), "0",
+                                     30.0f, TextAnchor::MiddleRight, Rgb(0xffe8cc));
     Label("Caption", power, At(Middle, {0.0f, -46.0f}, {250.0f, 30.0f}), LocaleText("TOTAL_POWER"), 24.0f,
           TextAnchor::MiddleCenter, Rgb(0xdee2e6));
 
@@ -131,9 +131,9 @@ Game::BattleUI_Top& BuildTopPanel(GameObject& safeArea) {
     intro.AddComponent<Engine::UI::CanvasGroup>();
     intro.AddComponent<HudIntroLook>();
     Picture("Banner", intro, Fill(), HudArt::Banner);
-    bindings._TMP_stageIntroduce =
+    bindings._tmpStageIntroduce =
         &Label("TMP_stageIntroduce", intro, Fill(), "", 64.0f, TextAnchor::MiddleCenter, Rgb(0xfff9db));
-    bindings._TMP_stageIntroduce->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
+    bindings._tmpStageIntroduce->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
     bindings._stageIntroduceFx = &intro;
     return panel.AddComponent<Game::BattleUI_Top>(bindings);
 }

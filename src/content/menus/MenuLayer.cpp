@@ -11,6 +11,7 @@
 #include "content/menus/SettingsView.h"
 #include "content/menus/ToastView.h"
 #include "content/menus/UpgradePageView.h"
+#include "content/menus/WelcomeBackView.h"
 #include "dunvarra/battle/pool/MonoPool.h"
 #include "dunvarra/ui/CoinHUD.h"
 #include "dunvarra/ui/GemHUD.h"
@@ -167,6 +168,7 @@ void MenuLayer::Build(Dunvarra::Battle::OutgameUIMain& root,
     auto& menus = BuildMenuBar(safe);
     GameObject& popups = Anchored("Popups", safe, {0.0f, 0.0f}, {1.0f, 1.0f});
     Game::SettingsPopup& settings = SettingsView::Build(popups);
+    WelcomeBackView::Build(popups);
     CardPagesView::Build(root, pages, popups, cameraManager);
     auto& top = BuildTopBar(safe, canvasObject, settings);
     // Under the popups: an open popup hides it rather than sharing the screen with it.

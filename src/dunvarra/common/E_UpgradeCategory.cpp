@@ -14,4 +14,22 @@ std::string ToString(E_UpgradeCategory category) {
     return std::to_string(value);
 }
 
+const char* PriceGraphOf(E_UpgradeCategory category) {
+    switch (category) {
+        case E_UpgradeCategory::Atk:
+            return "PG_UPG_ATK";
+        case E_UpgradeCategory::AtkSpd:
+            return "PG_UPG_ATKSPD";
+        case E_UpgradeCategory::Hp:
+            return "PG_UPG_HP";
+        case E_UpgradeCategory::CritRate:
+            return "PG_UPG_CRITRATE";
+        case E_UpgradeCategory::CritDmg:
+            return "PG_UPG_CRITDMG";
+        case E_UpgradeCategory::None:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace Dunvarra::Common

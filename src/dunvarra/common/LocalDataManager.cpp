@@ -108,6 +108,29 @@ void TakeStageValues(Battle::UnitStat& stat, const BigInt& hp, const BigInt& att
     stat.DropExp = TorvinExtension::EstimateMultiply(exp, share);
 }
 
+// `value` grown as it grew from `from` to `to` over `span` stages, for `steps` more stages: past
+// the tables' last anchor the stages go on getting harder at the pace of the last span.
+// log10 of a positive number, from its digits.
+double Log10Of(const BigInt& value) {
+    const std::string digits = value.ToString();
+    constexpr std::size_t Head = 15;
+    const double head = std::stod(digits.substr(0, std::min(Head, digits.size())));
+    return std::log10(head) + static_cast<double>(digits.size() - std::min(Head, digits.size()));
+}
+
+BigInt Extrapolated(const BigInt& from, const BigInt& to, int span, std::int64_t steps) {
+    if (from.Sign() <= 0 || to <= from || span <= 0) return to;
+    const double perStage = (Log10Of(to) - Log10Of(from)) / span * std::log(10.0);  // natural log
+    if (!(perStage > 0.0)) return to;
+    BigInt value = to;
+    // In factors the four-decimal multiply keeps exact: at most 10000 each.
+    double remaining = static_cast<double>(steps) * perStage;
+    const double chunk = std::log(10000.0);
+    for (; remaining > chunk; remaining -= chunk)
+        value *= 10000;
+    return TorvinExtension::EstimateMultiply(value, static_cast<float>(std::exp(remaining)));
+}
+
 template <typename T>
 const T* Draw(std::string_view kindMessage) {
     const int rarity =
@@ -250,6 +273,25 @@ Battle::UnitStat LocalDataManager::GetEnemyStatOfStage(int stageNum) {
             break;
         }
         previous = row;
+    }
+    // Past the last anchor the stages keep growing as the last span did; play goes on, never
+    // replaying the last stage's numbers.
+    if (!reached && previous != nullptr) {
+        const auto all = GetAllStageInfo();
+        const Statics::StageInfo* before = all.size() >= 2 ? all[all.size() - 2] : nullptr;
+        if (before != nullptr) {
+            const auto value = [](const std::string& text) { return TorvinExtension::ToBigInt(text); };
+            const int span = previous->Stage - before->Stage;
+            const std::int64_t steps = static_cast<std::int64_t>(stageNum) - previous->Stage;
+            const auto grow = [&](const std::string& from, const std::string& to) {
+                return Extrapolated(value(from), value(to), span, steps);
+            };
+            TakeStageValues(stat, grow(before->EnemyHp, previous->EnemyHp),
+                            grow(before->EnemyAtk, previous->EnemyAtk),
+                            grow(before->TotalDropGold, previous->TotalDropGold),
+                            grow(before->TotalDropEXP, previous->TotalDropEXP), share);
+            reached = true;
+        }
     }
     if (reached) {
         if (stat.DropGold.IsZero()) stat.DropGold = 1;

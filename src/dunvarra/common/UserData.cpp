@@ -33,14 +33,16 @@ struct UserDataState {
     std::unique_ptr<UserData_Weapon> _weapon;
     std::unique_ptr<UserData_Summon> _summon;
     std::unique_ptr<UserData_Option> _option;
-    int _totalPower = 0;
-    UserData::MyIntEvent OnChangedTotalPower;
+    Engine::BigInt _totalPower;
+    bool _totalPowerKnown = false;
+    UserData::MyBigIntEvent OnChangedTotalPower;
     UserData::MyBigIntEvent OnChangedGoldEvent;
     UserData::MyBigIntEvent OnChangedGemEvent;
     UserData::MyBigIntEvent OnChangedExpEvent;
     UserData::MyIntEvent OnChangedLevelEvent;
     bool LOG = false;
     bool Initialized = false;
+    std::int64_t _lastSeenAtLoad = 0;
 };
 
 UserDataState& State() {
@@ -200,7 +202,7 @@ std::string_view UserData::SectionName(E_UserDataType type) {
     return "Option";
 }
 
-UserData::MyIntEvent& UserData::OnChangedTotalPower() {
+UserData::MyBigIntEvent& UserData::OnChangedTotalPower() {
     return State().OnChangedTotalPower;
 }
 UserData::MyBigIntEvent& UserData::OnChangedGoldEvent() {
@@ -269,13 +271,15 @@ void UserData::Load(E_UserDataType type) {
                                          SectionName(type), read.text));
     if (checked.Usable() && Install(type, read.text)) {
         SaveGenerations::MarkGood(fileName, read.text, checked.digest);
-        return;
+    } else {
+        const bool mismatch = checked.digest == Kelvaro::Core::SaveDigest::Check::Mismatch;
+        Recover(type, fileName,
+                mismatch                                         ? Found::DigestMismatch
+                : read.state == FileSaveUtil::ReadState::Missing ? Found::Missing
+                                                                 : Found::Unreadable);
     }
-    const bool mismatch = checked.digest == Kelvaro::Core::SaveDigest::Check::Mismatch;
-    Recover(type, fileName,
-            mismatch                                         ? Found::DigestMismatch
-            : read.state == FileSaveUtil::ReadState::Missing ? Found::Missing
-                                                             : Found::Unreadable);
+    // Kept apart: the first save of the section writes the time of that save over it.
+    if (type == Type::Battle) State()._lastSeenAtLoad = State()._battle ? State()._battle->LastSeen() : 0;
 }
 
 void UserData::Save(E_UserDataType type) {
@@ -286,6 +290,15 @@ void UserData::Save(E_UserDataType type) {
         Engine::Log::Message(fmt::format("<color=#{0}>[Saved]</color> {1} :{2}", Config::Color_Magic,
                                          SectionName(type), json));
     SaveHealth::Record(type, SaveGenerations::Save(FileName(type), json));
+}
+
+std::int64_t UserData::LastSeenAtLoad() {
+    Init();
+    return State()._lastSeenAtLoad;
+}
+
+void UserData::ForgetLastSeenAtLoad() {
+    State()._lastSeenAtLoad = 0;
 }
 
 void UserData::SaveAll() {
@@ -325,17 +338,15 @@ void UserData::CreateNewSaveData(E_UserDataType type) {
 
 void UserData::UpdateTotalPower() {
     UserDataState& state = State();
-    // Levels from a hand-edited file can push the sum past the int range; it stops at the top.
-    const double total =
-        static_cast<double>(GetPowerByStat(GetPlayerStat())) + std::trunc(double{GetCritRate()}) * 1000 +
-        std::trunc(double{GetCritDmgMult()}) * 100 + static_cast<double>(GetAllEquippedSummonPower());
-    state._totalPower = static_cast<int>(
-        std::clamp(total, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()}));
+    Engine::BigInt power = ComputeTotalPower();
+    state._totalPowerKnown = true;
+    if (power == state._totalPower) return;
+    state._totalPower = std::move(power);
     state.OnChangedTotalPower.Invoke(state._totalPower);
 }
 
 Engine::BigInt UserData::TotalPower() {
-    if (State()._totalPower == 0) UpdateTotalPower();
+    if (!State()._totalPowerKnown) UpdateTotalPower();
     return State()._totalPower;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,7 +41,8 @@ public:
     static std::string_view SectionName(E_UserDataType type);
 
     // ---- events ----
-    static MyIntEvent& OnChangedTotalPower();
+    /// Raised with the new total power whenever it changes.
+    static MyBigIntEvent& OnChangedTotalPower();
     static MyBigIntEvent& OnChangedGoldEvent();
     static MyBigIntEvent& OnChangedGemEvent();
     static MyBigIntEvent& OnChangedExpEvent();
@@ -76,6 +78,10 @@ public:
     static void Save(E_UserDataType type);
     /// Saves every section in order.
     static void SaveAll();
+    /// The Battle section's last-seen time as it was loaded (0 for a save that names none, or once
+    /// forgotten); every save of that section writes the time of the save.
+    static std::int64_t LastSeenAtLoad();
+    static void ForgetLastSeenAtLoad();
     /// Replaces the section by a new one with the defaults of a new save (the weapon section gets its
     /// starting weapon equipped and the summon section its six starting cards, each saved).
     static void CreateNewSaveData(E_UserDataType type);
@@ -100,8 +106,16 @@ public:
     static int GetCurLevel(E_UpgradeCategory category);
     /// The gold price of the category's next level; 999999 (with an error) for None.
     static Engine::BigInt GetUpgradeCost(E_UpgradeCategory category);
-    /// Buys one level of the category for its price; saves Upgrade, then Currency.
+    /// Buys one level of the category for its price; saves Upgrade, then Currency. Refused, with no
+    /// gold taken, once the category is at its maximum.
     static bool TryUpgradeStat(E_UpgradeCategory category, bool showErrorToastPopup);
+    /// The highest level that still changes the stat: critical rate stops at 100 %, attack speed at
+    /// the tables' cap; INT_MAX for the others.
+    static int GetUpgradeMaxLevel(E_UpgradeCategory category);
+    static bool IsUpgradeMaxed(E_UpgradeCategory category);
+    /// The gold price of the next player level in the upgrade panel: the critical-rate price curve
+    /// read at the player level.
+    static Engine::BigInt GetLevelUpCost();
 
     // ---- stats and power ----
     /// The player's base stat from the "Player" unit record, the level and the upgrades.
@@ -110,11 +124,19 @@ public:
     static float GetCritDmgMult();
     /// The stat of an owned summon's unit; nullopt (with an error) when not owned or unknown.
     static std::optional<Battle::UnitStat> GetSummonStat(std::string_view summonId);
-    /// 1000 for any stat; 0 for none (a summon that has no stat adds no power).
-    static int GetPowerByStat(const std::optional<Battle::UnitStat>& stat);
-    static int GetSummonPower(std::string_view summonId);
-    static int GetAllEquippedSummonPower();
-    /// Recomputes the total power and raises OnChangedTotalPower with it.
+    /// A summon's attack: its card's DPS grown by the card level ("Card_LevelGrowth" per level).
+    static Engine::BigInt GetSummonAttack(std::string_view summonId);
+    /// A weapon's equip effect, percent added to attack while equipped, grown by its card level.
+    static float GetWeaponEquipEffect(std::string_view weaponId);
+    /// Expected damage a second times health; 0 for no stat (a summon that has no stat adds none).
+    static Engine::BigInt GetPowerByStat(const std::optional<Battle::UnitStat>& stat);
+    static Engine::BigInt GetSummonPower(std::string_view summonId);
+    static Engine::BigInt GetAllEquippedSummonPower();
+    /// The team's (player and equipped summons) expected damage a second times its health.
+    static Engine::BigInt ComputeTotalPower();
+    /// The same with `player` in place of the player's stat (what a purchase would make of it).
+    static Engine::BigInt ComputeTotalPower(const Battle::UnitStat& player);
+    /// Recomputes the total power and raises OnChangedTotalPower when it changed.
     static void UpdateTotalPower();
     /// The total power, computed first when not yet known.
     static Engine::BigInt TotalPower();

@@ -141,6 +141,8 @@ template <typename Section>
 bool Use(const CardKind<Section>& kind, std::string_view id, int amount, bool isErrPopup) {
     if (!SpendForLevel(kind, id, amount, isErrPopup)) return false;
     UserData::Save(kind.type);
+    // A card's level raises its numbers, so the power moves with it.
+    UserData::UpdateTotalPower();
     return true;
 }
 
@@ -202,7 +204,10 @@ std::map<std::string, int> LevelUpAll(const CardKind<Section>& kind) {
     for (const std::string& id : ids)
         if (const int levels = LevelUpAsFarAsPossible(kind, id, highestRow); levels > 0)
             levelled[id] = SaturatingAdd(levelled[id], levels);
-    if (!levelled.empty()) UserData::Save(kind.type);
+    if (!levelled.empty()) {
+        UserData::Save(kind.type);
+        UserData::UpdateTotalPower();
+    }
     return levelled;
 }
 

@@ -37,12 +37,6 @@ bool Enough(const BigInt& have, const BigInt& amount, bool popup, const char* lo
     return false;
 }
 
-// The setting times (level - 1) in 32-bit arithmetic that wraps on overflow, as the rule is stated.
-std::int32_t PerLevel(std::int32_t setting, std::int32_t level) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(setting) *
-                                     (static_cast<std::uint32_t>(level) - 1u));
-}
-
 int UpgradeLevel(E_UpgradeCategory category) {
     return UserData::Upgrade().GetLevel(category);
 }
@@ -87,39 +81,30 @@ void UserData::AddExp(const BigInt& amount) {
         Engine::Log::Error("[AddGold] 0보다 작은 양의 경험치를 추가하려 합니다!!");
         return;
     }
+    const int before = Currency().Level();
     Currency().SetExp_Acc(Currency().Exp_Acc() + amount);
+    if (Currency().Level() != before) UpdateTotalPower();
 }
 
 void UserData::LevelUp(int amount) {
     UserData_Currency& currency = Currency();
+    const int before = currency.Level();
     currency.SetExp_Acc(LocalDataManager::GetLevelUpRequireExp_Acc_Player(currency.Level() + amount + 1));
+    if (currency.Level() != before) UpdateTotalPower();
 }
 
 int UserData::GetCurLevel(E_UpgradeCategory category) {
     return UpgradeLevel(category);
 }
 
+BigInt UserData::GetLevelUpCost() {
+    // The level price keeps the critical-rate price curve, read at the player's level, so buying a
+    // level leaves the critical-rate upgrade's own level alone.
+    return LocalDataManager::SamplePowGraph("PG_UPG_CRITRATE", Currency().Level());
+}
+
 BigInt UserData::GetUpgradeCost(E_UpgradeCategory category) {
-    const char* graph = nullptr;
-    switch (category) {
-        case E_UpgradeCategory::Atk:
-            graph = "PG_UPG_ATK";
-            break;
-        case E_UpgradeCategory::AtkSpd:
-            graph = "PG_UPG_ATKSPD";
-            break;
-        case E_UpgradeCategory::Hp:
-            graph = "PG_UPG_HP";
-            break;
-        case E_UpgradeCategory::CritRate:
-            graph = "PG_UPG_CRITRATE";
-            break;
-        case E_UpgradeCategory::CritDmg:
-            graph = "PG_UPG_CRITDMG";
-            break;
-        case E_UpgradeCategory::None:
-            break;
-    }
+    const char* graph = PriceGraphOf(category);
     if (graph == nullptr) {
         Engine::Log::Error(
             fmt::format("업그레이드 카테고리 값이 잘못되었습니다!! category={0}", ToString(category)));
@@ -133,6 +118,8 @@ bool UserData::TryUpgradeStat(E_UpgradeCategory category, bool showErrorToastPop
         Engine::Log::Error("업그레이드 카테고리 선택하지 않음!!");
         return false;
     }
+    // A stat at its maximum sells nothing: no gold is taken for a level that would change nothing.
+    if (IsUpgradeMaxed(category)) return false;
     if (!UseGold(GetUpgradeCost(category), showErrorToastPopup)) return false;
     Upgrade().LevelUp(category);
     UpdateTotalPower();
@@ -140,69 +127,6 @@ bool UserData::TryUpgradeStat(E_UpgradeCategory category, bool showErrorToastPop
     // The gold paid is saved with the level bought; otherwise a restart would refund it.
     Save(E_UserDataType::Currency);
     return true;
-}
-
-Battle::UnitStat UserData::GetPlayerStat() {
-    Battle::UnitStat stat;
-    if (const auto* info = LocalDataManager::GetUnitInfo("Player")) {
-        stat.AtkSpd = info->AtkSpd;
-        stat.AtkRange = info->AtkRange;
-        stat.BattleRange = info->BattleRange;
-        stat.MoveSpeed = info->MoveSpeed;
-    }
-    const int level = Currency().Level();
-    stat.Attack += PerLevel(RemoteConfig::GetInt(RemoteConfig::Stat_PerLv_Atk), level);
-    stat.MaxHp += PerLevel(RemoteConfig::GetInt(RemoteConfig::Stat_PerLv_MaxHp), level);
-    stat.Attack +=
-        PerLevel(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_Atk), UpgradeLevel(E_UpgradeCategory::Atk));
-    stat.MaxHp +=
-        PerLevel(RemoteConfig::GetInt(RemoteConfig::Stat_PerUpg_MaxHp), UpgradeLevel(E_UpgradeCategory::Hp));
-    stat.CritRate = RemoteConfig::GetFloat(RemoteConfig::Stat_PerUpg_CritRate) *
-                    static_cast<float>(UpgradeLevel(E_UpgradeCategory::CritRate) - 1.0);
-    stat.CritDmgRate_Add = RemoteConfig::GetFloat(RemoteConfig::Stat_PerUpg_CritDmg) *
-                           static_cast<float>(UpgradeLevel(E_UpgradeCategory::CritDmg) - 1.0);
-    stat.AtkSpdRate_Add = RemoteConfig::GetFloat(RemoteConfig::Stat_PerUpg_AtkSpd) *
-                          static_cast<float>(UpgradeLevel(E_UpgradeCategory::AtkSpd) - 1.0);
-    return stat;
-}
-
-float UserData::GetCritRate() {
-    return static_cast<float>(UpgradeLevel(E_UpgradeCategory::CritRate)) * 0.01f;
-}
-
-float UserData::GetCritDmgMult() {
-    return 1.0f + static_cast<float>(UpgradeLevel(E_UpgradeCategory::CritDmg)) * 0.05f;
-}
-
-std::optional<Battle::UnitStat> UserData::GetSummonStat(std::string_view summonId) {
-    std::optional<SummonOwnInfo> owned;
-    if (!CheckSummonCardExists(summonId, owned)) {
-        Engine::Log::Error(fmt::format("소유하지 않은 소환수를 참조하려 했습니다!!! : {}", summonId));
-        return std::nullopt;
-    }
-    const auto* summon = LocalDataManager::GetSummonInfo(summonId);
-    if (summon == nullptr) {
-        Engine::Log::Error(fmt::format("존재하지 않은 소환수를 참조하려 했습니다!!! : {}", summonId));
-        return std::nullopt;
-    }
-    const auto* unit = LocalDataManager::GetUnitInfo(summon->UnitId);
-    if (unit == nullptr) return std::nullopt;
-    return Battle::UnitStat(*unit);
-}
-
-int UserData::GetPowerByStat(const std::optional<Battle::UnitStat>& stat) {
-    return stat ? 1000 : 0;
-}
-
-int UserData::GetSummonPower(std::string_view summonId) {
-    return GetPowerByStat(GetSummonStat(summonId));
-}
-
-int UserData::GetAllEquippedSummonPower() {
-    long long power = 0;
-    for (const std::string& id : Summon().EquipList())
-        if (!id.empty()) power += GetSummonPower(id);
-    return static_cast<int>(std::min<long long>(power, std::numeric_limits<int>::max()));
 }
 
 }  // namespace Dunvarra::Common

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "dunvarra/common/AwayClock.h"
 #include "engine/io/JsonWriter.h"
 #include "engine/io/Log.h"
 #include "kelvaro/statics/DataBase.h"
@@ -189,6 +190,9 @@ std::span<const Field<UserData_Battle>> Fields(const UserData_Battle*) {
          [](S& s, const JsonValue& v) { s.SetIsAutoBattle(v.BoolValue()); }},
         {"OnBoardingProgress", ValueKind::Integer,
          [](S& s, const JsonValue& v) { s.SetOnBoardingProgress(*Int32(v)); }},
+        // Absent from older files, which read as "never seen" and gain it on their next write.
+        {"LastSeen", ValueKind::BigInteger,
+         [](S& s, const JsonValue& v) { s.SetLastSeen(Big(v).ToInt64()); }},
     };
     return fields;
 }
@@ -249,6 +253,8 @@ void WriteMembers(JsonWriter& json, const UserData_Battle& section, BigIntegerFo
     json.Key("Stage_Farthest").Int(section.Stage_Farthest());
     json.Key("IsAutoBattle").Bool(section.IsAutoBattle());
     json.Key("OnBoardingProgress").Int(section.OnBoardingProgress());
+    // Every write notes when the game was last seen running.
+    json.Key("LastSeen").RawNumber(std::to_string(AwayClock::Now()));
 }
 
 void WriteMembers(JsonWriter& json, const UserData_Upgrade& section, BigIntegerForm) {

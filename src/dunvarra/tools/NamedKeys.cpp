@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "dunvarra/common/EconomySettings.h"
+
 #include "kelvaro/statics/BulletInfo.h"
 #include "kelvaro/statics/DataBase.h"
 #include "kelvaro/statics/EffectInfo.h"
@@ -81,7 +83,10 @@ constexpr std::array RemoteConfigKeys{Statics::RemoteConfig::Battle_BossStageCyc
                                       Statics::RemoteConfig::Stat_PerUpg_AtkSpd,
                                       Statics::RemoteConfig::Stat_PerUpg_CritRate,
                                       Statics::RemoteConfig::Stat_PerUpg_CritDmg,
-                                      Statics::RemoteConfig::WeaponSwapCoolTime};
+                                      Statics::RemoteConfig::WeaponSwapCoolTime,
+                                      Common::EconomySettings::Stat_AtkSpdRate_Max,
+                                      Common::EconomySettings::Card_LevelGrowth,
+                                      Common::EconomySettings::Away_RewardShare};
 
 constexpr std::array SkillInfoKeys{
     Statics::SkillInfo::SK_RV,       Statics::SkillInfo::SK_SG,      Statics::SkillInfo::SK_AR,

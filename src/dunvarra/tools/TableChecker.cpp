@@ -1,6 +1,7 @@
 #include "dunvarra/tools/TableChecker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "dunvarra/TorvinExtension_Numbers.h"
+#include "dunvarra/common/EconomySettings.h"
 #include "dunvarra/tools/NamedKeys.h"
 #include "dunvarra/tools/TableLoad.h"
 #include "engine/io/Log.h"
@@ -512,6 +514,15 @@ void TableChecker::CheckSettingRanges() {
         Add(RemoteConfig::TypeName, range.key, "value",
             fmt::format("{} is outside {} to {} ({}): the game uses {}", read, range.minimum, range.maximum,
                         range.use, held));
+    }
+    for (const auto& range : Common::EconomySettings::Ranges()) {
+        const RemoteConfig* setting = DataBase::Get<RemoteConfig>(range.key);
+        if (setting == nullptr) continue;  // the named-key check lists it
+        const float value = Read::FloatValue(setting->value, std::nanf(""));
+        if (std::isfinite(value) && value >= range.low && value <= range.high) continue;
+        Add(RemoteConfig::TypeName, range.key, "value",
+            fmt::format("\"{}\" is not a number from {} to {}: {}", setting->value, range.low, range.high,
+                        range.without));
     }
 }
 

@@ -17,22 +17,22 @@ void BTN_SummonSummon::Bind(std::string summonKey, int index, int cost, Engine::
     _summonKey = std::move(summonKey);
     _index = index;
     _cost = cost;
-    _TMP_Cost = costText;
-    _IMG_Frame = frame;
+    _tmpCost = costText;
+    _imgFrame = frame;
     _panel = panel;
 }
 
 void BTN_SummonSummon::SetIsChecked(bool value) {
     _isChecked = value;
     const auto* config = Common::LocalDataManager::SO_Config();
-    if (_IMG_Frame && config)
-        _IMG_Frame->SetSprite(Engine::UI::Sprites::Load(value ? config->Sprite_Btn_Circle_Yellow
-                                                              : config->Sprite_Btn_Circle_Gray));
+    if (_imgFrame && config)
+        _imgFrame->SetSprite(Engine::UI::Sprites::Load(value ? config->Sprite_Btn_Circle_Yellow
+                                                             : config->Sprite_Btn_Circle_Gray));
 }
 
 void BTN_SummonSummon::Init() {
     SetIsChecked(false);
-    if (_TMP_Cost) _TMP_Cost->SetText(std::to_string(_cost));
+    if (_tmpCost) _tmpCost->SetText(std::to_string(_cost));
 }
 
 void BTN_SummonSummon::OnClick() {

@@ -23,6 +23,8 @@ public:
     const std::string& SummonKey() const { return _summonKey; }
 
     bool IsChecked() const { return _isChecked; }
+    /// The pick's price in elixir.
+    int Cost() const { return _cost; }
     void SetIsChecked(bool value);
     void Init();
     void OnClick();
@@ -35,8 +37,8 @@ private:
     std::string _summonKey;
     int _index = 0;
     int _cost = 1;
-    Engine::UI::Text* _TMP_Cost = nullptr;
-    Engine::UI::Image* _IMG_Frame = nullptr;
+    Engine::UI::Text* _tmpCost = nullptr;
+    Engine::UI::Image* _imgFrame = nullptr;
     bool _isChecked = false;
     Engine::Ref<BattleUI_Upgrade> _panel;
 };

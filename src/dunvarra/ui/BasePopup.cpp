@@ -12,7 +12,7 @@ void BasePopup::Pop() {
 
 void BasePopup::Close() {
     PopupManager::UnregistLastPopup(*this);
-    GetGameObject().SetActive(!_DisappearPopupWhenClose);
+    GetGameObject().SetActive(!_disappearPopupWhenClose);
 }
 
 }  // namespace Dunvarra::UI

@@ -9,8 +9,8 @@ namespace Dunvarra::UI {
 /// visible after closing).
 class BasePopup : public Common::BehaviourBase {
 public:
-    bool DisappearPopupWhenClose() const { return _DisappearPopupWhenClose; }
-    void SetDisappearPopupWhenClose(bool value) { _DisappearPopupWhenClose = value; }
+    bool DisappearPopupWhenClose() const { return _disappearPopupWhenClose; }
+    void SetDisappearPopupWhenClose(bool value) { _disappearPopupWhenClose = value; }
 
     virtual void Pop();
     virtual void Close();
@@ -19,7 +19,7 @@ public:
     virtual void RefreshTexts() {}
 
 private:
-    bool _DisappearPopupWhenClose = true;
+    bool _disappearPopupWhenClose = true;
 };
 
 }  // namespace Dunvarra::UI

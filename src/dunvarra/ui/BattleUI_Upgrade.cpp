@@ -24,8 +24,8 @@ namespace {
 using Common::E_UpgradeCategory;
 using Common::UserData;
 
-// The level price follows the critical-rate upgrade's price curve, whose level tracks the
-// player's level.
+// The level price follows the critical-rate upgrade's price curve, read at the player's level
+// (UserData::GetLevelUpCost); the critical-rate upgrade's own level is left alone.
 constexpr E_UpgradeCategory PriceCategory = E_UpgradeCategory::CritRate;
 
 bool ActiveOf(const Engine::GameObject* object) {
@@ -44,10 +44,10 @@ void BattleUI_Upgrade::Bind(Engine::GameObject* buttons, Engine::GameObject* con
     _anchor_Buttons = buttons;
     _anchor_Contents_Summon = contentsSummon;
     _anchor_Contents_Upgrade = contentsUpgrade;
-    _TMP_CurLevel = curLevel;
-    _TMP_CostAmount = costAmount;
-    _TMP_CurElixir = curElixir;
-    _BTN_Summons = std::move(summons);
+    _tmpCurLevel = curLevel;
+    _tmpCostAmount = costAmount;
+    _tmpCurElixir = curElixir;
+    _btnSummons = std::move(summons);
     _cameraManager = cameraManager;
 }
 
@@ -123,24 +123,24 @@ void BattleUI_Upgrade::SetCameraView(bool detail) {
 }
 
 void BattleUI_Upgrade::SetCurLevel(int level) {
-    if (_TMP_CurLevel) {
-        _TMP_CurLevel->SetText(Common::NumberText::Level(level));
+    if (_tmpCurLevel) {
+        _tmpCurLevel->SetText(Common::NumberText::Level(level));
         // Off and on again replays the label's appearance.
-        _TMP_CurLevel->GetGameObject().SetActive(false);
-        _TMP_CurLevel->GetGameObject().SetActive(true);
+        _tmpCurLevel->GetGameObject().SetActive(false);
+        _tmpCurLevel->GetGameObject().SetActive(true);
     }
-    if (_TMP_CostAmount == nullptr) return;
-    const Engine::BigInt cost = UserData::GetUpgradeCost(PriceCategory);
-    _TMP_CostAmount->SetText(Common::NumberText::Amount(cost));
-    PriceTint::Show(_TMP_CostAmount, UserData::CheckGoldEnough(cost, false));
+    if (_tmpCostAmount == nullptr) return;
+    const Engine::BigInt cost = UserData::GetLevelUpCost();
+    _tmpCostAmount->SetText(Common::NumberText::Amount(cost));
+    PriceTint::Show(_tmpCostAmount, UserData::CheckGoldEnough(cost, false));
 }
 
 void BattleUI_Upgrade::SetCurElixir(int value) {
     _curElixir = value;
-    if (_TMP_CurElixir == nullptr) return;
-    _TMP_CurElixir->SetText(std::to_string(value));
-    _TMP_CurElixir->SetColor(value != 0 ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                        : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
+    if (_tmpCurElixir == nullptr) return;
+    _tmpCurElixir->SetText(std::to_string(value));
+    _tmpCurElixir->SetColor(value != 0 ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
+                                       : TorvinExtension::ParseColor_Hex(Config::Color_RedError));
 }
 
 bool BattleUI_Upgrade::UseElixir(int amount) {
@@ -156,7 +156,7 @@ void BattleUI_Upgrade::AcquireElixir(int amount) {
 void BattleUI_Upgrade::Init() {
     Hide();
     SetCurElixir(_curElixir);
-    for (BTN_SummonSummon* button : _BTN_Summons)
+    for (BTN_SummonSummon* button : _btnSummons)
         button->Init();
 }
 
@@ -165,61 +165,30 @@ void BattleUI_Upgrade::LevelUp() {
 }
 
 void BattleUI_Upgrade::ClickLevelUpBtn() {
-    if (!_holdRepeated) LevelUp();
-    _holdRepeated = false;
+    if (_hold.TakeClick()) LevelUp();
 }
 
 int BattleUI_Upgrade::LevelUpMany(int count) {
     if (count <= 0) return 0;
-    int bought = 0;
-    // A price level behind the player's level is paid on its own first; from then on the prices
-    // run level by level from the player's level, and the rest is one purchase.
-    if (UserData::GetCurLevel(PriceCategory) != UserData::Currency().Level()) {
-        const Engine::BigInt cost = UserData::GetUpgradeCost(PriceCategory);
-        if (!UserData::CheckGoldEnough(cost, false) || !UserData::UseGold(cost, false)) return 0;
-        UserData::LevelUp(1);
-        UserData::Upgrade().SetLevel(PriceCategory, UserData::Currency().Level());
-        ++bought;
-    }
+    // The prices run level by level from the player's level; what the gold affords is one purchase.
     const int level = UserData::Currency().Level();
     Engine::BigInt total;
     const int levels =
-        UpgradePurchase::Affordable(PriceCategory, level, count - bought, UserData::Currency().Gold(), total);
-    if (levels > 0 && UserData::UseGold(total, false)) {
-        UserData::LevelUp(levels);
-        UserData::Upgrade().SetLevel(PriceCategory, UserData::Currency().Level());
-        bought += levels;
-    }
-    if (bought > 0) AfterPurchase();
-    return bought;
+        UpgradePurchase::Affordable(PriceCategory, level, count, UserData::Currency().Gold(), total);
+    if (levels <= 0 || !UserData::UseGold(total, false)) return 0;
+    UserData::LevelUp(levels);
+    AfterPurchase();
+    return levels;
 }
 
 void BattleUI_Upgrade::AfterPurchase() {
-    UserData::Save(UserData::E_UserDataType::Upgrade);
     // The gold paid is saved with the levels, or a restart would refund it.
     UserData::Save(UserData::E_UserDataType::Currency);
     SetCurLevel(UserData::Currency().Level());
-    levelUpWaitTimer = levelUpIntervalTime;
-}
-
-int BattleUI_Upgrade::HoldStepCount() const {
-    if (_pressingBtnTimer <= _autoLevelUpWaitingTime) return 0;
-    const int n = std::max(0, static_cast<int>(_pressingBtnTimer) - 1);
-    int count = 1;
-    for (int i = 0; i < n && count < MaxStepCount; ++i)
-        count *= 10;
-    return count;
 }
 
 void BattleUI_Upgrade::Update() {
-    const float dt = Engine::Time::DeltaTime();
-    _pressingBtnTimer = _isPressingLvupBtn ? _pressingBtnTimer + dt : 0.0f;
-    if (levelUpWaitTimer > 0.0f) levelUpWaitTimer -= dt;
-    if (_pressingBtnTimer > _autoLevelUpWaitingTime && levelUpWaitTimer <= 0.0f) {
-        _holdRepeated = true;
-        // Waits for the interval even when nothing could be bought.
-        if (LevelUpMany(HoldStepCount()) == 0) levelUpWaitTimer = levelUpIntervalTime;
-    }
+    if (const int count = _hold.Advance(Engine::Time::DeltaTime()); count > 0) LevelUpMany(count);
 }
 
 }  // namespace Dunvarra::UI

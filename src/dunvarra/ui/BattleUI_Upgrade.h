@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dunvarra/common/BehaviourBase.h"
+#include "dunvarra/ui/UpgradeHold.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -24,13 +25,13 @@ class BTN_SummonSummon;
 /// tap or while held) and the summon picks page (summons put into slots for elixir, a counter kept
 /// by the panel for the scene's life).
 ///
-/// A hold buys one level every 0.025 s from 0.2 s on, ten per step from 2 s, a hundred from 3 s and
-/// so on; a step buys in one purchase what the gold affords of its count, so a frame's work does
-/// not grow with the count, and a hold that cannot afford a level costs nothing.
+/// A hold steps by `UpgradeHold` with the panel's timings: one level every 0.025 s from 0.2 s on,
+/// ten per step from 2 s, a hundred from 3 s and so on; a step buys in one purchase what the gold
+/// affords of its count, so a frame's work does not grow with the count, and a hold that cannot
+/// afford a level costs nothing.
 class BattleUI_Upgrade : public Common::BehaviourBase {
 public:
-    static constexpr float _autoLevelUpWaitingTime = 0.2f;
-    static constexpr int MaxStepCount = 1000000000;
+    static constexpr UpgradeHold::Timing HoldTiming{0.2f, 1.0f, 0.025f};
 
     /// What the panel shows and hides of the battle's interface around it.
     struct HudHooks {
@@ -53,10 +54,10 @@ public:
     void SetVisibleContents_Summon(bool visible);
     bool VisibleContents_Upgrade() const;
     void SetVisibleContents_Upgrade(bool visible);
-    Engine::UI::Text* TMP_CurLevel() const { return _TMP_CurLevel; }
-    Engine::UI::Text* TMP_CostAmount() const { return _TMP_CostAmount; }
-    Engine::UI::Text* TMP_CurElixir() const { return _TMP_CurElixir; }
-    const std::vector<BTN_SummonSummon*>& BTN_Summons() const { return _BTN_Summons; }
+    Engine::UI::Text* TMP_CurLevel() const { return _tmpCurLevel; }
+    Engine::UI::Text* TMP_CostAmount() const { return _tmpCostAmount; }
+    Engine::UI::Text* TMP_CurElixir() const { return _tmpCurElixir; }
+    const std::vector<BTN_SummonSummon*>& BTN_Summons() const { return _btnSummons; }
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -79,14 +80,11 @@ public:
     int LevelUpMany(int count);
     /// The level-up button's click: one level, unless it ends a hold that already bought.
     void ClickLevelUpBtn();
-    void PressingLevelUpBtn() {
-        _isPressingLvupBtn = true;
-        _holdRepeated = false;
-    }
-    void ReleseLevelUpBtn() { _isPressingLvupBtn = false; }
-    bool IsPressing() const { return _isPressingLvupBtn; }
+    void PressingLevelUpBtn() { _hold.Press(); }
+    void ReleseLevelUpBtn() { _hold.Release(); }
+    bool IsPressing() const { return _hold.IsPressing(); }
     /// The count the next hold step asks for (0 before the hold repeats).
-    int HoldStepCount() const;
+    int HoldStepCount() const { return _hold.HoldStepCount(); }
 
     void Update() override;
 
@@ -97,16 +95,12 @@ private:
     Engine::GameObject* _anchor_Buttons = nullptr;
     Engine::GameObject* _anchor_Contents_Summon = nullptr;
     Engine::GameObject* _anchor_Contents_Upgrade = nullptr;
-    bool _isPressingLvupBtn = false;
-    bool _holdRepeated = false;
-    Engine::UI::Text* _TMP_CurLevel = nullptr;
-    Engine::UI::Text* _TMP_CostAmount = nullptr;
+    UpgradeHold _hold{HoldTiming};
+    Engine::UI::Text* _tmpCurLevel = nullptr;
+    Engine::UI::Text* _tmpCostAmount = nullptr;
     int _curElixir = 5;
-    Engine::UI::Text* _TMP_CurElixir = nullptr;
-    std::vector<BTN_SummonSummon*> _BTN_Summons;
-    float levelUpWaitTimer = 0.0f;
-    float levelUpIntervalTime = 0.025f;
-    float _pressingBtnTimer = 0.0f;
+    Engine::UI::Text* _tmpCurElixir = nullptr;
+    std::vector<BTN_SummonSummon*> _btnSummons;
     Engine::Ref<Battle::BattleCameraManager> _cameraManager;
     bool _cameraDetailView = false;
     HudHooks _hooks;

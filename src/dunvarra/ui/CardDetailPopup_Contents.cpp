@@ -55,7 +55,7 @@ void CardDetailPopup_Contents::SetInfo(const std::optional<CardOwnInfo>& own) {
         Engine::Log::Error(NullMessage());
         return;
     }
-    _CurOwnInfo = own;
+    _curOwnInfo = own;
     const CardProgress progress = CardProgress::Of(*own);
     if (ItemCard* card = _card.Get()) card->SetInfo(_kind->type, own->Id, 0);
     const bool isSummon = _kind->type == Common::E_ItemType::SUMMON;
@@ -98,8 +98,8 @@ void CardDetailPopup_Contents::OnButtonEvent(Engine::UI::Button& button) {
         ClosePopup();
         return;
     }
-    if (!_CurOwnInfo) return;
-    const std::string id = _CurOwnInfo->Id;
+    if (!_curOwnInfo) return;
+    const std::string id = _curOwnInfo->Id;
     if (&button == BTN_LevelUp) {
         _kind->levelUp(id);
         SetInfo(_kind->owned(id));
@@ -111,7 +111,7 @@ void CardDetailPopup_Contents::OnButtonEvent(Engine::UI::Button& button) {
             if (CardPage_Contents* page = Page()) page->UpdateEquipList();
             SetInfo(_kind->owned(id));
         } else if (CardPage_Contents* page = Page()) {
-            page->StartEquippingMode(*_CurOwnInfo);
+            page->StartEquippingMode(*_curOwnInfo);
         }
         ClosePopup();
     }

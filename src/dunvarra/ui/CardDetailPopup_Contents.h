@@ -17,7 +17,7 @@ class ItemCard;
 class CardDetailPopup_Contents : public CardDetailPopup_Contents_Base {
 public:
     void Bind(const CardKind& kind, ItemCard* card, CardPage_Contents* page);
-    const std::optional<CardOwnInfo>& CurOwnInfo() const { return _CurOwnInfo; }
+    const std::optional<CardOwnInfo>& CurOwnInfo() const { return _curOwnInfo; }
     ItemCard* Card() const { return _card.Get(); }
 
     void Pop(const std::optional<CardOwnInfo>& own, BasePopup& hostPopup);
@@ -43,7 +43,7 @@ private:
     const CardKind* _kind = &CardKind::Summon();
     Engine::Ref<ItemCard> _card;
     Engine::Ref<CardPage_Contents> _page;
-    std::optional<CardOwnInfo> _CurOwnInfo;
+    std::optional<CardOwnInfo> _curOwnInfo;
     Engine::Ref<BasePopup> _hostPopup;
 };
 

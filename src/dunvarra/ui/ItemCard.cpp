@@ -34,7 +34,7 @@ std::string Coloured(std::string_view colour, int amount) {
 }  // namespace
 
 void ItemCard::SetBTN_ItemCard(Engine::UI::Button* button) {
-    _BTN_ItemCard = button;
+    _btnItemCard = button;
     if (button != nullptr) ListenTo(*button);
 }
 
@@ -104,7 +104,7 @@ void ItemCard::SetEmptyInfo(E_ItemType type) {
 }
 
 void ItemCard::OnButtonEvent(Engine::UI::Button& button) {
-    if (&button != _BTN_ItemCard) return;
+    if (&button != _btnItemCard) return;
     switch (_itemType) {
         case E_ItemType::GOLD:
         case E_ItemType::GEM:

@@ -15,7 +15,7 @@ class ItemCardParts;
 /// equipped badge. Pressing it opens the card's detail popup.
 class ItemCard : public ItemCard_Base {
 public:
-    Engine::UI::Button* BTN_ItemCard() const { return _BTN_ItemCard; }
+    Engine::UI::Button* BTN_ItemCard() const { return _btnItemCard; }
     void SetBTN_ItemCard(Engine::UI::Button* button);
     void SetParts(ItemCardParts* weaponParts, ItemCardParts* summonParts);
 
@@ -30,7 +30,7 @@ public:
 private:
     void ShowCard(ItemCardParts* parts, Common::E_ItemType type, std::string_view id, int amount);
 
-    Engine::UI::Button* _BTN_ItemCard = nullptr;
+    Engine::UI::Button* _btnItemCard = nullptr;
     ItemCardParts* _weaponParts = nullptr;
     ItemCardParts* _summonParts = nullptr;
     Common::E_ItemType _itemType = Common::E_ItemType::NONE;

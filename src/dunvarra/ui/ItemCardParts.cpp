@@ -17,10 +17,10 @@ namespace Dunvarra::UI {
 
 void ItemCardParts::Bind(Engine::UI::Text* level, Engine::UI::Image* countFill, Engine::UI::Text* count,
                          Engine::GameObject* levelUp) {
-    _TMP_Level = level;
-    _IMG_CountFill = countFill;
-    _TMP_Count = count;
-    _GO_LevelUp = levelUp;
+    _tmpLevel = level;
+    _imgCountFill = countFill;
+    _tmpCount = count;
+    _goLevelUp = levelUp;
 }
 
 void ItemCardParts::SetEmptyInfo() {
@@ -47,10 +47,10 @@ void ItemCardParts::Show(const CardKind& kind, std::string_view id) {
     const auto own = kind.owned(id);
     if (!own) return;
     const CardProgress progress = CardProgress::Of(*own);
-    if (_TMP_Level) _TMP_Level->SetText(Common::NumberText::Level(own->Level));
-    if (_TMP_Count) _TMP_Count->SetText(std::to_string(progress.count) + "/" + std::to_string(progress.need));
-    if (_IMG_CountFill) SetFill(*_IMG_CountFill, progress.fill);
-    if (_GO_LevelUp) _GO_LevelUp->SetActive(progress.full);
+    if (_tmpLevel) _tmpLevel->SetText(Common::NumberText::Level(own->Level));
+    if (_tmpCount) _tmpCount->SetText(std::to_string(progress.count) + "/" + std::to_string(progress.need));
+    if (_imgCountFill) SetFill(*_imgCountFill, progress.fill);
+    if (_goLevelUp) _goLevelUp->SetActive(progress.full);
 }
 
 }  // namespace Dunvarra::UI

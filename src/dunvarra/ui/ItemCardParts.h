@@ -26,10 +26,10 @@ public:
     void Bind(Engine::UI::Text* level, Engine::UI::Image* countFill, Engine::UI::Text* count,
               Engine::GameObject* levelUp);
 
-    Engine::UI::Text* TMP_Level() const { return _TMP_Level; }
-    Engine::UI::Image* IMG_CountFill() const { return _IMG_CountFill; }
-    Engine::UI::Text* TMP_Count() const { return _TMP_Count; }
-    Engine::GameObject* GO_LevelUp() const { return _GO_LevelUp; }
+    Engine::UI::Text* TMP_Level() const { return _tmpLevel; }
+    Engine::UI::Image* IMG_CountFill() const { return _imgCountFill; }
+    Engine::UI::Text* TMP_Count() const { return _tmpCount; }
+    Engine::GameObject* GO_LevelUp() const { return _goLevelUp; }
 
     /// Hides the strip.
     virtual void SetEmptyInfo();
@@ -45,10 +45,10 @@ protected:
     void Show(const CardKind& kind, std::string_view id);
 
 private:
-    Engine::UI::Text* _TMP_Level = nullptr;
-    Engine::UI::Image* _IMG_CountFill = nullptr;
-    Engine::UI::Text* _TMP_Count = nullptr;
-    Engine::GameObject* _GO_LevelUp = nullptr;
+    Engine::UI::Text* _tmpLevel = nullptr;
+    Engine::UI::Image* _imgCountFill = nullptr;
+    Engine::UI::Text* _tmpCount = nullptr;
+    Engine::GameObject* _goLevelUp = nullptr;
 };
 
 }  // namespace Dunvarra::UI

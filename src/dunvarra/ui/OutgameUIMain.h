@@ -46,9 +46,9 @@ public:
     void SetPage(UI::E_MenuType type, UI::BasePopup* page);
     UI::BasePopup* Page(UI::E_MenuType type) const;
     void SetSummonDetailPopup(CardPopupOpener opener) { _summonDetailPopup = std::move(opener); }
-    void SetWeaponDetailPopup(CardPopupOpener opener) { _WeaponDetailPopup = std::move(opener); }
+    void SetWeaponDetailPopup(CardPopupOpener opener) { _weaponDetailPopup = std::move(opener); }
     const CardPopupOpener& SummonDetailPopup() const { return _summonDetailPopup; }
-    const CardPopupOpener& WeaponDetailPopup() const { return _WeaponDetailPopup; }
+    const CardPopupOpener& WeaponDetailPopup() const { return _weaponDetailPopup; }
 
     UI::OutgameUI_Menus* Menu() const { return _menu.Get(); }
     UI::OutgameUI_Top* Top() const { return _top.Get(); }
@@ -86,7 +86,7 @@ private:
     UI::E_MenuType _curMenuType = UI::E_MenuType::None;
     std::array<Engine::Ref<UI::BasePopup>, 5> _pages;
     CardPopupOpener _summonDetailPopup;
-    CardPopupOpener _WeaponDetailPopup;
+    CardPopupOpener _weaponDetailPopup;
     Engine::ListenerId _languageListener = 0;
     Engine::ListenerId _notationListener = 0;
     bool _initialized = false;

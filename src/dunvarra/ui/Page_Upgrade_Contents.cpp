@@ -16,8 +16,8 @@ void Page_Upgrade_Contents::SetSlots(std::vector<UI_UpgradeSlot*> slots) {
 
 void Page_Upgrade_Contents::Init() {
     if (_powerListener != 0) return;
-    _powerListener =
-        Common::UserData::OnChangedTotalPower().AddListener([this](int power) { UpdateTotalPower(power); });
+    _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
+        [this](const Engine::BigInt& power) { UpdateTotalPower(power); });
 }
 
 void Page_Upgrade_Contents::OnDestroy() {
@@ -31,8 +31,8 @@ void Page_Upgrade_Contents::Pop(BasePopup& hostPopup) {
         TMP_TotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
 }
 
-void Page_Upgrade_Contents::UpdateTotalPower(int power) {
-    if (TMP_TotalPower != nullptr) TMP_TotalPower->SetText(Common::NumberText::Amount(Engine::BigInt(power)));
+void Page_Upgrade_Contents::UpdateTotalPower(const Engine::BigInt& power) {
+    if (TMP_TotalPower != nullptr) TMP_TotalPower->SetText(Common::NumberText::Amount(power));
 }
 
 void Page_Upgrade_Contents::RefreshTexts() {

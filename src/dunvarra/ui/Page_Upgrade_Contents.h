@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dunvarra/ui/Page_Upgrade_Contents_Base.h"
+#include "engine/BigInt.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 
@@ -23,7 +24,7 @@ public:
     void Pop(BasePopup& hostPopup);
     void Close() {}
     /// Shows `power` with grouped thousands.
-    void UpdateTotalPower(int power);
+    void UpdateTotalPower(const Engine::BigInt& power);
     /// Puts the headings and every slot's texts in the chosen language.
     void RefreshTexts();
 

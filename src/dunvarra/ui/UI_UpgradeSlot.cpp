@@ -86,12 +86,15 @@ void UI_UpgradeSlot::OnEnable() {
 void UI_UpgradeSlot::OnDisable() {
     if (_goldListener != 0) UserData::OnChangedGoldEvent().RemoveListener(_goldListener);
     _goldListener = 0;
-    _isPressingLvupBtn = false;
+    _hold.Release();
 }
 
 void UI_UpgradeSlot::UpdateInfo() {
+    // A stat at its maximum shows so in place of a price: it sells nothing more.
     if (TMP_CostAmount != nullptr)
-        TMP_CostAmount->SetText(Common::NumberText::Amount(UserData::GetUpgradeCost(_upgCate)));
+        TMP_CostAmount->SetText(UserData::IsUpgradeMaxed(_upgCate)
+                                    ? Kelvaro::Statics::ExtensionMethod::Locale("UPG_MAX")
+                                    : Common::NumberText::Amount(UserData::GetUpgradeCost(_upgCate)));
     UpdateCostAvailable(UserData::Currency().Gold());
     if (TMP_CurLevel != nullptr)
         TMP_CurLevel->SetText(Common::NumberText::Level(UserData::GetCurLevel(_upgCate)));
@@ -106,67 +109,46 @@ void UI_UpgradeSlot::UpdateInfo() {
 
 void UI_UpgradeSlot::UpdateCostAvailable(const Engine::BigInt& curGold) {
     if (TMP_CostAmount == nullptr) return;
-    const bool affordable = curGold >= UserData::GetUpgradeCost(_upgCate);
+    const bool affordable =
+        !UserData::IsUpgradeMaxed(_upgCate) && curGold >= UserData::GetUpgradeCost(_upgCate);
     PriceTint::Show(TMP_CostAmount, affordable);
-}
-
-void UI_UpgradeSlot::AfterPurchase() {
-    UpdateInfo();
-    levelUpWaitTimer = levelUpIntervalTime;
 }
 
 void UI_UpgradeSlot::LevelUp(bool showErrorToastPopup) {
     if (UserData::TryUpgradeStat(_upgCate, showErrorToastPopup) && _player) _player->ReApplyStat();
-    AfterPurchase();
+    UpdateInfo();
 }
 
 int UI_UpgradeSlot::LevelUpMany(int count) {
     const int bought = UpgradePurchase::TryUpgradeStatMany(_upgCate, count);
     if (bought > 0 && _player) _player->ReApplyStat();
-    AfterPurchase();
+    UpdateInfo();
     return bought;
 }
 
 void UI_UpgradeSlot::PressingLevelUpBtn() {
-    _isPressingLvupBtn = true;
-    isSpeedLevelupEnabled = false;
+    _hold.Press();
     PlayLevelUpEffect();
 }
 
 void UI_UpgradeSlot::ReleseLevelUpBtn() {
-    _isPressingLvupBtn = false;
+    _hold.Release();
 }
 
 void UI_UpgradeSlot::OnButtonEvent(Engine::UI::Button& button) {
     if (&button != BTN_Upgrade) return;
-    if (!isSpeedLevelupEnabled) LevelUp(true);
-}
-
-int UI_UpgradeSlot::HoldStepCount() const {
-    if (_pressingBtnTimer <= _autoLevelUpWaitingTime) return 0;
-    const int n = std::max(0, static_cast<int>(_pressingBtnTimer - SpeedUpOffset));
-    // Tenfold per further second, up to the cap; past it the count stays at the cap instead of
-    // wrapping round as a 32-bit power of ten would.
-    int count = 1;
-    for (int i = 0; i < n && count < MaxStepCount; ++i)
-        count *= 10;
-    return std::min(count, MaxStepCount);
+    if (_hold.TakeClick()) LevelUp(true);
 }
 
 void UI_UpgradeSlot::Update() {
-    const float dt = Engine::Time::DeltaTime();
-    _pressingBtnTimer = _isPressingLvupBtn ? _pressingBtnTimer + dt : 0.0f;
-    if (levelUpWaitTimer > 0.0f) levelUpWaitTimer -= dt;
-    if (_pressingBtnTimer > _autoLevelUpWaitingTime && levelUpWaitTimer <= 0.0f) {
-        const int count = HoldStepCount();
-        // One purchase of what the gold affords, whatever the count; nothing affordable costs nothing.
-        if (count == 1)
-            LevelUp(false);
-        else if (count > 1)
-            LevelUpMany(count);
-        isSpeedLevelupEnabled = true;
-        PlayLevelUpEffect();
-    }
+    const int count = _hold.Advance(Engine::Time::DeltaTime());
+    if (count <= 0) return;
+    // One purchase of what the gold affords, whatever the count; nothing affordable costs nothing.
+    if (count == 1)
+        LevelUp(false);
+    else
+        LevelUpMany(count);
+    PlayLevelUpEffect();
 }
 
 void UI_UpgradeSlot::PlayLevelUpEffect() {

@@ -2,6 +2,7 @@
 
 #include "dunvarra/common/E_UpgradeCategory.h"
 #include "dunvarra/ui/UI_UpgradeSlot_Base.h"
+#include "dunvarra/ui/UpgradeHold.h"
 #include "engine/BigInt.h"
 #include "engine/Event.h"
 
@@ -11,17 +12,14 @@ class Player;
 
 namespace Dunvarra::UI {
 
-/// One stat of the upgrade page: its value, level and price, bought per tap or while held. A hold
-/// buys one level every 0.1 s after half a second, ten per step from 2.5 s on, a hundred from
-/// 3.5 s, and so on; each step buys what the gold affords of that count in one purchase, so a
-/// frame's work does not grow with the count. The click that ends such a hold buys nothing.
+/// One stat of the upgrade page: its value, level and price, bought per tap or while held. The
+/// hold's steps are `UpgradeHold`'s with this slot's timings: one level every 0.1 s after half a
+/// second, ten per step from 2.5 s on, a hundred from 3.5 s, and so on; each step buys what the
+/// gold affords of its count in one purchase, so a frame's work does not grow with the count. The
+/// click that ends such a hold buys nothing.
 class UI_UpgradeSlot : public UI_UpgradeSlot_Base {
 public:
-    static constexpr float _autoLevelUpWaitingTime = 0.5f;
-    /// Seconds of holding before the step count starts growing tenfold per second.
-    static constexpr float SpeedUpOffset = 1.5f;
-    /// The largest count of one step: past it the count stops growing.
-    static constexpr int MaxStepCount = 1000000000;
+    static constexpr UpgradeHold::Timing HoldTiming{0.5f, 1.5f, 0.1f};
     static constexpr const char* LevelUpEffect = "FX_LevelUp_Small";
 
     void Bind(Common::E_UpgradeCategory category, Battle::Player* player);
@@ -40,9 +38,9 @@ public:
     void ReleseLevelUpBtn();
     void OnButtonEvent(Engine::UI::Button& button) override;
 
-    bool IsPressing() const { return _isPressingLvupBtn; }
+    bool IsPressing() const { return _hold.IsPressing(); }
     /// The count the next hold step asks for (0 before the hold repeats).
-    int HoldStepCount() const;
+    int HoldStepCount() const { return _hold.HoldStepCount(); }
 
     void Start() override;
     void OnEnable() override;
@@ -51,15 +49,10 @@ public:
 
 private:
     void PlayLevelUpEffect();
-    void AfterPurchase();
 
     Common::E_UpgradeCategory _upgCate = Common::E_UpgradeCategory::None;
     Engine::Ref<Battle::Player> _player;
-    bool _isPressingLvupBtn = false;
-    float levelUpWaitTimer = 0.0f;
-    float levelUpIntervalTime = 0.1f;
-    float _pressingBtnTimer = 0.0f;
-    bool isSpeedLevelupEnabled = false;
+    UpgradeHold _hold{HoldTiming};
     Engine::ListenerId _goldListener = 0;
 };
 

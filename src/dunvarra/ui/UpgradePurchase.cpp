@@ -1,5 +1,6 @@
 #include "dunvarra/ui/UpgradePurchase.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -41,24 +42,6 @@ State& S() {
 const Engine::FacadeReset::Registrar purchaseReset{"UpgradePurchase", Engine::FacadeReset::GameOrder,
                                                    [] { UpgradePurchase::Reset(); }};
 
-const char* GraphOf(E_UpgradeCategory category) {
-    switch (category) {
-        case E_UpgradeCategory::Atk:
-            return "PG_UPG_ATK";
-        case E_UpgradeCategory::AtkSpd:
-            return "PG_UPG_ATKSPD";
-        case E_UpgradeCategory::Hp:
-            return "PG_UPG_HP";
-        case E_UpgradeCategory::CritRate:
-            return "PG_UPG_CRITRATE";
-        case E_UpgradeCategory::CritDmg:
-            return "PG_UPG_CRITDMG";
-        case E_UpgradeCategory::None:
-            break;
-    }
-    return nullptr;
-}
-
 // The totals kept for `category`, reaching at least `fromLevel`'s offset, extended by at most
 // MaxNewPricesPerCall prices towards `fromLevel` + `count`.
 PriceTotals& TotalsFor(E_UpgradeCategory category, int fromLevel, int count) {
@@ -68,7 +51,7 @@ PriceTotals& TotalsFor(E_UpgradeCategory category, int fromLevel, int count) {
         kept = PriceTotals{fromLevel, {BigInt(0)}, false};
     }
     const long long wanted = static_cast<long long>(fromLevel - kept.fromLevel) + count;
-    const char* graph = GraphOf(category);
+    const char* graph = Common::PriceGraphOf(category);
     for (int added = 0; added < UpgradePurchase::MaxNewPricesPerCall && !kept.ended &&
                         static_cast<long long>(kept.total.size()) - 1 < wanted;
          ++added) {
@@ -91,7 +74,7 @@ PriceTotals& TotalsFor(E_UpgradeCategory category, int fromLevel, int count) {
 int UpgradePurchase::Affordable(E_UpgradeCategory category, int fromLevel, int count, const BigInt& gold,
                                 BigInt& totalCost) {
     totalCost = 0;
-    if (GraphOf(category) == nullptr || count <= 0 || fromLevel <= 0) return 0;
+    if (Common::PriceGraphOf(category) == nullptr || count <= 0 || fromLevel <= 0) return 0;
     const PriceTotals& kept = TotalsFor(category, fromLevel, count);
     const auto offset = static_cast<std::size_t>(fromLevel - kept.fromLevel);
     const BigInt& before = kept.total[offset];
@@ -116,6 +99,9 @@ int UpgradePurchase::TryUpgradeStatMany(E_UpgradeCategory category, int count) {
         return 0;
     }
     const int level = Common::UserData::GetCurLevel(category);
+    // Levels past the stat's maximum would change nothing; they are not sold.
+    const long long room = static_cast<long long>(Common::UserData::GetUpgradeMaxLevel(category)) - level;
+    count = static_cast<int>(std::min<long long>(count, std::max(0LL, room)));
     BigInt cost;
     const int levels = Affordable(category, level, count, Common::UserData::Currency().Gold(), cost);
     if (levels <= 0 || !Common::UserData::UseGold(cost, false)) return 0;

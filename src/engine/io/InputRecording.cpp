@@ -96,7 +96,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 /// Reads one line into `recording`; an empty text when it was understood, else what is wrong.
 std::string ReadLine(const std::vector<std::string_view>& w, InputRecording& recording,
-                     std::int64_t& lastFrame) {
+                     std::int64_t& lastFrame, std::vector<std::string>& stateNames) {
     const std::string_view kind = w[0];
     const auto need = [&w](std::size_t count) { return w.size() == count; };
     if (kind == "version") {
@@ -124,6 +124,13 @@ std::string ReadLine(const std::vector<std::string_view>& w, InputRecording& rec
                        recording.frames <= InputRecording::MaxFrames
                    ? ""
                    : "frames needs a count up to " + std::to_string(InputRecording::MaxFrames);
+    if (kind == "state") {
+        if (w.size() < 2 || !stateNames.empty() || !recording.checkpoints.empty())
+            return "the state names come once, before the first check";
+        for (std::size_t i = 1; i < w.size(); ++i)
+            stateNames.emplace_back(w[i]);
+        return {};
+    }
     // The rest start with the frame they belong to; frames never go back, nor past the run's end.
     std::int64_t frame = 0;
     if (w.size() < 2 || !ParseNumber(w[1], frame) || frame < 0) return "a frame number is missing";
@@ -142,9 +149,14 @@ std::string ReadLine(const std::vector<std::string_view>& w, InputRecording& rec
         return {};
     }
     if (kind == "check") {
-        InputRecording::Checkpoint checkpoint{frame, 0};
-        if (!need(3) || !ParseNumber(w[2], checkpoint.digest)) return "a check needs a digest";
-        recording.checkpoints.push_back(checkpoint);
+        InputRecording::Checkpoint checkpoint{frame, 0, {}};
+        const std::size_t values = w.size() > 3 ? w.size() - 3 : 0;
+        if (w.size() < 3 || !ParseNumber(w[2], checkpoint.digest) ||
+            (values > 0 && values != stateNames.size()))
+            return "a check needs a digest and, after it, nothing or one value per state name";
+        for (std::size_t i = 0; i < values; ++i)
+            checkpoint.fields.emplace_back(stateNames[i], std::string(w[3 + i]));
+        recording.checkpoints.push_back(std::move(checkpoint));
         return {};
     }
     InputFeedEvent event;
@@ -222,12 +234,47 @@ bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong, std::si
 }
 }  // namespace
 
+namespace {
+bool SameNames(const std::vector<InputRecording::StateField>& a,
+               const std::vector<InputRecording::StateField>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].first != b[i].first) return false;
+    return true;
+}
+}  // namespace
+
+std::string InputRecording::KeptValue(std::string_view value) {
+    if (value.size() <= MaxStateValueBytes) return std::string(value);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : value) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    std::ostringstream out;
+    out << '#' << std::hex << hash;
+    return out.str();
+}
+
 std::string InputRecording::ToText() const {
     std::ostringstream out;
     out << Magic << "\nversion " << FormatVersion << "\nseed " << seed << '\n';
     if (scene) out << "scene " << *scene << '\n';
     if (!scenario.empty()) out << "scenario " << scenario << '\n';
     out << "auto " << (autoPlay ? 1 : 0) << "\nframes " << frames << '\n';
+    // The state's names, once: those of the first checkpoint that has values.
+    std::vector<StateField> names;
+    for (const Checkpoint& checkpoint : checkpoints)
+        if (!checkpoint.fields.empty()) {
+            names = checkpoint.fields;
+            break;
+        }
+    if (!names.empty()) {
+        out << "state";
+        for (const StateField& field : names)
+            out << ' ' << field.first;
+        out << '\n';
+    }
     // Merged by frame; within a frame sizes come first, then the feeds, then the check, which is
     // the order a frame uses them in. Each list is read only while its index is inside it.
     std::size_t e = 0, s = 0, c = 0;
@@ -242,7 +289,11 @@ std::string InputRecording::ToText() const {
         } else if (feed && (!check || events[e].frame <= checkpoints[c].frame)) {
             WriteEvent(out, events[e++]);
         } else {
-            out << "check " << checkpoints[c].frame << ' ' << checkpoints[c].digest << '\n';
+            out << "check " << checkpoints[c].frame << ' ' << checkpoints[c].digest;
+            if (SameNames(checkpoints[c].fields, names))
+                for (const StateField& field : checkpoints[c].fields)
+                    out << ' ' << field.second;
+            out << '\n';
             ++c;
         }
     }
@@ -258,6 +309,7 @@ std::optional<InputRecording> InputRecording::Read(std::istream& in, std::string
                                                    std::size_t maxBytes) {
     InputRecording recording;
     std::int64_t lastFrame = 0;
+    std::vector<std::string> stateNames;
     std::string line;
     std::size_t taken = 0;
     bool tooLong = false;
@@ -288,7 +340,7 @@ std::optional<InputRecording> InputRecording::Read(std::istream& in, std::string
             return std::nullopt;
         }
         versioned = true;
-        const std::string problem = ReadLine(words, recording, lastFrame);
+        const std::string problem = ReadLine(words, recording, lastFrame, stateNames);
         if (!problem.empty()) {
             error = where + problem;
             return std::nullopt;

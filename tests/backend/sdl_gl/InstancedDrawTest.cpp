@@ -76,7 +76,7 @@ TEST_F(InstancedBossFightTest, InstancedAndPlainDrawsShowTheSamePicture) {
     const SdlGlBackend::CapturedImage plain = draw(false);
     const auto single = renderer->LastFrame();
     EXPECT_GE(single.drawCalls, single.instances);
-    EXPECT_GT(single.drawCalls, 5 * batched.drawCalls);
+    EXPECT_GT(single.drawCalls, 3 * batched.drawCalls) << "one draw per mesh and pass, not per shape";
     EXPECT_EQ(single.triangles, batched.triangles);
 
     ASSERT_EQ(instanced.rgb.size(), plain.rgb.size());

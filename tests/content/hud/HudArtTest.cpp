@@ -8,19 +8,14 @@
 #include "content/hud/HudArt.h"
 #include "engine/ui/Sprites.h"
 #include "support/LogCapture.h"
+#include "support/SpritePixel.h"
 
 using Content::Hud::HudArt;
 using namespace Engine::UI;
 
 namespace {
 
-// The sprite's own pixel (x, y from its lower-left corner) in its texture.
-Bitmap::Pixel SpritePixel(const Sprite& sprite, int x, int y) {
-    const Texture& texture = *sprite.texture;
-    const int x0 = static_cast<int>(std::lround(sprite.uv.x * static_cast<float>(texture.Width())));
-    const int y0 = static_cast<int>(std::lround(sprite.uv.y * static_cast<float>(texture.Height())));
-    return texture.Pixels().At(x0 + x, y0 + y);
-}
+using TestSupport::SpritePixel;
 
 TEST(HudArtTest, EveryPictureIsPaintedAtItsSizeWithInkInItsMiddle) {
     HudArt::RegisterAll();

@@ -115,10 +115,13 @@ TEST_F(StageRulesTest, EnemyStatsComeFromTheAnchorsSharedOverTheKillTarget) {
         EXPECT_EQ(stat.AtkSpd, 1.0f);
         EXPECT_EQ(stat.MoveSpeed, 5.0f);
     }
-    // Beyond the last anchor: the defaults.
+    // Beyond the last anchor the stages go on growing as the last span grew (a value that fell or
+    // started at nothing stays at the last anchor's): never the last stage's numbers again.
     const Dunvarra::Battle::UnitStat beyond = LocalDataManager::GetEnemyStatOfStage(31);
-    EXPECT_EQ(beyond.MaxHp, 999);
-    EXPECT_EQ(beyond.Attack, 10);
+    const Dunvarra::Battle::UnitStat further = LocalDataManager::GetEnemyStatOfStage(40);
+    EXPECT_GT(beyond.MaxHp, *Engine::BigInt::Parse("99999999999999999999"));
+    EXPECT_GT(further.MaxHp, beyond.MaxHp);
+    EXPECT_EQ(beyond.Attack, 1);
     EXPECT_EQ(beyond.DropGold, 1);
     EXPECT_EQ(beyond.DropExp, 1);
 }

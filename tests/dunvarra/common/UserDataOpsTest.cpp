@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "dunvarra/common/AwayReward.h"
 #include "dunvarra/common/UserData.h"
 #include "support/ProgressFixture.h"
 
@@ -110,13 +111,15 @@ TEST_F(UserDataOpsTest, AnUpgradeCostsItsGraphValueAndSavesTheLevelWithThePaymen
     EXPECT_FALSE(UserData::TryUpgradeStat(E_UpgradeCategory::Atk, true));
     EXPECT_EQ(_toasts.toasts.size(), 1u);
     UserData::AddGold(160, false);
-    std::vector<int> powers;
-    UserData::OnChangedTotalPower().AddListener([&](int power) { powers.push_back(power); });
+    const BigInt before = UserData::TotalPower();
+    std::vector<BigInt> powers;
+    UserData::OnChangedTotalPower().AddListener([&](const BigInt& power) { powers.push_back(power); });
     EXPECT_TRUE(UserData::TryUpgradeStat(E_UpgradeCategory::Atk, true));
     EXPECT_EQ(UserData::GetCurLevel(E_UpgradeCategory::Atk), 2);
     EXPECT_EQ(UserData::GetUpgradeCost(E_UpgradeCategory::Atk), 150);
     EXPECT_EQ(UserData::Currency().Gold(), 110);
-    EXPECT_EQ(powers, std::vector<int>{1100});
+    EXPECT_EQ(powers, std::vector<BigInt>{UserData::TotalPower()});
+    EXPECT_GT(UserData::TotalPower(), before);
     EXPECT_EQ(Stored(Type::Upgrade), R"({"StatLevels":[1,2,1,1,1,1]})");
     EXPECT_EQ(Stored(Type::Currency), R"({"Gem":0,"Gold":110,"Exp_Acc":0,"Exp":0,"Level":1})");
 }
@@ -143,22 +146,52 @@ TEST_F(UserDataOpsTest, ThePlayerStatFollowsLevelAndUpgrades) {
     EXPECT_FLOAT_EQ(UserData::GetCritDmgMult(), 1.25f);
 }
 
-TEST_F(UserDataOpsTest, TotalPowerCountsThePlayerCriticalsAndOwnedEquippedSummons) {
-    EXPECT_EQ(UserData::TotalPower(), 1100);
-    UserData::EquipSummonAt(0, "A_N_Death");
-    UserData::EquipSummonAt(2, "A_N_IceMage");
-    EXPECT_EQ(UserData::TotalPower(), 3100);
-    UserData::Upgrade().SetLevel(E_UpgradeCategory::CritRate, 100);  // a rate of 1.0 counts 1000
-    UserData::Upgrade().SetLevel(E_UpgradeCategory::CritDmg, 20);    // a multiplier of 2.0 counts 200
-    UserData::UpdateTotalPower();
-    EXPECT_EQ(UserData::TotalPower(), 1000 + 1000 + 200 + 2000);
-
-    // A slot whose card is not owned (a hand-edited file) adds nothing.
-    UserData::Summon().EquipList()[1] = "A_N_Unknown";
-    UserData::UpdateTotalPower();
-    EXPECT_EQ(UserData::TotalPower(), 4200);
-    EXPECT_TRUE(_log.Contains("소유하지 않은 소환수를 참조하려 했습니다!!! : A_N_Unknown"));
-    EXPECT_EQ(UserData::GetSummonPower("A_N_Icicle"), 1000);
+// The power is the team's expected damage a second times its health: every change that makes the
+// team stronger raises it (and its event), one that changes nothing leaves it.
+TEST_F(UserDataOpsTest, TotalPowerRisesWithEveryChangeThatMakesTheTeamStronger) {
+    struct Case {
+        const char* what;
+        void (*change)();
+        bool raises;
+    };
+    const Case cases[] = {
+        {"attack upgrade", [] { UserData::Upgrade().LevelUp(E_UpgradeCategory::Atk); }, true},
+        {"health upgrade", [] { UserData::Upgrade().LevelUp(E_UpgradeCategory::Hp); }, true},
+        {"attack-speed upgrade", [] { UserData::Upgrade().LevelUp(E_UpgradeCategory::AtkSpd); }, true},
+        {"critical damage without critical rate",
+         [] { UserData::Upgrade().LevelUp(E_UpgradeCategory::CritDmg); }, false},
+        {"critical rate", [] { UserData::Upgrade().LevelUp(E_UpgradeCategory::CritRate); }, true},
+        {"critical damage", [] { UserData::Upgrade().LevelUp(E_UpgradeCategory::CritDmg); }, true},
+        {"critical rate past 100 %", [] { UserData::Upgrade().SetLevel(E_UpgradeCategory::CritRate, 50); },
+         true},
+        {"more critical rate at 100 %", [] { UserData::Upgrade().SetLevel(E_UpgradeCategory::CritRate, 60); },
+         false},
+        {"a player level", [] { UserData::LevelUp(1); }, true},
+        {"a summon equipped", [] { UserData::EquipSummonAt(0, "A_N_Death"); }, true},
+        {"an equipped summon's card level",
+         [] { UserData::AddSummonCard("A_N_Death", 2), UserData::LevelUpSummon("A_N_Death", false); }, true},
+        {"a slot whose card is not owned", [] { UserData::Summon().EquipList()[1] = "A_N_Unknown"; }, false},
+    };
+    std::vector<BigInt> raised;
+    UserData::OnChangedTotalPower().AddListener([&](const BigInt& power) { raised.push_back(power); });
+    BigInt before = UserData::TotalPower();
+    EXPECT_GT(before, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        raised.clear();
+        c.change();
+        UserData::UpdateTotalPower();
+        const BigInt now = UserData::TotalPower();
+        if (c.raises) {
+            EXPECT_GT(now, before);
+            EXPECT_EQ(raised, std::vector<BigInt>{now});
+        } else {
+            EXPECT_EQ(now, before);
+            EXPECT_TRUE(raised.empty());
+        }
+        before = now;
+    }
+    EXPECT_EQ(UserData::GetPowerByStat(std::nullopt), 0);
     EXPECT_FALSE(UserData::GetSummonStat("A_N_Unknown"));
 }
 
@@ -229,7 +262,7 @@ TEST_F(UserDataOpsTest, ExtremeStoredNumbersStayInRange) {
 
     EXPECT_EQ(UserData::Upgrade().LevelUp(E_UpgradeCategory::Atk), 2147483647);
     UserData::UpdateTotalPower();
-    EXPECT_EQ(UserData::TotalPower(), 2147483647);
+    EXPECT_GT(UserData::TotalPower(), BigInt(2147483647));  // big integers: no cap at the int range
     const Dunvarra::Battle::UnitStat stat = UserData::GetPlayerStat();  // wraps like 32-bit arithmetic
     EXPECT_EQ(stat.Attack, BigInt(10LL + static_cast<std::int32_t>(3u * 2147483646u)));
 }
@@ -365,4 +398,23 @@ TEST(UserDataSlotSettingsTest, ANewSaveStaysSmallWhateverTheSlotSettingsSay) {
     }
 }
 
+}  // namespace
+
+namespace {
+// A Battle file from before the reward for time away loads whole, pays nothing for the unknown
+// time, and gains the last-seen time on its next write.
+TEST_F(UserDataOpsTest, AnOlderBattleFileLoadsWholeAndGainsTheLastSeenTime) {
+    Store(Type::Battle,
+          R"({"Stage":7,"IsBossStage":false,"Stage_Farthest":9,"IsAutoBattle":true,"OnBoardingProgress":2})");
+    Restart();
+    EXPECT_EQ(UserData::Battle().Stage(), 7);
+    EXPECT_EQ(UserData::Battle().Stage_Farthest(), 9);
+    EXPECT_EQ(UserData::LastSeenAtLoad(), 0);
+    EXPECT_FALSE(Dunvarra::Common::AwayReward::ClaimAtStart().Shown());
+    EXPECT_EQ(
+        Stored(Type::Battle),
+        R"({"Stage":7,"IsBossStage":false,"Stage_Farthest":9,"IsAutoBattle":true,"OnBoardingProgress":2,"LastSeen":1800000000})");
+    Restart();
+    EXPECT_EQ(UserData::LastSeenAtLoad(), 1800000000);
+}
 }  // namespace

@@ -37,7 +37,7 @@ const std::string FreshSummons =
 const std::pair<UserData::E_UserDataType, std::string> FreshFiles[] = {
     {UserData::E_UserDataType::Currency, R"({"Gem":0,"Gold":0,"Exp_Acc":0,"Exp":0,"Level":1})"},
     {UserData::E_UserDataType::Battle,
-     R"({"Stage":1,"IsBossStage":false,"Stage_Farthest":1,"IsAutoBattle":false,"OnBoardingProgress":0})"},
+     R"({"Stage":1,"IsBossStage":false,"Stage_Farthest":1,"IsAutoBattle":false,"OnBoardingProgress":0,"LastSeen":1800000000})"},
     // The starting weapon's power update reads every upgrade level, which fills the list.
     {UserData::E_UserDataType::Upgrade, R"({"StatLevels":[1,1,1,1,1,1]})"},
     {UserData::E_UserDataType::Weapon,
@@ -135,7 +135,7 @@ TEST_F(UserDataTest, WithLogOnEveryLoadAndSaveIsLoggedWithItsJson) {
     UserData::Save(Type::Battle);
     UserData::Load(Type::Battle);
     const std::string json =
-        R"({"Stage":2,"IsBossStage":false,"Stage_Farthest":2,"IsAutoBattle":false,"OnBoardingProgress":0})";
+        R"({"Stage":2,"IsBossStage":false,"Stage_Farthest":2,"IsAutoBattle":false,"OnBoardingProgress":0,"LastSeen":1800000000})";
     EXPECT_EQ(_log.Others(), (std::vector<std::string>{"<color=#2ACF46>[Saved]</color> Battle :" + json,
                                                        "<color=#5094C6>[Loaded]</color> Battle :" + json}));
 }
@@ -242,7 +242,7 @@ TEST_F(UserDataTest, ADamagedFileIsMovedAsideAndTheNewestGoodBackupIsLoaded) {
         EXPECT_EQ(Files::ReadAllText(PathOf(Type::Battle) + ".damaged-1"), c.fileText);
         EXPECT_EQ(
             Stored(Type::Battle),
-            R"({"Stage":3,"IsBossStage":false,"Stage_Farthest":3,"IsAutoBattle":false,"OnBoardingProgress":0})");
+            R"({"Stage":3,"IsBossStage":false,"Stage_Farthest":3,"IsAutoBattle":false,"OnBoardingProgress":0,"LastSeen":1800000000})");
         EXPECT_TRUE(_log.Contains("Saves: the Battle section was restored from the backup"));
     }
 }

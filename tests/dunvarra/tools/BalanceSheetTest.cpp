@@ -47,10 +47,11 @@ TEST(BalanceSheetTest, StagesThenGraphsByTheGameRules) {
         out.str(),
         "stage,boss_stage,kill_target,enemy_hp,enemy_attack,gold_per_enemy,exp_per_enemy,boss_unit,boss_hp,"
         "boss_attack\n"
-        "1,0,2,100,10,500,25,,,\n"                         // two scripted kills share the totals
-        "2,1,1,200,755,2000,70,E_Ranged_Boss,2000,7550\n"  // halfway; the boss takes it all, times 10
-        "3,0,60,300,1500,49,1,,,\n"                        // 1/60 cut to 0.0166
-        "4,1,1,999,10,1,1,E_Melee_Boss,9990,100\n"         // past the last anchor: the stat defaults
+        "1,0,2,100,10,500,25,,,\n"                             // two scripted kills share the totals
+        "2,1,1,200,755,2000,70,E_Ranged_Boss,2000,7550\n"      // halfway; the boss takes it all, times 10
+        "3,0,60,300,1500,49,1,,,\n"                            // 1/60 cut to 0.0166
+        "4,1,1,519,18371,5196,120,E_Melee_Boss,5190,183710\n"  // past the last anchor: still growing // past
+                                                               // the last anchor: the stat defaults
         "\n"
         "graph,level,value\n"
         "PG_UPG_ATK,1,100\n"

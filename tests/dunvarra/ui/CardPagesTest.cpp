@@ -172,9 +172,9 @@ TEST_F(CardPagesTest, ThePageShowsTheDrawOddsPerRarity) {
     const struct {
         Dunvarra::Common::E_Rarity rarity;
         const char* percent;
-    } shipped[] = {{Dunvarra::Common::E_Rarity::Superior, "56%"},
-                   {Dunvarra::Common::E_Rarity::Legend, "4.5%"},
-                   {Dunvarra::Common::E_Rarity::Ancient, "0.2%"}};
+    } shipped[] = {{Dunvarra::Common::E_Rarity::Superior, "60%"},
+                   {Dunvarra::Common::E_Rarity::Legend, "2.4%"},
+                   {Dunvarra::Common::E_Rarity::Ancient, "0.1%"}};
     for (const auto& row : shipped) {
         const std::string shown = Dunvarra::Config::GetRarityName(row.rarity) + " " + row.percent;
         EXPECT_NE(odds.find(shown), std::string::npos) << shown << " in " << odds;
@@ -310,7 +310,7 @@ protected:
 TEST_F(UpgradePanelTest, ATapBuysOneLevelAndWithoutGoldNothing) {
     auto& panel = Panel();
     const int level = UserData::Currency().Level();
-    const BigInt price = UserData::GetUpgradeCost(Dunvarra::Common::E_UpgradeCategory::CritRate);
+    const BigInt price = UserData::GetLevelUpCost();
     UserData::Currency().SetGold(price + BigInt(3));
     Tap(BuyButton(panel));
     EXPECT_EQ(UserData::Currency().Level(), level + 1);
@@ -337,15 +337,16 @@ TEST_F(UpgradePanelTest, ATenSecondHoldBuysInBoundedStepsAndWithoutGoldCostsNoth
     const int bought = UserData::Currency().Level() - level;
     EXPECT_GT(bought, 1000);
     EXPECT_LE(most, Dunvarra::UI::UpgradePurchase::MaxNewPricesPerCall + 1);
-    EXPECT_GE(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), level + bought - 1);
     EXPECT_LT(UserData::Currency().Gold(), start);
+    // Levels bought in the panel leave the critical-rate upgrade alone.
+    EXPECT_EQ(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), 1);
 
     // Without gold a hold buys nothing and costs nothing (the battle's experience may still
     // raise the level, so the price level tells the purchases; its kills may pay a little gold,
     // never enough for a level here).
     UserData::Currency().SetGold(BigInt(0));
     const int after = UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate);
-    const BigInt price = UserData::GetUpgradeCost(Dunvarra::Common::E_UpgradeCategory::CritRate);
+    const BigInt price = UserData::GetLevelUpCost();
     Hold(BuyButton(panel), 3.0, [] {});
     Release(BuyButton(panel));
     EXPECT_EQ(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::CritRate), after);

@@ -7,7 +7,9 @@
 #include "dunvarra/ui/CardPage.h"
 #include "dunvarra/ui/CardPage_Contents.h"
 #include "dunvarra/ui/Page_Upgrade.h"
+#include "dunvarra/ui/Page_Upgrade_Contents.h"
 #include "dunvarra/ui/PopupManager.h"
+#include "dunvarra/ui/UI_UpgradeSlot.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -59,7 +61,10 @@ TEST_F(QuickTapsTest, APressAndReleaseInOneFrameOpensEachMenuEntry) {
     }
 }
 
-TEST_F(QuickTapsTest, TwoTapsInOneFrameOnTheDrawButtonDrawTwice) {
+// Two taps fed before one frame are two taps. On the draw button the first draws and brings up its
+// reveal, which the second then finishes, as a player's second tap would; on a buy button, which
+// opens nothing, both buy.
+TEST_F(QuickTapsTest, TwoTapsInOneFrameAreTwoTaps) {
     TapsInOneFrame(*Menus().BTN_Summons);
     auto& page = *Cards::SummonPage()->Contents();
     UserData::Currency().SetGold(Engine::BigInt(250));
@@ -70,8 +75,19 @@ TEST_F(QuickTapsTest, TwoTapsInOneFrameOnTheDrawButtonDrawTwice) {
     int after = 0;
     for (const auto& own : UserData::GetAllSummonOwnInfo())
         after += own.Count;
-    EXPECT_EQ(after, before + 2);
-    EXPECT_EQ(UserData::Currency().Gold(), Engine::BigInt(50)) << "each draw costs 100";
+    EXPECT_EQ(after, before + 1);
+    EXPECT_EQ(UserData::Currency().Gold(), Engine::BigInt(150)) << "a draw costs 100";
+    TapsInOneFrame(*Menus().BTN_X);
+
+    TapsInOneFrame(*Menus().BTN_Upgrades);
+    Dunvarra::UI::UI_UpgradeSlot* attack = nullptr;
+    for (auto* slot : Dunvarra::Battle::OutgameUIMain::Shared()->Page_Upgrade()->Contents()->Slots())
+        if (slot->UpgCate() == Dunvarra::Common::E_UpgradeCategory::Atk) attack = slot;
+    ASSERT_NE(attack, nullptr);
+    const int level = UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::Atk);
+    UserData::Currency().SetGold(Engine::BigInt(1000000));
+    TapsInOneFrame(*attack->BTN_Upgrade, 2);
+    EXPECT_EQ(UserData::GetCurLevel(Dunvarra::Common::E_UpgradeCategory::Atk), level + 2);
 }
 
 }  // namespace

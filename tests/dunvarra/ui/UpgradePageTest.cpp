@@ -102,4 +102,38 @@ TEST_F(UpgradePageTest, AHoldThatCannotAffordALevelCostsNothing) {
     EXPECT_EQ(slot.TMP_Effect->GetText(), "Critical Damage 150%");
 }
 
+// A hold that ran out of gold leaves the slot as a tap expects it: the click ending that hold buys
+// nothing, but the next tap is a tap again, showing the not-enough-gold toast when the gold is short
+// and buying exactly one level when it pays.
+TEST_F(UpgradePageTest, ATapAfterAHoldThatRanOutOfGoldIsATapAgain) {
+    struct Case {
+        const char* label;
+        int levelsPaidForAfterwards;
+        int levelsBought;
+        std::size_t toasts;
+    };
+    const Case cases[] = {
+        {"no gold after the hold", 0, 0, 1},
+        {"the price of one level", 1, 1, 0},
+        {"the price of three levels", 3, 1, 0},
+    };
+    auto& slot = Slot(E_UpgradeCategory::Atk);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int level = UserData::GetCurLevel(E_UpgradeCategory::Atk);
+        SetGold(PriceOf("PG_UPG_ATK", level, level + 3));
+        TestSupport::ToastRecorder toasts;
+        Hold(*slot.BTN_Upgrade, 2.0, [] {});
+        Release(*slot.BTN_Upgrade);
+        ASSERT_EQ(UserData::GetCurLevel(E_UpgradeCategory::Atk), level + 3) << "the hold spent all it had";
+        ASSERT_EQ(UserData::Currency().Gold(), BigInt(0));
+        ASSERT_TRUE(toasts.toasts.empty()) << "a hold never shows the toast";
+
+        SetGold(PriceOf("PG_UPG_ATK", level + 3, level + 3 + c.levelsPaidForAfterwards));
+        Tap(*slot.BTN_Upgrade);
+        EXPECT_EQ(UserData::GetCurLevel(E_UpgradeCategory::Atk), level + 3 + c.levelsBought);
+        EXPECT_EQ(toasts.toasts.size(), c.toasts);
+    }
+}
+
 }  // namespace

@@ -49,7 +49,8 @@ TEST(InputRecordingTest, TextReadsBackToTheSameRecordingBitForBit) {
     wheel.wheel = -1.5f;
     recording.events.push_back(wheel);
     recording.events.push_back(Pointer(300, 5.0f, 6.0f, false));
-    recording.checkpoints = {{30, 18446744073709551615ull}, {300, 1}};
+    recording.checkpoints = {{30, 18446744073709551615ull, {}},
+                             {300, 1, {{"phase", "BATTLE"}, {"gold", "12"}}}};
 
     std::string error;
     const std::optional<InputRecording> read = InputRecording::FromText(recording.ToText(), error);
@@ -70,6 +71,8 @@ TEST(InputRecordingTest, TextReadsBackToTheSameRecordingBitForBit) {
     EXPECT_EQ(read->events[3].kind, InputFeedEvent::Kind::Wheel);
     EXPECT_EQ(read->events[3].wheel, -1.5f);
     EXPECT_EQ(read->checkpoints[0].digest, 18446744073709551615ull);
+    EXPECT_TRUE(read->checkpoints[0].fields.empty());
+    EXPECT_EQ(read->checkpoints[1].fields, recording.checkpoints[1].fields);
     EXPECT_EQ(read->screenSizes[1].width, 1080);
 }
 
@@ -104,6 +107,12 @@ TEST(InputRecordingTest, RefusesWhatIsNotARecordingLineByLine) {
         {head + "check 9223372036854775807 5\n", "line 3: frame 9223372036854775807 is past the run's"},
         {head + "frames 9223372036854775807\n", "line 3: frames needs a count up to"},
         {head + "check 20 5\nframes 10\n", "frame 20 is past the run's 10 frames"},
+        // The state's names come once before the checks; a check has a value for each or none.
+        {head + "state phase gold\ncheck 30 7 BATTLE\n", "line 4: a check needs a digest and, after it"},
+        {head + "check 30 7 BATTLE\n", "line 3: a check needs a digest and, after it"},
+        {head + "check 30 7\nstate phase\n", "line 4: the state names come once, before the first check"},
+        {head + "state phase\nstate gold\n", "line 4: the state names come once"},
+        {head + "state\n", "line 3: the state names come once"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -118,7 +127,7 @@ TEST(InputRecordingTest, RefusesWhatIsNotARecordingLineByLine) {
 TEST(InputRecordingTest, WritingReadsEachListOnlyWithinItsLength) {
     InputRecording recording;
     recording.events.push_back(Pointer(INT64_MAX, 1.0f, 2.0f, true));
-    recording.checkpoints = {{INT64_MAX, 3}};
+    recording.checkpoints = {{INT64_MAX, 3, {}}};
     const std::string text = recording.ToText();
     EXPECT_NE(text.find("pointer 9223372036854775807 1 2 1\ncheck 9223372036854775807 3\n"),
               std::string::npos)

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "dunvarra/TorvinExtension_Vectors.h"
-#include "dunvarra/battle/hud/BattleUIMain.h"
-#include "dunvarra/battle/hud/BattleUI_Bottom.h"
-#include "dunvarra/battle/hud/BattleUI_SwapWeapon.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/battle/weapon/BattleSkillPreview.h"
 #include "dunvarra/battle/weapon/BattleWeapon.h"
+#include "dunvarra/battle/weapon/WeaponSwap.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/Transform.h"
 #include "kelvaro/statics/WeaponInfo.h"
@@ -25,13 +23,12 @@ const Kelvaro::Statics::WeaponInfo* WeaponRecord(const Player& player) {
     return weapon != nullptr ? weapon->Info() : nullptr;
 }
 
-BattleUI_SwapWeapon* HudSwapWeapon() {
-    const BattleUIMain* hud = BattleManager::Shared()->BattleUIMain();
-    const BattleUI_Bottom* bottom = hud != nullptr ? hud->BottomUI() : nullptr;
-    return bottom != nullptr ? bottom->SwapWeaponUI() : nullptr;
-}
-
 }  // namespace
+
+float AI_Player::WeaponCoolTime(const Kelvaro::Statics::WeaponInfo& weapon, const Unit& unit) {
+    // The attack-speed upgrade raises the weapon's rate by the share its slot shows.
+    return weapon.BA_CoolTime / (1.0f + std::max(0.0f, unit.Stat().AtkSpdRate_Add));
+}
 
 float AI_Player::BasicAttackStateLock(float basicAttackCoolTime) {
     return std::min(std::max(0.2f, basicAttackCoolTime * 0.5f), basicAttackCoolTime);
@@ -103,13 +100,13 @@ void AI_Player::SkillCheck() {
         player->TryDoWeaponSkill(i, Engine::Vector3(0.0f));
         return;
     }
-    // With no skill ready the auto mode swaps weapons through the HUD's swap button, whose
-    // cool-down paces it; without that button there is nothing to pace a swap, so none happens.
-    BattleUI_SwapWeapon* swap = HudSwapWeapon();
+    // With no skill ready the auto mode swaps weapons, paced by the player's swap cool-down (the
+    // same one the HUD's swap button asks), so it swaps alike with or without a HUD.
+    WeaponSwap* swap = WeaponSwap::Of(player);
     if (swap == nullptr || player->IsSkillState() || Common::UserData::GetEquippedWeaponCount() < 2 ||
-        swap->RemainCoolTimeRate() != 0.0f)
+        !swap->IsReady())
         return;
-    swap->SwapWeapon();
+    swap->TrySwap();
 }
 
 void AI_Player::MoveCheck() {
@@ -145,7 +142,8 @@ void AI_Player::BasicAttackCheck() {
     if (!MagnitudeIsShorterThan(target->GetTransform().Position() - player->GetTransform().Position(),
                                 atkRange))
         return;
-    const float coolTime = record != nullptr ? record->BA_CoolTime : player->BasicAttackCoolTime();
+    const float coolTime =
+        record != nullptr ? WeaponCoolTime(*record, *player) : player->BasicAttackCoolTime();
     player->TryDoBasicAttack(BasicAttackStateLock(coolTime));
 }
 
@@ -157,7 +155,7 @@ void AI_Player::DoBasicAttackAI() {
     if (weapon == nullptr || weapon->Info() == nullptr) return;
     // A cool-down of no length would leave the timer without an alarm, never ready again.
     if (weapon->Info()->BA_CoolTime > 0.0f)
-        _basicAttackTimer.StartTimer(weapon->Info()->BA_CoolTime);
+        _basicAttackTimer.StartTimer(WeaponCoolTime(*weapon->Info(), *player));
     else
         _basicAttackTimer.Stop();
     weapon->DoBasicAttack(player, _curAimingTarget.Get());

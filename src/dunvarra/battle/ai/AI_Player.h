@@ -3,6 +3,10 @@
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "engine/Object.h"
 
+namespace Kelvaro::Statics {
+class WeaponInfo;
+}
+
 namespace Dunvarra::Battle {
 
 class Player;
@@ -19,6 +23,8 @@ public:
 
     /// min(max(0.2, cool x 0.5), cool): the lock a basic attack puts on the state.
     static float BasicAttackStateLock(float basicAttackCoolTime);
+    /// The weapon's basic-attack cool-down shortened by the unit's attack-speed bonus.
+    static float WeaponCoolTime(const Kelvaro::Statics::WeaponInfo& weapon, const Unit& unit);
 
 private:
     void UpdateInBattle();

@@ -42,6 +42,8 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     bool IsBasicAttackReady() const { return _basicAttackTimer.TimeOver(); }
     float BasicAttackCoolTime() const { return _basicAttackCoolTime; }
+    /// The length of the last basic-attack cool-down started.
+    float LastBasicAttackCoolDown() const { return _basicAttackTimer.AlarmTime(); }
 
 protected:
     /// cool x random(1 - rate, 1 + rate).

@@ -42,7 +42,7 @@ BattleUIMain::BattleUIMain(const Bindings& bindings)
       _topUI(bindings._topUI),
       _levelUpFx(bindings._levelUpFx),
       _curLevelFx(bindings._curLevelFx),
-      _TMP_levelUp_CurLevel(bindings._TMP_levelUp_CurLevel) {
+      _tmpLevelUpCurLevel(bindings._tmpLevelUpCurLevel) {
     SetCurtainAlpha(_curtainAlpha);
 }
 
@@ -132,20 +132,14 @@ void BattleUIMain::Init(Player* player) {
     if (_bottomUI) _bottomUI->Init();
     if (_levelUpFx) _levelUpFx->GetGameObject().SetActive(false);
     if (_curLevelFx) _curLevelFx->Show();
-    if (_TMP_levelUp_CurLevel)
-        _TMP_levelUp_CurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
+    if (_tmpLevelUpCurLevel) _tmpLevelUpCurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
     if (_languageListener == 0)
         _languageListener = UI::SettingsPopup::OnLanguageChanged().AddListener([this] {
-            if (_TMP_levelUp_CurLevel)
-                _TMP_levelUp_CurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
+            if (_tmpLevelUpCurLevel)
+                _tmpLevelUpCurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
         });
-    SetCurtainAlpha(1.0f);
+    FollowCurtain();
     _isInitialized = true;
-}
-
-void BattleUIMain::OnDestroy() {
-    if (_languageListener != 0) UI::SettingsPopup::OnLanguageChanged().RemoveListener(_languageListener);
-    _languageListener = 0;
 }
 
 void BattleUIMain::ResetBattleUI() {
@@ -182,7 +176,7 @@ void BattleUIMain::ChangePhase(E_GamePhase phase) {
 
 void BattleUIMain::ShowLevelUpUIFx(int level) {
     if (_levelUpFx) _levelUpFx->Show();
-    if (_TMP_levelUp_CurLevel) _TMP_levelUp_CurLevel->SetText(LevelText(level));
+    if (_tmpLevelUpCurLevel) _tmpLevelUpCurLevel->SetText(LevelText(level));
 }
 
 bool BattleUIMain::JoypadInteractable() const {
@@ -221,26 +215,35 @@ void BattleUIMain::SetAutoButtonHighlight(bool value) {
 }
 
 void BattleUIMain::FadeOut(std::function<void()> OnFullyFadedOut) {
-    StopCoroutine(_fade);
-    _fade = StartCoroutine(CO_Fade(this, true, std::move(OnFullyFadedOut)));
+    if (!BattleManager::Exists()) return;
+    BattleManager& manager = *BattleManager::Shared();
+    manager.Fader().FadeOut(std::move(OnFullyFadedOut));
 }
 
 void BattleUIMain::FadeIn(std::function<void()> OnFullyFadedIn) {
-    StopCoroutine(_fade);
-    _fade = StartCoroutine(CO_Fade(this, false, std::move(OnFullyFadedIn)));
+    if (!BattleManager::Exists()) return;
+    BattleManager& manager = *BattleManager::Shared();
+    manager.Fader().FadeIn(std::move(OnFullyFadedIn));
 }
 
-// Counts the engine's frame time, not the battle's: a fade during slow motion keeps its length.
-Engine::Routine BattleUIMain::CO_Fade(BattleUIMain* self, bool toBlack, std::function<void()> onFinish) {
-    const float duration = self->fadingDuration;
-    float t = toBlack ? 0.0f : duration;
-    while (toBlack ? t < duration : t > 0.0f) {
-        self->SetCurtainAlpha(duration > 0.0f ? t / duration : (toBlack ? 1.0f : 0.0f));
-        t += toBlack ? Engine::Time::DeltaTime() : -Engine::Time::DeltaTime();
-        co_await Engine::NextFrame();
-    }
-    self->SetCurtainAlpha(toBlack ? 1.0f : 0.0f);
-    if (onFinish) onFinish();
+bool BattleUIMain::IsFading() const {
+    return BattleManager::Exists() && BattleManager::Shared()->Fader().Curtain().IsFading();
+}
+
+// The image follows every opacity the battle's curtain takes, in the moment it takes it.
+void BattleUIMain::FollowCurtain() {
+    if (_curtainListener != 0 || !BattleManager::Exists()) return;
+    BattleCurtain& curtain = BattleManager::Shared()->Fader().Curtain();
+    _curtainListener = curtain.OnAlphaChanged().AddListener([this](float alpha) { SetCurtainAlpha(alpha); });
+    SetCurtainAlpha(curtain.Alpha());
+}
+
+void BattleUIMain::OnDestroy() {
+    if (_curtainListener != 0 && BattleManager::Exists())
+        BattleManager::Shared()->Fader().Curtain().OnAlphaChanged().RemoveListener(_curtainListener);
+    _curtainListener = 0;
+    if (_languageListener != 0) UI::SettingsPopup::OnLanguageChanged().RemoveListener(_languageListener);
+    _languageListener = 0;
 }
 
 }  // namespace Dunvarra::Battle

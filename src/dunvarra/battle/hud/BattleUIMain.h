@@ -7,7 +7,6 @@
 #include "dunvarra/common/BehaviourBase.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/Routine.h"
 
 namespace Engine {
 class Camera;
@@ -31,9 +30,9 @@ class BattleUI_Top;
 class BattleUI_BossHpBar;
 class BattleUI_FollowPlayer;
 
-/// The battle HUD's root: the black curtain that fades between stages (over engine time, so slow
-/// motion does not slow it), the top and bottom panels, the ally slots, the labels over the
-/// player, and the controls, health bars and damage numbers. The battle manager initialises it
+/// The battle HUD's root: the black curtain between stages (it shows the battle's `BattleCurtain`),
+/// the top and bottom panels, the ally slots, the labels over the player, and the controls, health
+/// bars and damage numbers. The battle manager initialises it
 /// once and tells it every phase change. Every piece is optional: a missing one is skipped.
 class BattleUIMain : public Common::BehaviourBase {
 public:
@@ -50,7 +49,7 @@ public:
         BattleUI_Top* _topUI = nullptr;
         BattleUI_FollowPlayer* _levelUpFx = nullptr;
         BattleUI_FollowPlayer* _curLevelFx = nullptr;
-        Engine::UI::Text* _TMP_levelUp_CurLevel = nullptr;
+        Engine::UI::Text* _tmpLevelUpCurLevel = nullptr;
     };
 
     BattleUIMain() = default;
@@ -71,7 +70,7 @@ public:
     BattleUI_Top* TopUI() const { return _topUI.Get(); }
     BattleUI_FollowPlayer* LevelUpFx() const { return _levelUpFx.Get(); }
     BattleUI_FollowPlayer* CurLevelFx() const { return _curLevelFx.Get(); }
-    Engine::UI::Text* TMP_levelUp_CurLevel() const { return _TMP_levelUp_CurLevel.Get(); }
+    Engine::UI::Text* TMP_levelUp_CurLevel() const { return _tmpLevelUpCurLevel.Get(); }
     /// The top panel's boss bar (or the one given alone).
     BattleUI_BossHpBar* BossHpBar() const;
 
@@ -93,14 +92,13 @@ public:
     /// The level-up label over the player, and the level text.
     void ShowLevelUpUIFx(int level);
 
-    /// Darkens the curtain from clear to black over fadingDuration seconds of engine frame time,
-    /// then calls `OnFullyFadedOut` once. A new fade replaces a running one.
+    /// The battle curtain's fades (`BattleCurtain`): to black, then `OnFullyFadedOut` once; and
+    /// back to clear, then `OnFullyFadedIn`. Nothing without a battle.
     void FadeOut(std::function<void()> OnFullyFadedOut);
-    /// Clears the curtain from black over fadingDuration, then calls `OnFullyFadedIn` once.
     void FadeIn(std::function<void()> OnFullyFadedIn);
-    /// The curtain's opacity: 0 clear, 1 black.
+    /// The curtain's opacity as shown: 0 clear, 1 black.
     float CurtainAlpha() const { return _curtainAlpha; }
-    bool IsFading() const { return _fade.IsRunning(); }
+    bool IsFading() const;
 
     // The controls the battle manager locks per phase; forwarded to the joystick and the
     // weapon-skill container when they are there.
@@ -117,12 +115,10 @@ public:
     /// "Level {0}".
     static std::string LevelText(int level);
 
-    float fadingDuration = 0.6f;
-
     void OnDestroy() override;
 
 private:
-    static Engine::Routine CO_Fade(BattleUIMain* self, bool toBlack, std::function<void()> onFinish);
+    void FollowCurtain();
     void SetCurtainAlpha(float alpha);
 
     Engine::Ref<Engine::Camera> _mainUICam;
@@ -136,14 +132,14 @@ private:
     Engine::Ref<BattleUI_Top> _topUI;
     Engine::Ref<BattleUI_FollowPlayer> _levelUpFx;
     Engine::Ref<BattleUI_FollowPlayer> _curLevelFx;
-    Engine::Ref<Engine::UI::Text> _TMP_levelUp_CurLevel;
+    Engine::Ref<Engine::UI::Text> _tmpLevelUpCurLevel;
     Engine::Ref<BattleUI_BossHpBar> _soloBossHpBar;
     bool _isInitialized = false;
     // Writes the hero's level again in a newly chosen language.
     Engine::ListenerId _languageListener = 0;
 
     float _curtainAlpha = 1.0f;  // the scene opens black and fades in with its first stage
-    Engine::RoutineHandle _fade;
+    Engine::ListenerId _curtainListener = 0;
     // Kept for scenes without the controls, so the manager's locks still read back.
     bool _joypadInteractable = false;
     bool _weapSkillInteractable = false;

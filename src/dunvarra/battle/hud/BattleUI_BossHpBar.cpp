@@ -1,8 +1,8 @@
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 
 #include "dunvarra/TorvinExtension_Numbers.h"
-#include "dunvarra/battle/stage/BattleManager.h"
-#include "dunvarra/battle/stage/TimeManager.h"
+#include "dunvarra/battle/stage/BattleStageLoop.h"
+#include "dunvarra/battle/stage/BossTimeLimit.h"
 #include "dunvarra/battle/unit/Unit.h"
 #include "dunvarra/common/NumberText.h"
 #include "engine/GameObject.h"
@@ -10,7 +10,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
-#include "kelvaro/statics/RemoteConfig.h"
 #include "kelvaro/statics/UnitInfo.h"
 
 namespace Dunvarra::Battle {
@@ -21,11 +20,17 @@ BattleUI_BossHpBar::BattleUI_BossHpBar(Engine::UI::Slider* hpSlider, Engine::UI:
     : _hpSlider(hpSlider), _timeSlider(timeSlider) {}
 
 void BattleUI_BossHpBar::Init() {
-    using Kelvaro::Statics::RemoteConfig;
-    _timeOutTimer.SetAlarmTime(RemoteConfig::GetFloat(RemoteConfig::Battle_BossClearLimitTimeSec));
-    _timeOutTimer.AddAlarmListener([this] { TimeOut(); });
     HideHpBar();
-    _isUpdateUI = true;
+}
+
+const BossTimeLimit* BattleUI_BossHpBar::Limit() {
+    const BattleStageLoop* loop = BattleStageLoop::SharedOrNull();
+    return loop != nullptr ? &loop->BossLimit() : nullptr;
+}
+
+float BattleUI_BossHpBar::RemainTime() const {
+    const BossTimeLimit* limit = Limit();
+    return limit != nullptr ? limit->RemainTime() : 0.0f;
 }
 
 // The component may sit on the HUD's own object (a scene without the bar's look); only a bar of
@@ -43,42 +48,42 @@ void BattleUI_BossHpBar::ShowHpBar(Unit* hostBossUnit) {
     if (_timeSlider) _timeSlider->SetValue(1.0f);
     if (IMG_BossFace != nullptr && hostBossUnit != nullptr && hostBossUnit->Info() != nullptr)
         IMG_BossFace->SetSprite(Engine::UI::Sprites::Load(hostBossUnit->Info()->FacePath));
-    _timeOutTimer.ReStartTimer();
-    _isUpdateUI = true;
     if (hostBossUnit != nullptr) ShowNumbers(*hostBossUnit);
+    _isUpdateUI = true;
+}
+
+void BattleUI_BossHpBar::TimeOut() {
+    if (BattleStageLoop* loop = BattleStageLoop::SharedOrNull()) loop->TimeOut();
+    _isUpdateUI = false;
 }
 
 void BattleUI_BossHpBar::HideHpBar() {
     SetShown(false);
     _hostBossUnit.Reset();
     _maxHp = 0;
-    _timeOutTimer.Stop();
 }
 
 void BattleUI_BossHpBar::UpdateUI() {
     Unit* host = _hostBossUnit.Get();
     if (host == nullptr) return;
-    // A boss taken off the field by a restart is gone too: its limit must not end a later stage.
-    if (!host->IsAlive() || !host->GetGameObject().ActiveInHierarchy() || !_isUpdateUI) {
+    // A boss taken off the field by a restart is gone too, and a fight lost to the clock is over.
+    const BossTimeLimit* limit = Limit();
+    if (!host->IsAlive() || !host->GetGameObject().ActiveInHierarchy() ||
+        (limit != nullptr && limit->HasTimedOut()) || !_isUpdateUI) {
         HideHpBar();
         return;
     }
     ShowNumbers(*host);
-    _timeOutTimer.ElapsedTime(TimeManager::deltaTime());
 }
 
 void BattleUI_BossHpBar::ShowNumbers(const Unit& host) {
     if (TMP_Hp != nullptr)
         TMP_Hp->SetText(Common::NumberText::Amount(host.Hp()) + "/" + Common::NumberText::Amount(_maxHp));
     if (_hpSlider) _hpSlider->SetValue(TE::EstimateRate(host.Hp(), _maxHp));
+    const BossTimeLimit* limit = Limit();
     if (TMP_RemainTime != nullptr)
-        TMP_RemainTime->SetText(TE::SetFormat(_timeOutTimer.RemainTime(), TextFormatType::Number_F1));
-    if (_timeSlider) _timeSlider->SetValue(1.0f - _timeOutTimer.ElapsedRate());
-}
-
-void BattleUI_BossHpBar::TimeOut() {
-    if (BattleManager::Exists()) BattleManager::Shared()->TimeOut();
-    _isUpdateUI = false;
+        TMP_RemainTime->SetText(TE::SetFormat(RemainTime(), TextFormatType::Number_F1));
+    if (_timeSlider) _timeSlider->SetValue(1.0f - (limit != nullptr ? limit->ElapsedRate() : 1.0f));
 }
 
 }  // namespace Dunvarra::Battle

@@ -2,18 +2,13 @@
 
 #include <string>
 
-#include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/battle/stage/BattleManager.h"
-#include "dunvarra/battle/stage/TimeManager.h"
-#include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/battle/weapon/WeaponSwap.h"
 #include "dunvarra/common/LocalDataManager.h"
-#include "dunvarra/common/SoundManager.h"
-#include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/PopupManager.h"
 #include "engine/ui/Image.h"
 #include "kelvaro/statics/ExtensionMethod.h"
 #include "kelvaro/statics/Locale.h"
-#include "kelvaro/statics/RemoteConfig.h"
 
 namespace Dunvarra::Battle {
 
@@ -28,38 +23,32 @@ void Toast(std::string_view key) {
 
 BattleUI_SwapWeapon::BattleUI_SwapWeapon(Engine::UI::Image* coolTimeGuage) : _coolTimeGuage(coolTimeGuage) {}
 
-void BattleUI_SwapWeapon::Start() {
-    _swapWeaponTimer.SetRepeat(false);
-    _swapWeaponTimer.SetAlarmTime(
-        Kelvaro::Statics::RemoteConfig::GetFloat(Kelvaro::Statics::RemoteConfig::WeaponSwapCoolTime));
+WeaponSwap* BattleUI_SwapWeapon::PlayerSwap() {
+    return BattleManager::Exists() ? WeaponSwap::Of(BattleManager::Shared()->Player()) : nullptr;
 }
 
 void BattleUI_SwapWeapon::Update() {
-    _swapWeaponTimer.ElapsedTime(TimeManager::deltaTime());
     if (Engine::UI::Image* gauge = _coolTimeGuage.Get()) gauge->SetFillAmount(RemainCoolTimeRate());
 }
 
 float BattleUI_SwapWeapon::RemainCoolTimeRate() const {
-    // Without a cool time (a missing or unreadable setting) the timer reports no progress at all;
-    // taken literally that would refuse every swap for good, so no cool time means no waiting.
-    if (_swapWeaponTimer.AlarmTime() <= 0.0f) return 0.0f;
-    return 1.0f - _swapWeaponTimer.ElapsedRate();
+    const WeaponSwap* swap = PlayerSwap();
+    return swap != nullptr ? swap->RemainCoolTimeRate() : 0.0f;
 }
 
 void BattleUI_SwapWeapon::SwapWeapon() {
-    if (RemainCoolTimeRate() != 0.0f) {
-        Toast("TOAST_ER_COOLTIME");
-        return;
+    WeaponSwap* swap = PlayerSwap();
+    if (swap == nullptr) return;
+    switch (swap->TrySwap()) {
+        case WeaponSwap::Result::CoolingDown:
+            Toast("TOAST_ER_COOLTIME");
+            break;
+        case WeaponSwap::Result::NeedTwoWeapons:
+            Toast("TOAST_ER_NEED2WEAPON");
+            break;
+        case WeaponSwap::Result::Swapped:
+            break;
     }
-    if (Common::UserData::GetEquippedWeaponCount() <= 1) {
-        Toast("TOAST_ER_NEED2WEAPON");
-        return;
-    }
-    Player* player = BattleManager::Exists() ? BattleManager::Shared()->Player() : nullptr;
-    if (player != nullptr) player->SwapToNextWeapon();
-    if (const SO_ConfigData* config = Common::LocalDataManager::SO_Config())
-        Common::SoundManager::Shared()->PlaySfx(config->SFX_ChangeWeapon, 1.0f, 1.0f);
-    _swapWeaponTimer.ReStartTimer();
 }
 
 }  // namespace Dunvarra::Battle

@@ -15,9 +15,9 @@ namespace Dunvarra::Battle {
 BattleUI_Top::BattleUI_Top(const Bindings& bindings)
     : _stageProgress(bindings._stageProgress),
       _bossHpBar(bindings._bossHpBar),
-      _TMP_TotalPower(bindings._TMP_TotalPower),
+      _tmpTotalPower(bindings._tmpTotalPower),
       _stageIntroduceFx(bindings._stageIntroduceFx),
-      _TMP_stageIntroduce(bindings._TMP_stageIntroduce) {}
+      _tmpStageIntroduce(bindings._tmpStageIntroduce) {}
 
 BattleUI_Top::~BattleUI_Top() {
     if (_powerListener != 0) Common::UserData::OnChangedTotalPower().RemoveListener(_powerListener);
@@ -25,14 +25,14 @@ BattleUI_Top::~BattleUI_Top() {
     if (_notationListener != 0) Common::NumberText::OnNotationChanged().RemoveListener(_notationListener);
 }
 
-void BattleUI_Top::SetTotalPower(int power) {
-    if (_TMP_TotalPower) _TMP_TotalPower->SetText(Common::NumberText::Amount(Engine::BigInt(power)));
+void BattleUI_Top::SetTotalPower(const Engine::BigInt& power) {
+    if (_tmpTotalPower) _tmpTotalPower->SetText(Common::NumberText::Amount(power));
 }
 
 void BattleUI_Top::Init() {
     if (_powerListener == 0)
         _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
-            [this](int power) { UpdateTotalPowerText(power); });
+            [this](const Engine::BigInt& power) { UpdateTotalPowerText(power); });
     if (_languageListener == 0)
         _languageListener = UI::SettingsPopup::OnLanguageChanged().AddListener([this] { WriteStageText(); });
     if (_notationListener == 0)
@@ -46,16 +46,16 @@ void BattleUI_Top::Init() {
 }
 
 void BattleUI_Top::ShowKnownTotalPower() {
-    if (_TMP_TotalPower) _TMP_TotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
+    if (_tmpTotalPower) _tmpTotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
 }
 
-void BattleUI_Top::UpdateTotalPowerText(int power) {
+void BattleUI_Top::UpdateTotalPowerText(const Engine::BigInt& power) {
     SetTotalPower(power);
 }
 
 void BattleUI_Top::WriteStageText() {
-    if (_TMP_stageIntroduce && _stageNum > 0)
-        _TMP_stageIntroduce->SetText(Kelvaro::Statics::ExtensionMethod::Locale("STAGE_N", _stageNum));
+    if (_tmpStageIntroduce && _stageNum > 0)
+        _tmpStageIntroduce->SetText(Kelvaro::Statics::ExtensionMethod::Locale("STAGE_N", _stageNum));
 }
 
 void BattleUI_Top::ShowStageIntroduceFx(int stageNum) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dunvarra/common/BehaviourBase.h"
+#include "engine/BigInt.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 
@@ -23,9 +24,9 @@ public:
     struct Bindings {
         BattleUI_StageProgress* _stageProgress = nullptr;
         BattleUI_BossHpBar* _bossHpBar = nullptr;
-        Engine::UI::Text* _TMP_TotalPower = nullptr;
+        Engine::UI::Text* _tmpTotalPower = nullptr;
         Engine::GameObject* _stageIntroduceFx = nullptr;
-        Engine::UI::Text* _TMP_stageIntroduce = nullptr;
+        Engine::UI::Text* _tmpStageIntroduce = nullptr;
     };
 
     BattleUI_Top() = default;
@@ -35,14 +36,14 @@ public:
     BattleUI_StageProgress* StageProgress() const { return _stageProgress.Get(); }
     BattleUI_BossHpBar* BossHpBar() const { return _bossHpBar.Get(); }
     Engine::GameObject* StageIntroduceFx() const { return _stageIntroduceFx.Get(); }
-    Engine::UI::Text* TMP_stageIntroduce() const { return _TMP_stageIntroduce.Get(); }
-    Engine::UI::Text* TMP_TotalPower() const { return _TMP_TotalPower.Get(); }
+    Engine::UI::Text* TMP_stageIntroduce() const { return _tmpStageIntroduce.Get(); }
+    Engine::UI::Text* TMP_TotalPower() const { return _tmpTotalPower.Get(); }
     /// Writes the power, thousands grouped.
-    void SetTotalPower(int power);
+    void SetTotalPower(const Engine::BigInt& power);
 
     /// Follows the total power from now on, sets up both views and hides the introduction.
     void Init();
-    void UpdateTotalPowerText(int power);
+    void UpdateTotalPowerText(const Engine::BigInt& power);
     /// The power the progress holds now, in the chosen notation.
     void ShowKnownTotalPower();
     /// The locale's "STAGE_N" with `stageNum` (written again when the language changes), and the
@@ -54,9 +55,9 @@ private:
 
     Engine::Ref<BattleUI_StageProgress> _stageProgress;
     Engine::Ref<BattleUI_BossHpBar> _bossHpBar;
-    Engine::Ref<Engine::UI::Text> _TMP_TotalPower;
+    Engine::Ref<Engine::UI::Text> _tmpTotalPower;
     Engine::Ref<Engine::GameObject> _stageIntroduceFx;
-    Engine::Ref<Engine::UI::Text> _TMP_stageIntroduce;
+    Engine::Ref<Engine::UI::Text> _tmpStageIntroduce;
     Engine::ListenerId _powerListener = 0;
     Engine::ListenerId _languageListener = 0;
     int _stageNum = 0;

@@ -49,7 +49,7 @@ std::string_view BattleDmgFont::PoolName(E_DmgFontType type) {
 }
 
 void BattleDmgFont::Bind(Engine::UI::Text* text, Engine::Animator* anim) {
-    _TXT_Dmg = text;
+    _txtDmg = text;
     _anim = anim;
 }
 
@@ -64,7 +64,7 @@ void BattleDmgFont::Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* h
         color = TorvinExtension::ParseColor_Hex(Config::Color_SummonHitBlue);
         scale = SummonHitScale;
     }
-    if (Engine::UI::Text* label = _TXT_Dmg.Get()) {
+    if (Engine::UI::Text* label = _txtDmg.Get()) {
         label->SetText(std::string(text_DmgAmount));
         label->SetColor(color);
     }
@@ -81,7 +81,7 @@ void BattleDmgFont::Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* h
 }
 
 void BattleDmgFont::Merge(std::string_view text_DmgAmount, int merges) {
-    if (Engine::UI::Text* label = _TXT_Dmg.Get()) label->SetText(std::string(text_DmgAmount));
+    if (Engine::UI::Text* label = _txtDmg.Get()) label->SetText(std::string(text_DmgAmount));
     const float scale =
         _baseScale * (1.0f + MergeGrowth * static_cast<float>(std::min(merges, MaxGrowthSteps)));
     GetTransform().SetLocalScale(Engine::Vector3(scale, scale, scale));

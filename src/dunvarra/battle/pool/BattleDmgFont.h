@@ -38,7 +38,7 @@ public:
     /// The template binds its text and its animator (states "Left" and "Right").
     void Bind(Engine::UI::Text* text, Engine::Animator* anim);
 
-    Engine::UI::Text* TXT_Dmg() const { return _TXT_Dmg.Get(); }
+    Engine::UI::Text* TXT_Dmg() const { return _txtDmg.Get(); }
     /// Shows `text_DmgAmount` over `hitUnit`'s hip; its colour and size tell who hit whom
     /// (`hostUnit`, the attacker, may be null).
     void Show(Unit* hitUnit, std::string_view text_DmgAmount, Unit* hostUnit);
@@ -72,7 +72,7 @@ public:
 
 private:
     E_DmgFontType _dmgFontType = E_DmgFontType::DF_Normal;
-    Engine::Ref<Engine::UI::Text> _TXT_Dmg;
+    Engine::Ref<Engine::UI::Text> _txtDmg;
     float _hideTime = 0.5f;
     Engine::Ref<Engine::Animator> _anim;
     Engine::Vector3 _createdPos{0.0f};

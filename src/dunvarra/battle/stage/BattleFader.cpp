@@ -7,18 +7,13 @@
 
 namespace Dunvarra::Battle {
 
+// The curtain's routines run on the manager, in the order the stage loop starts them.
 void BattleFader::FadeIn(std::function<void()> onFullyFadedIn) {
-    if (Battle::BattleUIMain* hud = _scene.BattleUIMain())
-        hud->FadeIn(std::move(onFullyFadedIn));
-    else if (onFullyFadedIn)
-        onFullyFadedIn();
+    _curtain.FadeIn(_scene, std::move(onFullyFadedIn));
 }
 
 void BattleFader::FadeOut(std::function<void()> onFullyFadedOut) {
-    if (Battle::BattleUIMain* hud = _scene.BattleUIMain())
-        hud->FadeOut(std::move(onFullyFadedOut));
-    else if (onFullyFadedOut)
-        onFullyFadedOut();
+    _curtain.FadeOut(_scene, std::move(onFullyFadedOut));
 }
 
 void BattleFader::SetControlsInteractable(bool interactable) {

@@ -2,13 +2,16 @@
 
 #include <functional>
 
+#include "dunvarra/battle/stage/BattleCurtain.h"
+
 namespace Dunvarra::Battle {
 
 class BattleManager;
 
-/// The stage loop's curtain: the HUD's fades and the lock of the controls while a stage starts
-/// or ends. Without a HUD the flow goes on as if each fade had ended at once, so headless runs
-/// play like windowed ones. Owned by the scene's BattleManager.
+/// The stage loop's curtain: its fades (`BattleCurtain`, on the manager's routines, which the HUD's
+/// curtain image follows) and the lock of the controls while a stage starts or ends. The fades
+/// take their time with or without a HUD, so headless runs play like windowed ones. Owned by the
+/// scene's BattleManager.
 class BattleFader {
 public:
     explicit BattleFader(BattleManager& scene) : _scene(scene) {}
@@ -19,9 +22,12 @@ public:
     void FadeOut(std::function<void()> onFullyFadedOut);
     /// The joypad and the weapon-skill buttons.
     void SetControlsInteractable(bool interactable);
+    BattleCurtain& Curtain() { return _curtain; }
+    const BattleCurtain& Curtain() const { return _curtain; }
 
 private:
     BattleManager& _scene;
+    BattleCurtain _curtain;
 };
 
 }  // namespace Dunvarra::Battle

@@ -163,6 +163,10 @@ void BattleManager::RunStartUp() {
 
     step("CameraManager.Init");
     if (_cameraManager) _cameraManager->Init(_player.Get());
+    step("BossTimeLimit.Init");
+    _stageLoop.BossLimit().Init([] {
+        if (BattleStageLoop* loop = BattleStageLoop::SharedOrNull()) loop->TimeOut();
+    });
     step("BattleUIMain.Init");
     if (_battleUiMain) _battleUiMain->Init(_player.Get());
     step("OutgameUIMain.Init");
@@ -173,6 +177,10 @@ void BattleManager::RunStartUp() {
 
     step("RestartBattle");
     _stageLoop.RestartBattle();
+}
+
+void BattleManager::LateUpdate() {
+    _stageLoop.BossLimit().Tick(TimeManager::deltaTime());
 }
 
 Engine::Routine BattleManager::Co_FrameHelperClear() {
@@ -281,10 +289,10 @@ void BattleManager::UpdateAllAnimSpeed(float _timeScale) {
 
 void BattleManager::ChangeBG() {
     if (_backGrounds.empty()) return;
-    __curBgIndex += 1;
-    if (__curBgIndex >= static_cast<int>(_backGrounds.size())) __curBgIndex = 0;
+    _curBgIndex += 1;
+    if (_curBgIndex >= static_cast<int>(_backGrounds.size())) _curBgIndex = 0;
     for (std::size_t i = 0; i < _backGrounds.size(); ++i)
-        if (_backGrounds[i]) _backGrounds[i]->SetActive(static_cast<int>(i) == __curBgIndex);
+        if (_backGrounds[i]) _backGrounds[i]->SetActive(static_cast<int>(i) == _curBgIndex);
 }
 
 void BattleManager::RefreshEquippedWeapon() {

@@ -102,6 +102,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Counts the boss limit after the frame's updates, where the boss bar once counted it.
+    void LateUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -130,7 +132,7 @@ public:
     Engine::Transform* T_ItemLayer() const { return _t_ItemLayer.Get(); }
     Engine::Transform* T_EffectLayer() const { return _t_EffectLayer.Get(); }
     Engine::Transform* T_GroundLayer() const { return _t_GroundLayer.Get(); }
-    int BackgroundIndex() const { return __curBgIndex; }
+    int BackgroundIndex() const { return _curBgIndex; }
     int BackgroundCount() const { return static_cast<int>(_backGrounds.size()); }
     /// The background object `index` (null outside 0 .. BackgroundCount() - 1).
     Engine::GameObject* BackGround(int index) const {
@@ -278,7 +280,7 @@ private:
     Engine::Ref<Engine::Transform> _t_GroundLayer;
     bool _isAuto = false;
     std::vector<Engine::Ref<Engine::GameObject>> _backGrounds;
-    int __curBgIndex = 0;
+    int _curBgIndex = 0;
     Engine::ListenerId _timeScaleListener = 0;
     // The parts read the bindings above through the manager, so they come after them.
     BattleRegistry _registry{*this};

@@ -181,8 +181,10 @@ std::vector<BattleRegistry::UnitLengthPair> BattleRegistry::GetNearEnemies(const
         const float distance = SquaredDistance(enemy->GetTransform().Position(), targetPos);
         if (unlimited || distance < rangeSquared) pairs.push_back({enemy, distance});
     }
-    std::sort(pairs.begin(), pairs.end(),
-              [](const UnitLengthPair& a, const UnitLengthPair& b) { return a.Length < b.Length; });
+    // Stable, so a tie keeps the instance-id order the registry walks in, as every query does; a
+    // plain sort reorders a long run of equal distances.
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const UnitLengthPair& a, const UnitLengthPair& b) { return a.Length < b.Length; });
     if (pairs.size() > static_cast<std::size_t>(countLimit))
         pairs.resize(static_cast<std::size_t>(countLimit));
     return pairs;

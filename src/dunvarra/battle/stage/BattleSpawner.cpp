@@ -91,10 +91,10 @@ void BattleSpawner::SummonSummon(std::string_view summonId, const Engine::Vector
 }
 
 void BattleSpawner::PreCalcUnitStat_OfStage(int stage) {
-    __calced_stage = stage;
-    __calced_unitStat = LocalDataManager::GetEnemyStatOfStage(stage);
+    _calcedStage = stage;
+    _calcedUnitStat = LocalDataManager::GetEnemyStatOfStage(stage);
     if (!LOG) return;
-    const UnitStat& stat = __calced_unitStat;
+    const UnitStat& stat = _calcedUnitStat;
     Engine::Log::Message(fmt::format("<color=#{0}><Stage {1}></color>", Config::Color_Rare, stage));
     Engine::Log::Message(
         fmt::format("<color=#{0}>Enemy.Attack</color>   ={1}", Config::Color_Magic, stat.Attack.ToString()));
@@ -123,9 +123,9 @@ Unit* BattleSpawner::CreateEnemy(std::string_view unitID, const Engine::Vector3&
         unit->Release();
         return nullptr;
     }
-    if (__calced_stage != BattleManager::CurStage()) PreCalcUnitStat_OfStage(BattleManager::CurStage());
+    if (_calcedStage != BattleManager::CurStage()) PreCalcUnitStat_OfStage(BattleManager::CurStage());
     UnitStat& stat = unit->Stat();
-    stat = __calced_unitStat;
+    stat = _calcedUnitStat;
     if (const auto* info = unit->Info()) {
         stat.AtkSpd = info->AtkSpd;
         stat.AtkRange = info->AtkRange;
@@ -166,8 +166,8 @@ Unit* BattleSpawner::CreateSummon(std::string_view summonId, const Engine::Vecto
     }
     summon->InitSummonInfo(info);
     UnitStat& stat = summon->Stat();
-    // Table numbers may carry a unit ("16.53A"); an unreadable one is logged and reads 0.
-    stat.Attack = TorvinExtension::ToBigInt(info->DPS);
+    // The card's DPS grown by its level, as the summon page shows it.
+    stat.Attack = Common::UserData::GetSummonAttack(summonId);
     stat.MaxHp = TorvinExtension::EstimateMultiply(stat.Attack, 10.0f);
     summon->RefillFullHp();
     _scene.Registry().RegistSummon(summon);

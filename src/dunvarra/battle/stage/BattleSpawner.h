@@ -69,8 +69,8 @@ private:
     BattleManager& _scene;
     bool LOG = false;
     Common::GameTimer _refreshSummonsInBattleTimer;
-    int __calced_stage = -1;
-    UnitStat __calced_unitStat;
+    int _calcedStage = -1;
+    UnitStat _calcedUnitStat;
 };
 
 }  // namespace Dunvarra::Battle

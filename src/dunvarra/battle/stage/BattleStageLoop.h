@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dunvarra/battle/stage/BossTimeLimit.h"
 #include "dunvarra/battle/stage/E_GamePhase.h"
 
 namespace Dunvarra::Battle {
@@ -31,6 +32,9 @@ public:
     E_GamePhase Phase() const { return _phase; }
     bool IsBattlePhase() const { return _phase == E_GamePhase::BATTLE; }
     float NextWaveStartZ() const { return nextWaveStartZ; }
+    /// The boss stage's limit, started when the boss arrives; its end is TimeOut.
+    BossTimeLimit& BossLimit() { return _bossTimeLimit; }
+    const BossTimeLimit& BossLimit() const { return _bossTimeLimit; }
 
     /// The per-frame step: the walk that starts the next wave.
     void Update();
@@ -59,6 +63,7 @@ private:
     BattleManager& _scene;
     E_GamePhase _phase = E_GamePhase::BATTLE_STARTING;
     float nextWaveStartZ = 0.0f;
+    BossTimeLimit _bossTimeLimit;
 };
 
 }  // namespace Dunvarra::Battle

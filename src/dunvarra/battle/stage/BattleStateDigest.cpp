@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/UserData.h"
@@ -55,6 +57,27 @@ std::uint64_t BattleStateDigest() {
     }
     hash.Add(Common::UserData::Currency().Gold().ToString());
     return hash.Value();
+}
+
+std::vector<std::pair<std::string, std::string>> BattleStateFields() {
+    // The same names every time, "-" for what is not there, so every checkpoint lines up.
+    std::string phase = "-", enemies = "-", allies = "-", stage = "-", position = "-", hp = "-";
+    if (BattleManager::Exists()) {
+        const BattleManager& manager = *BattleManager::Shared();
+        phase = GamePhaseName(manager.Phase());
+        enemies = std::to_string(manager.EnemyCount());
+        allies = std::to_string(manager.AllyCount());
+        stage = std::to_string(BattleManager::CurStage());
+        if (const Player* player = manager.Player()) {
+            const Engine::Vector3 p = player->GetTransform().Position();
+            position = fmt::format("{:.9g},{:.9g},{:.9g}", p.x, p.y, p.z);
+            hp = player->Hp().ToString();
+        }
+    }
+    const std::string gold = Common::UserData::Currency().Gold().ToString();
+    return {{"phase", phase}, {"enemies", enemies},         {"allies", allies},
+            {"stage", stage}, {"playerPosition", position}, {"playerHp", hp},
+            {"gold", gold}};
 }
 
 }  // namespace Dunvarra::Battle

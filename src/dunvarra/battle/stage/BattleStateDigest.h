@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Dunvarra::Battle {
 
@@ -9,5 +12,11 @@ namespace Dunvarra::Battle {
 /// give the same digest frame after frame have played the same; recordings keep it as their
 /// checkpoints. Without a battle it is the frame's hash alone.
 std::uint64_t BattleStateDigest();
+
+/// The same state as named values, in the digest's order ("phase", "enemies", "allies", "stage",
+/// "playerPosition", "playerHp", "gold"; the frame is the checkpoint's own), for recordings to keep
+/// beside the digest so a replay can say which part parted first. Floats are written so that they
+/// read back exactly; "-" stands for what is not there.
+std::vector<std::pair<std::string, std::string>> BattleStateFields();
 
 }  // namespace Dunvarra::Battle

@@ -38,14 +38,14 @@ Unit* UnitState::HostUnchecked(const std::any& param) {
     return unit != nullptr ? *unit : nullptr;
 }
 
-void State_Summon::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
+void State_Summon::OnStart(E_UnitState /*preStateKey*/, const std::any& param) {
     Unit* unit = HostFrom(param);
     if (unit == nullptr) return;
     unit->State_MoveSpeedMult = 1.0f;
     PlayState(*unit, Unit::HASH_Summon);
 }
 
-void State_Idle::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
+void State_Idle::OnStart(E_UnitState /*preStateKey*/, const std::any& param) {
     Unit* unit = HostFrom(param);
     if (unit == nullptr) return;
     hostUnit = unit;
@@ -53,7 +53,7 @@ void State_Idle::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
     PlayState(*unit, Unit::HASH_Idle);
 }
 
-void State_Attack::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
+void State_Attack::OnStart(E_UnitState /*preStateKey*/, const std::any& param) {
     Unit* unit = HostFrom(param);
     if (unit == nullptr) return;
     unit->State_MoveSpeedMult = 1.0f;
@@ -77,15 +77,15 @@ void State_Attack::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
     unit->SetCurBasicAtkAnimIndex(next);
 }
 
-void State_Airborne::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
+void State_Airborne::OnStart(E_UnitState /*preStateKey*/, const std::any& param) {
     if (Unit* unit = HostFrom(param)) PlayState(*unit, Unit::HASH_Airborne);
 }
 
-void State_Stun::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
+void State_Stun::OnStart(E_UnitState /*preStateKey*/, const std::any& param) {
     if (Unit* unit = HostFrom(param)) PlayState(*unit, Unit::HASH_Stun);
 }
 
-void State_Swap::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
+void State_Swap::OnStart(E_UnitState /*preStateKey*/, const std::any& param) {
     if (Unit* unit = HostFrom(param)) PlayState(*unit, Unit::HASH_Swap);
 }
 
@@ -93,7 +93,7 @@ E_UnitState State_Skill::StateKey() const {
     return static_cast<E_UnitState>(static_cast<int>(E_UnitState::Skill1) + _index - 1);
 }
 
-void State_Skill::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
+void State_Skill::OnStart(E_UnitState /*preStateKey*/, const std::any& param) {
     Unit* unit = HostUnchecked(param);
     if (unit == nullptr) return;
     constexpr int SkillHashes[] = {Unit::HASH_Skill1, Unit::HASH_Skill2, Unit::HASH_Skill3,
@@ -102,7 +102,7 @@ void State_Skill::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
     unit->State_IsSkill = true;
 }
 
-void State_StageSkipping::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
+void State_StageSkipping::OnStart(E_UnitState /*preStateKey*/, const std::any& param) {
     hostUnit = HostUnchecked(param);
     if (hostUnit == nullptr) return;
     hostUnit->SetIsMoving(true);
@@ -110,17 +110,17 @@ void State_StageSkipping::_Start(E_UnitState /*preStateKey*/, const std::any& pa
     hostUnit->State_MoveSpeedMult = 1.0f;
 }
 
-void State_StageSkipping::_Update() {
+void State_StageSkipping::OnUpdate() {
     if (hostUnit == nullptr) return;
     hostUnit->Move(Engine::Axis::Forward * hostUnit->MoveSpeed() * TimeManager::deltaTime());
     hostUnit->SetLookVector(Engine::Axis::Forward);
 }
 
-void State_StageSkipping::_Finish(E_UnitState /*nextStateKey*/) {
+void State_StageSkipping::OnFinish(E_UnitState /*nextStateKey*/) {
     if (hostUnit != nullptr) hostUnit->SetIsMoving(false);
 }
 
-void State_Die::_Start(E_UnitState /*preStateKey*/, const std::any& param) {
+void State_Die::OnStart(E_UnitState /*preStateKey*/, const std::any& param) {
     if (Unit* unit = HostFrom(param)) unit->DeadProc();
 }
 

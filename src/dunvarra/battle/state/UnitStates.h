@@ -24,7 +24,7 @@ public:
     E_UnitState StateKey() const override { return E_UnitState::Summon; }
 
 protected:
-    void _Start(E_UnitState preStateKey, const std::any& param) override;
+    void OnStart(E_UnitState preStateKey, const std::any& param) override;
 };
 
 class State_Idle final : public UnitState {
@@ -33,7 +33,7 @@ public:
     Unit* hostUnit = nullptr;
 
 protected:
-    void _Start(E_UnitState preStateKey, const std::any& param) override;
+    void OnStart(E_UnitState preStateKey, const std::any& param) override;
 };
 
 /// Faces the target while it lasts; the player's version steps through the weapon's attack cycle.
@@ -42,7 +42,7 @@ public:
     E_UnitState StateKey() const override { return E_UnitState::Attack; }
 
 protected:
-    void _Start(E_UnitState preStateKey, const std::any& param) override;
+    void OnStart(E_UnitState preStateKey, const std::any& param) override;
 };
 
 class State_Airborne final : public UnitState {
@@ -50,7 +50,7 @@ public:
     E_UnitState StateKey() const override { return E_UnitState::Airborne; }
 
 protected:
-    void _Start(E_UnitState preStateKey, const std::any& param) override;
+    void OnStart(E_UnitState preStateKey, const std::any& param) override;
 };
 
 class State_Stun final : public UnitState {
@@ -58,7 +58,7 @@ public:
     E_UnitState StateKey() const override { return E_UnitState::Stun; }
 
 protected:
-    void _Start(E_UnitState preStateKey, const std::any& param) override;
+    void OnStart(E_UnitState preStateKey, const std::any& param) override;
 };
 
 class State_Swap final : public UnitState {
@@ -66,7 +66,7 @@ public:
     E_UnitState StateKey() const override { return E_UnitState::Swap; }
 
 protected:
-    void _Start(E_UnitState preStateKey, const std::any& param) override;
+    void OnStart(E_UnitState preStateKey, const std::any& param) override;
 };
 
 /// One class for the four skill slots; `index` is 1..4.
@@ -76,7 +76,7 @@ public:
     E_UnitState StateKey() const override;
 
 protected:
-    void _Start(E_UnitState preStateKey, const std::any& param) override;
+    void OnStart(E_UnitState preStateKey, const std::any& param) override;
 
 private:
     int _index;
@@ -89,9 +89,9 @@ public:
     Unit* hostUnit = nullptr;
 
 protected:
-    void _Start(E_UnitState preStateKey, const std::any& param) override;
-    void _Update() override;
-    void _Finish(E_UnitState nextStateKey) override;
+    void OnStart(E_UnitState preStateKey, const std::any& param) override;
+    void OnUpdate() override;
+    void OnFinish(E_UnitState nextStateKey) override;
 };
 
 class State_Die final : public UnitState {
@@ -99,7 +99,7 @@ public:
     E_UnitState StateKey() const override { return E_UnitState::Die; }
 
 protected:
-    void _Start(E_UnitState preStateKey, const std::any& param) override;
+    void OnStart(E_UnitState preStateKey, const std::any& param) override;
 };
 
 }  // namespace Dunvarra::Battle

@@ -151,6 +151,7 @@ void BattleEnemySummonManager::CreateBoss() {
     if (boss == nullptr || manager == nullptr) return;
     Unit* unit = manager->CreateEnemy(boss->key, PortalPosition(), true);
     if (unit == nullptr) return;
+    manager->StageLoop().BossLimit().Start(unit);
     if (BattleUIMain* hud = manager->BattleUIMain())
         if (BattleUI_BossHpBar* bar = hud->BossHpBar()) bar->ShowHpBar(unit);
 }

@@ -1,5 +1,7 @@
 #include "dunvarra/battle/unit/Unit.h"
 
+#include <algorithm>
+
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/marker/BattleUnitAtkRangeManager.h"
 #include "dunvarra/battle/marker/BattleUnitShadowManager.h"
@@ -196,7 +198,9 @@ bool Unit::IsPlayer() const {
 }
 
 float Unit::BasicAttackCoolTime() const {
-    return _stat.AtkSpd == 0.0f ? 999999.0f : 1.0f / _stat.AtkSpd;
+    // The attack-speed upgrade shortens the cool-down by the share its slot shows.
+    const float rate = _stat.AtkSpd * (1.0f + std::max(0.0f, _stat.AtkSpdRate_Add));
+    return rate == 0.0f ? 999999.0f : 1.0f / rate;
 }
 
 int Unit::HASH_GroundLayer() {

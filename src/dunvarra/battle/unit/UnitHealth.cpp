@@ -1,15 +1,12 @@
 #include "dunvarra/battle/unit/UnitHealth.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "dunvarra/Config.h"
 #include "dunvarra/SO_ConfigData.h"
+#include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/hud/BattleDmgFontManager.h"
 #include "dunvarra/battle/hud/BattleHPBarManager.h"
@@ -24,37 +21,6 @@
 namespace Dunvarra::Battle {
 
 namespace {
-
-const Engine::BigInt& TenThousand() {
-    static const Engine::BigInt value = 10000;
-    return value;
-}
-
-/// mult x 10000 cut the way EstimateMultiply cuts it (saturating, NaN as 0).
-std::int32_t FactorInTenThousandths(float mult) {
-    const float scaled = mult * 10000.0f;
-    if (std::isnan(scaled)) return 0;
-    if (scaled >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-    if (scaled <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(scaled);
-}
-
-/// The factor as a big integer, from a small memo of the factors met so far: a battle has only a
-/// few (one per bullet kind and critical bonus), and building one would allocate on every hit.
-const Engine::BigInt& FactorAsBigInt(std::int32_t factor) {
-    constexpr std::size_t Size = 32;
-    static std::array<std::pair<std::int32_t, Engine::BigInt>, Size> memo;
-    static std::size_t used = 0;
-    static std::size_t next = 0;
-    for (std::size_t i = 0; i < used; ++i)
-        if (memo[i].first == factor) return memo[i].second;
-    auto& slot = memo[next];
-    slot.first = factor;
-    slot.second = factor;
-    next = (next + 1) % Size;
-    used = std::min(used + 1, Size);
-    return slot.second;
-}
 
 // The HUD's managers, or null without a battle or a HUD (a unit tested on its own).
 BattleUIMain* Hud() {
@@ -76,11 +42,8 @@ void UnitHealth::Damaged(Bullet* hitBullet) {
     if (hitBullet->IsCrit()) mult = Config::Battle_CritDmgMult_Base + snapshot.CritDmgRate_Add;
     const Kelvaro::Statics::BulletInfo* info = hitBullet->Info();
     mult *= info != nullptr ? info->DamageMult : 1.0f;
-    // The rounding of EstimateMultiply (the factor cut to ten-thousandths, the product truncated),
-    // computed in reused numbers: a crowded stage lands hundreds of hits a second.
-    _damageTemp = snapshot.Attack;
-    _damageTemp *= FactorAsBigInt(FactorInTenThousandths(mult));
-    _damageTemp /= TenThousand();
+    // In a reused number: a crowded stage lands hundreds of hits a second.
+    TorvinExtension::EstimateMultiplyInto(snapshot.Attack, mult, _damageTemp);
     BattleRegistry* registry = BattleRegistry::Shared();
     Unit* attacker = registry != nullptr ? registry->GetUnitByHash(hitBullet->HostUnitHash()) : nullptr;
     Damaged(_damageTemp, hitBullet->IsCrit(), attacker);

@@ -36,26 +36,26 @@ public:
         Release();
         _coroutineOwner = owner;
         _onChangeState = std::move(onChangeState);
-        _Init(initParam);
+        OnInit(initParam);
     }
 
     /// Forgets the routine owner and the callback; routines already started keep running.
     void Release() {
         _coroutineOwner.Reset();
         _onChangeState = nullptr;
-        _Release();
+        OnRelease();
     }
 
-    void Start(TKey preStateKey, std::any startParam) { _Start(preStateKey, startParam); }
-    void Finish(TKey nextStateKey) { _Finish(nextStateKey); }
-    void Update() { _Update(); }
+    void Start(TKey preStateKey, std::any startParam) { OnStart(preStateKey, startParam); }
+    void Finish(TKey nextStateKey) { OnFinish(nextStateKey); }
+    void Update() { OnUpdate(); }
 
 protected:
-    virtual void _Init(const std::any& /*initParam*/) {}
-    virtual void _Release() {}
-    virtual void _Start(TKey /*preStateKey*/, const std::any& /*startParam*/) {}
-    virtual void _Finish(TKey /*nextStateKey*/) {}
-    virtual void _Update() {}
+    virtual void OnInit(const std::any& /*initParam*/) {}
+    virtual void OnRelease() {}
+    virtual void OnStart(TKey /*preStateKey*/, const std::any& /*startParam*/) {}
+    virtual void OnFinish(TKey /*nextStateKey*/) {}
+    virtual void OnUpdate() {}
 
     /// Asks the machine (the most derived ChangeState) to move on; nothing before Init.
     void ChangeState(TKey key, std::any param = {}) {

@@ -122,7 +122,7 @@ TEST_F(BattleHudTest, TheKillCounterCountsDownOnEveryKillAndLeavesAtTheTarget) {
 
 // The power and experience labels follow their events; the percentage is cut, never rounded up.
 TEST_F(BattleHudTest, PowerAndExperienceFollowTheirEvents) {
-    UserData::OnChangedTotalPower().Invoke(1234567);
+    UserData::OnChangedTotalPower().Invoke(Engine::BigInt(1234567));
     EXPECT_EQ(Top().TMP_TotalPower()->GetText(), "1.23B") << "written as the stat page writes it";
 
     BattleUI_ExpGuage& gauge = *Bottom().ExpGuage();

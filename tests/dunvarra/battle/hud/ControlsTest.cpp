@@ -173,6 +173,7 @@ TEST_F(BattleControlsTest, AFlickInsideOneFrameAimsTheSkillAndLeavesTheStickAtRe
     BattleUI_WeapSkillBtn& button = SkillButton(0);
     const Vector2 at = ScreenCentreOf(button.GetGameObject());
     const Vector2 aim{-200.0f, 60.0f};
+    const Vector3 lookBefore = ThePlayer().LookVector();
     Engine::Input::FeedPointer(at, true);
     Engine::Input::FeedPointer(at + aim * 0.5f, true);
     Engine::Input::FeedPointer(at + aim, true);
@@ -181,7 +182,9 @@ TEST_F(BattleControlsTest, AFlickInsideOneFrameAimsTheSkillAndLeavesTheStickAtRe
     EXPECT_FALSE(BattleManager().SkillPreviewManager()->IsSkillCasting());
     EXPECT_FLOAT_EQ(TimeManager::TimeScale(), 1.0f);
     EXPECT_GT(ThePlayer().CurWeapon()->GetSkillRemainCoolTime(0), 0.0f) << "the skill did not fire";
-    EXPECT_GT(glm::dot(ThePlayer().LookVector(), WorldDirection(aim)), 0.999f);
+    // This button's skill acts along the host's look, so the flick leaves the facing alone (only
+    // the dash, frenzy and back-step turn the player to the aim: WeaponSkillTest).
+    EXPECT_GT(glm::dot(ThePlayer().LookVector(), lookBefore), 0.999f);
 
     QuietEnemies();
     Engine::Input::FeedPointer(Middle(), true);

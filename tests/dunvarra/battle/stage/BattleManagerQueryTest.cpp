@@ -182,3 +182,67 @@ TEST_F(BattleBadInputTest, UnknownIdsAndTemplatesMakeNothingAndTheBattleGoesOn) 
 }
 
 }  // namespace
+
+// Every target query breaks a tie the same way: the lower instance id wins, and the player wins
+// over a summon at the same distance. Twenty-four enemies on one circle round the target make a tie
+// long enough for a sort that is not stable to reorder it.
+TEST_F(BattleManagerQueryTest, EveryTargetQueryBreaksTiesByInstanceIdAndThePlayerWinsItsTie) {
+    const Vector3 target{0, 0, 10};
+    // Whole-number offsets with squared length 325, so every distance is exactly the same.
+    const int offsets[][2] = {{1, 18}, {18, 1}, {6, 17}, {17, 6}, {10, 15}, {15, 10}};
+    std::vector<Unit*> ring;
+    for (const auto& o : offsets)
+        for (const int sx : {1, -1})
+            for (const int sz : {1, -1})
+                ring.push_back(Enemy(
+                    target + Vector3(static_cast<float>(sx * o[0]), 0.0f, static_cast<float>(sz * o[1]))));
+    std::vector<Unit*> byId = ring;
+    std::sort(byId.begin(), byId.end(), [](Unit* a, Unit* b) { return a->Hash() < b->Hash(); });
+
+    Unit* player = &ThePlayer();
+    const Vector3 playerAt = player->GetTransform().Position();
+    Unit* summonA = BattleManager().CreateSummon("A_N_IceMage", playerAt + Vector3(10, 0, 20), {0, 0, 1});
+    Unit* summonB = BattleManager().CreateSummon("A_N_IceMage", playerAt + Vector3(-10, 0, 20), {0, 0, 1});
+    ASSERT_TRUE(summonA != nullptr && summonB != nullptr);
+    Unit* earlierSummon = summonA->Hash() < summonB->Hash() ? summonA : summonB;
+
+    struct Case {
+        const char* query;
+        std::function<std::vector<Unit*>()> run;
+        std::vector<Unit*> expected;
+    };
+    const Case cases[] = {
+        {"GetNearestEnemy",
+         [&] { return std::vector<Unit*>{BattleManager().GetNearestEnemy(target)}; },
+         {byId.front()}},
+        {"GetNearEnemies, all",
+         [&] {
+             std::vector<Unit*> units;
+             for (const auto& pair : BattleManager().GetNearEnemies(target, -1.0f, 100))
+                 units.push_back(pair.unit);
+             return units;
+         },
+         byId},
+        {"GetNearEnemies, cut to three",
+         [&] {
+             std::vector<Unit*> units;
+             for (const auto& pair : BattleManager().GetNearEnemies(target, 19.0f, 3))
+                 units.push_back(pair.unit);
+             return units;
+         },
+         {byId[0], byId[1], byId[2]}},
+        {"GetNearestEnemy_InNearPlayer",
+         [&] {
+             return std::vector<Unit*>{BattleManager().GetNearestEnemy_InNearPlayer(target, target, 19.0f)};
+         },
+         {byId.front()}},
+        {"GetNearestAlly, the player and a summon tied",
+         [&] { return std::vector<Unit*>{BattleManager().GetNearestAlly(playerAt + Vector3(5, 0, 10))}; },
+         {player}},
+        {"GetNearestAlly, two summons tied, the player farther",
+         [&] { return std::vector<Unit*>{BattleManager().GetNearestAlly(playerAt + Vector3(0, 0, 40))}; },
+         {earlierSummon}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.run(), c.expected) << c.query;
+}

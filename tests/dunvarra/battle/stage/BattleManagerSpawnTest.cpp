@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/summon/BattleSummonAlignManager.h"
@@ -46,9 +47,13 @@ TEST_F(BattleManagerSpawnTest, EnemiesTakeTheirStagesStats) {
 TEST_F(BattleManagerSpawnTest, ASummonTakesItsRecordsDps) {
     Unit* summon = BattleManager().CreateSummon("A_N_IceMage", {0, 0, 2}, {0, 0, 1});
     ASSERT_NE(summon, nullptr);
-    EXPECT_EQ(summon->Stat().Attack, 16530) << "16.53A";
-    EXPECT_EQ(summon->Stat().MaxHp, 165300);
-    EXPECT_EQ(summon->Hp(), 165300);
+    // A card at level 1 fights with its record's DPS, health ten times that.
+    const Engine::BigInt dps = Dunvarra::TorvinExtension::ToBigInt(
+        Dunvarra::Common::LocalDataManager::GetSummonInfo("A_N_IceMage")->DPS);
+    ASSERT_GT(dps, 0);
+    EXPECT_EQ(summon->Stat().Attack, dps);
+    EXPECT_EQ(summon->Stat().MaxHp, dps * 10);
+    EXPECT_EQ(summon->Hp(), dps * 10);
     EXPECT_EQ(BattleManager().AllyCount(), 1);
 }
 

@@ -78,6 +78,7 @@ TEST_F(BattleManagerTest, StartsUpInItsFixedOrderAndWritesAFreshSave) {
                                                "OnTimeScaleChanged",
                                                "Player.InitPlayerInfo",
                                                "CameraManager.Init",
+                                               "BossTimeLimit.Init",
                                                "BattleUIMain.Init",
                                                "OutgameUIMain.Init",
                                                "IsAuto",

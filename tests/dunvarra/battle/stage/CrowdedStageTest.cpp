@@ -81,7 +81,7 @@ TEST_F(CrowdedStageTest, HoldsItsCrowdWhileTheFightGoesOn) {
     ExpectTheFullCrowd();
     EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber);
     const Engine::BigInt goldBefore = Dunvarra::Common::UserData::Currency().Gold();
-    const int levelBefore = Dunvarra::Common::UserData::Currency().Level();
+    const Engine::BigInt expBefore = Dunvarra::Common::UserData::Currency().Exp_Acc();
     // The player holds the starting revolver, whose shots no other unit fires: its pool shows
     // the weapon at work beside the stage's own top-up bullets.
     int revolverShots = 0;
@@ -101,7 +101,7 @@ TEST_F(CrowdedStageTest, HoldsItsCrowdWhileTheFightGoesOn) {
     // Each round takes 15 kills before it is wound back (45 less the margin of 30).
     EXPECT_GT(Crowd().Replacements(), 15) << "the fallen come back";
     EXPECT_GT(Dunvarra::Common::UserData::Currency().Gold(), goldBefore);
-    EXPECT_GT(Dunvarra::Common::UserData::Currency().Level(), levelBefore);
+    EXPECT_GT(Dunvarra::Common::UserData::Currency().Exp_Acc(), expBefore) << "the kills pay experience";
     EXPECT_EQ(Manager::CurStage(), Content::CrowdedStageNumber) << "kills, but no clear";
     const auto& camera = *BattleManager().CameraManager();
     EXPECT_FLOAT_EQ(BattleManager().Tracker()->Radius(), camera.StartCamRadius() * 1.5f)

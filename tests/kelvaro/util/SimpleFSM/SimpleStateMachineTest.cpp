@@ -43,13 +43,13 @@ public:
     using SimpleState<TKey>::ReleaseCoroutine;
 
 protected:
-    void _Init(const std::any& initParam) override { Note("Init " + Describe(initParam)); }
-    void _Release() override { Note("Release"); }
-    void _Start(TKey preStateKey, const std::any& startParam) override {
+    void OnInit(const std::any& initParam) override { Note("Init " + Describe(initParam)); }
+    void OnRelease() override { Note("Release"); }
+    void OnStart(TKey preStateKey, const std::any& startParam) override {
         Note("Start " + KeyNaming::KeyName(preStateKey) + " " + Describe(startParam));
     }
-    void _Finish(TKey nextStateKey) override { Note("Finish " + KeyNaming::KeyName(nextStateKey)); }
-    void _Update() override {
+    void OnFinish(TKey nextStateKey) override { Note("Finish " + KeyNaming::KeyName(nextStateKey)); }
+    void OnUpdate() override {
         Note("Update");
         if (moveOnTo != TKey{}) this->ChangeState(moveOnTo, 7);
     }
