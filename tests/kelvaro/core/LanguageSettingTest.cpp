@@ -65,4 +65,29 @@ TEST_F(LanguageSettingTest, OnlyAChangeIsStoredAndMarked) {
     EXPECT_FALSE(LanguageSetting::IsChangedLanguage());
 }
 
+// Nothing stored: the device's language when the text table has it, else English; a stored choice
+// wins over the device.
+TEST_F(LanguageSettingTest, TheFirstStartTakesTheDevicesLanguageWhenTheTableHasIt) {
+    struct Case {
+        SystemLanguage device;
+        int stored;  // -1: nothing stored
+        SystemLanguage expected;
+    };
+    const Case cases[] = {
+        {SystemLanguage::German, -1, SystemLanguage::German},
+        {SystemLanguage::Thai, -1, SystemLanguage::Thai},
+        {SystemLanguage::Swedish, -1, SystemLanguage::English},  // no column for it
+        {SystemLanguage::Unknown, -1, SystemLanguage::English},
+        {SystemLanguage::Arabic, 22, SystemLanguage::Japanese},
+    };
+    for (const Case& c : cases) {
+        Prefs::DeleteAll();
+        if (c.stored != -1) Prefs::SetInt("sa_l", c.stored);
+        Engine::Application::SetDeviceLanguage(c.device);
+        Restart();
+        EXPECT_EQ(LanguageSetting::Language(), c.expected) << static_cast<int>(c.device);
+        EXPECT_EQ(Prefs::HasKey("sa_l"), c.stored != -1) << "nothing is stored until the player picks";
+    }
+}
+
 }  // namespace
