@@ -21,8 +21,8 @@ struct LanguageEntry {
     const char* name;
 };
 
-// The text table's columns, in their order, with each language's name for itself; Arabic and
-// Thai are named in Latin letters, which the interface font draws (it has no Arabic or Thai).
+// The text table's columns, in their order, with each language's name for itself in its own
+// script (the interface font's fallbacks draw Arabic and Thai).
 constexpr LanguageEntry LanguageTable[] = {
     {SystemLanguage::English, "English"},
     {SystemLanguage::ChineseSimplified, "简体中文"},
@@ -33,10 +33,10 @@ constexpr LanguageEntry LanguageTable[] = {
     {SystemLanguage::French, "Français"},
     {SystemLanguage::Spanish, "Español"},
     {SystemLanguage::Portuguese, "Português"},
-    {SystemLanguage::Arabic, "Arabiya"},
+    {SystemLanguage::Arabic, "العربية"},
     {SystemLanguage::Italian, "Italiano"},
     {SystemLanguage::Turkish, "Türkçe"},
-    {SystemLanguage::Thai, "Phasa Thai"},
+    {SystemLanguage::Thai, "ไทย"},
     {SystemLanguage::Indonesian, "Bahasa Indonesia"},
 };
 
