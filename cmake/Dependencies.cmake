@@ -17,6 +17,7 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 # Interface text: SDL2_ttf rasterises glyphs of the font that fontconfig finds.
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 
 if(DUNVARRA_TESTS)
   find_package(GTest REQUIRED)

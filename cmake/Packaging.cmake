@@ -91,7 +91,7 @@ foreach(soname IN LISTS dunvarra_opened_libraries)
   endif()
 endforeach()
 list(JOIN dunvarra_opened_depends_list ", " dunvarra_opened_depends)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, ${dunvarra_opened_depends}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, fonts-noto-core, ${dunvarra_opened_depends}")
 # For the package test: the sonames it checks the control against.
 string(REPLACE ";" "," DUNVARRA_OPENED_LIBRARIES "${dunvarra_opened_libraries}")
 include(CPack)

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache clang-format python3 git
   libgmp-dev libsimdjson-dev libglm-dev libfmt-dev libbullet-dev
-  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libfontconfig-dev fonts-wqy-microhei
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libfontconfig-dev fonts-wqy-microhei fonts-noto-core
+  libfribidi-dev
   libopenal-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev llvm

@@ -20,6 +20,7 @@
 #include "dunvarra/common/AwayClock.h"
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
+#include "engine/LocaleName.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Screen.h"
@@ -176,6 +177,8 @@ RunReport RunWindow(const LaunchOptions& options) {
     const WindowHooks hooks(*window, *renderer, *ui, font, !input.Replaying());
     const ScreenCaptureScope screen(std::make_shared<WindowScreenCapture>(*window));
     const SoundOutput sound;
+    // A player's first start speaks the desktop's language (when the text table has it).
+    Engine::Application::SetDeviceLanguage(Engine::LocaleName::EnvironmentLanguage());
     if (!PrepareRun(run, report)) return report;
     // A played window reads the calendar; a fixed-step or replayed one keeps the game's clock.
     if (!run.fixedStep && run.replayPath.empty() && run.recordPath.empty())

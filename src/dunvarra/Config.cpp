@@ -1,6 +1,7 @@
 #include "dunvarra/Config.h"
 
 #include "dunvarra/common/LocalDataManager.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 #include "kelvaro/statics/LocaleKey.h"
 
 namespace Dunvarra {
@@ -42,8 +43,7 @@ std::string_view Config::GetRarityColor(E_Rarity rarity) {
 std::string Config::GetRarityName(E_Rarity rarity) {
     const RarityLook* look = Find(rarity);
     if (look == nullptr) return "Rarity Error!!!";
-    const Kelvaro::Statics::Locale* text = Common::LocalDataManager::GetLocaleText(look->nameKey);
-    return text ? text->en : std::string(look->nameKey);
+    return Kelvaro::Statics::ExtensionMethod::Locale(look->nameKey);
 }
 
 }  // namespace Dunvarra

@@ -22,6 +22,7 @@ struct ApplicationState {
     bool multiTouchEnabled = true;
     int sleepTimeout = Application::SystemSetting;
     bool quitRequested = false;
+    SystemLanguage deviceLanguage = SystemLanguage::Unknown;
 };
 
 ApplicationState& State() {
@@ -99,6 +100,13 @@ std::string_view Application::Version() {
 
 std::string_view Application::ProductName() {
     return "Dunvarra";
+}
+
+SystemLanguage Application::DeviceLanguage() {
+    return State().deviceLanguage;
+}
+void Application::SetDeviceLanguage(SystemLanguage language) {
+    State().deviceLanguage = language;
 }
 
 void Application::Quit() {

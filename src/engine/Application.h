@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/SystemLanguage.h"
+
 namespace Engine {
 
 /// Process-wide facts and switches of the running application: where it keeps its files, the
@@ -42,6 +44,12 @@ public:
     static std::string_view Version();
     /// The product's name as shown to people: "Dunvarra".
     static std::string_view ProductName();
+
+    /// The device's language, taken as the first language when none is stored yet. Unknown until
+    /// the program sets it (the window run sets it from the environment), so tests and headless
+    /// runs start in the stored or the default language.
+    static SystemLanguage DeviceLanguage();
+    static void SetDeviceLanguage(SystemLanguage language);
 
     /// Asks the frame loop to end after the current frame.
     static void Quit();

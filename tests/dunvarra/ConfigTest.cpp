@@ -35,7 +35,7 @@ TEST(ConfigTest, RaritiesHaveAColourAndAnEnglishName) {
     EXPECT_EQ(log.CountErrors(), 0);
     EXPECT_EQ(Config::GetRarityColor(E_Rarity::Ancient), "E54C37");
     EXPECT_EQ(Config::GetRarityName(E_Rarity::Ancient), "RARITY_ANCIENT");  // no entry: the key, logged
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"찾으려는 text locale 값이 없습니다!! :RARITY_ANCIENT"});
+    EXPECT_EQ(log.Others(), std::vector<std::string>{"<color=#FF0000>Not Found : RARITY_ANCIENT</color>"});
 }
 
 }  // namespace

@@ -392,7 +392,7 @@ SUMMON_KINDS = [  # name in the key, display name, skill, attack factor
     ("Icicle", "Icicle Spirit", "SK_Blizzard", 0.9),
     ("AngelMage", "Angel Mage", "SK_Barrier", 0.8),
 ]
-SUMMON_ADJECTIVES = ["Novice", "Adept", "Arcane", "Elder", "Mythic", "Astral", "Primal"]
+SUMMON_ADJECTIVES = ["Novice", "Adept", "Arcane", "Elder", "Legendary", "Astral", "Primal"]
 # A summon of each rarity (at card level 1) takes a normal enemy in SUMMON_HITS_AT_PEAK hits at this
 # stage; card levels (Card_LevelGrowth a level) carry it further. Kept weaker than the player, so
 # that draws help without setting the pace.
@@ -444,7 +444,12 @@ LOCALE_KEYS = ["ALPHABET", "ALPHABET_UPPER", "ETC_STRINGS", "MENU_UPGRADES", "ME
                "UPG_TITLE_ATK", "UPG_TITLE_ATKSPD", "UPG_TITLE_MAXHP",
                "UPG_TITLE_CRITRATE", "UPG_TITLE_CRITDMG", "UPG_FX_PREFIX_ATK",
                "UPG_FX_PREFIX_ATKSPD", "UPG_FX_PREFIX_MAXHP", "UPG_FX_PREFIX_CRITRATE",
-               "UPG_FX_PREFIX_CRITDMG", "UNABLE_WEAPON_LEVELUP"]
+               "UPG_FX_PREFIX_CRITDMG", "UNABLE_WEAPON_LEVELUP", "HUD_AUTO", "EXP_PERCENT",
+               "STAGE_N", "HUD_HP"]
+# The shown name of each card kind (the rarity is shown beside it, so names carry no rarity word).
+LOCALE_KEYS += ["UNIT_A_" + name for name in
+                ["IceMage", "Nightmare", "Death", "Icicle", "AngelMage"]]
+LOCALE_KEYS += ["WEAPON_" + code for code in ["RV", "SG", "AR", "SM", "MG", "RF", "DB"]]
 TABLES = list(SCHEMAS)
 
 

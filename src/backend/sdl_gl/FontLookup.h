@@ -21,6 +21,9 @@ public:
 
     /// The pattern of the interface font.
     static constexpr const char* InterfacePattern = ":lang=zh-cn";
+    /// Fonts asked for the characters the interface font lacks, in this order: the scripts of the
+    /// text table that a CJK font does not carry.
+    static constexpr const char* FallbackPatterns[] = {"Noto Sans Arabic:lang=ar", "Noto Sans Thai:lang=th"};
 };
 
 }  // namespace SdlGlBackend

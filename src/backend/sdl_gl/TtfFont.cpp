@@ -55,7 +55,46 @@ std::shared_ptr<TtfFont> TtfFont::Open(const FontFile& file, std::string& error)
 
 std::shared_ptr<TtfFont> TtfFont::OpenInterfaceFont(std::string& error) {
     const std::optional<FontFile> file = FontLookup::Find(FontLookup::InterfacePattern, error);
-    return file ? Open(*file, error) : nullptr;
+    std::shared_ptr<TtfFont> font = file ? Open(*file, error) : nullptr;
+    if (!font) return nullptr;
+    for (const char* pattern : FontLookup::FallbackPatterns) {
+        std::string missing;
+        if (const std::optional<FontFile> fallback = FontLookup::Find(pattern, missing))
+            font->AddFallback(*fallback);
+    }
+    return font;
+}
+
+bool TtfFont::AddFallback(const FontFile& file) {
+    for (const FontFile& known : _files)
+        if (known.path == file.path && known.faceIndex == file.faceIndex) return true;
+    _files.push_back(file);
+    if (At(16, {}, _files.size() - 1) != nullptr) {
+        _fileOf.clear();
+        return true;
+    }
+    _files.pop_back();
+    return false;
+}
+
+bool TtfFont::IsCombiningMark(char32_t c) {
+    return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) ||
+           (c >= 0x064B && c <= 0x065F) || c == 0x0670;
+}
+
+std::size_t TtfFont::FileFor(char32_t character) {
+    if (_files.size() == 1) return 0;
+    auto found = _fileOf.find(character);
+    if (found != _fileOf.end()) return found->second;
+    std::size_t chosen = 0;
+    for (std::size_t file = 0; file < _files.size(); ++file) {
+        TTF_Font* font = At(16, {}, file);
+        if (font != nullptr && Sdl().TTF_GlyphIsProvided32(font, character) != 0) {
+            chosen = file;
+            break;
+        }
+    }
+    return _fileOf.emplace(character, chosen).first->second;
 }
 
 TtfFont::~TtfFont() {
@@ -64,15 +103,16 @@ TtfFont::~TtfFont() {
     if (_started) Sdl().TTF_Quit();
 }
 
-TTF_Font* TtfFont::At(int pixelSize, GlyphStyle style) {
-    const auto key = std::make_tuple(pixelSize, style);
+TTF_Font* TtfFont::At(int pixelSize, GlyphStyle style, std::size_t file) {
+    const auto key = std::make_tuple(file, pixelSize, style);
     if (const auto found = _fonts.find(key); found != _fonts.end()) return found->second;
     if (_fonts.size() >= MaxOpenFonts) {
         for (auto& [open, font] : _fonts)
             Sdl().TTF_CloseFont(font);
         _fonts.clear();
     }
-    TTF_Font* font = Sdl().TTF_OpenFontIndex(_file.path.c_str(), pixelSize, _file.faceIndex);
+    const FontFile& source = _files[file];
+    TTF_Font* font = Sdl().TTF_OpenFontIndex(source.path.c_str(), pixelSize, source.faceIndex);
     if (font == nullptr) return nullptr;
     Sdl().TTF_SetFontStyle(font, (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
     _fonts.emplace(key, font);
@@ -86,7 +126,8 @@ TtfFont::LineMetrics TtfFont::Lines(int pixelSize) {
 }
 
 int TtfFont::Advance(char32_t character, int pixelSize, GlyphStyle style) {
-    TTF_Font* font = At(pixelSize, style);
+    if (IsCombiningMark(character)) return 0;
+    TTF_Font* font = At(pixelSize, style, FileFor(character));
     int advance = 0;
     if (font == nullptr ||
         Sdl().TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
@@ -95,16 +136,17 @@ int TtfFont::Advance(char32_t character, int pixelSize, GlyphStyle style) {
 }
 
 bool TtfFont::Provides(char32_t character) {
-    TTF_Font* font = At(16, {});
+    TTF_Font* font = At(16, {}, FileFor(character));
     return font != nullptr && Sdl().TTF_GlyphIsProvided32(font, character) != 0;
 }
 
 GlyphImage TtfFont::Render(char32_t character, int pixelSize, GlyphStyle style) {
-    TTF_Font* font = At(pixelSize, style);
+    TTF_Font* font = At(pixelSize, style, FileFor(character));
     int minX = 0;
     int maxY = 0;
+    int advance = 0;
     if (font == nullptr ||
-        Sdl().TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr) != 0)
+        Sdl().TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, &advance) != 0)
         return {};
     const std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
         Sdl().TTF_RenderGlyph32_Blended(font, character, SDL_Color{255, 255, 255, 255}));
@@ -128,6 +170,8 @@ GlyphImage TtfFont::Render(char32_t character, int pixelSize, GlyphStyle style) 
             }
         }
         image.origin = {ink.x - penX, baselineRow - (ink.y + ink.h)};
+        // A mark the font gives an advance of its own is drawn back over the letter it belongs to.
+        if (IsCombiningMark(character)) image.origin.x -= advance;
     }
     Sdl().SDL_UnlockSurface(surface.get());
     return image;

@@ -1,5 +1,7 @@
 #include "backend/sdl_gl/TtfTextMetrics.h"
 
+#include "backend/sdl_gl/BidiShaper.h"
+
 namespace SdlGlBackend {
 
 TtfTextMetrics::TtfTextMetrics(std::shared_ptr<TtfFont> font)
@@ -15,6 +17,10 @@ float TtfTextMetrics::Advance(char32_t character, float fontSize, bool bold) con
         found = _advances.emplace(key, static_cast<float>(pixels) / static_cast<float>(ReferenceSize)).first;
     }
     return found->second * fontSize;
+}
+
+bool TtfTextMetrics::ShapeLine(std::u32string& characters, std::vector<int>& source) const {
+    return BidiShaper::Shape(characters, source);
 }
 
 float TtfTextMetrics::LineHeight(float fontSize) const {

@@ -18,6 +18,8 @@ public:
 
     float Advance(char32_t character, float fontSize, bool bold) const override;
     float LineHeight(float fontSize) const override;
+    /// Right-to-left lines reordered and Arabic joined (BidiShaper).
+    bool ShapeLine(std::u32string& characters, std::vector<int>& source) const override;
 
     static constexpr int ReferenceSize = 128;
 

@@ -7,7 +7,7 @@
 #include "dunvarra/battle/hud/BattleUI_AllyStatusSlotContainer.h"
 #include "dunvarra/battle/hud/BattleUI_FollowPlayer.h"
 #include "dunvarra/battle/pool/BattleHpBar.h"
-#include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/ui/LocaleText.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "kelvaro/statics/Locale.h"
 #include "kelvaro/ui/util/UIOrientationPlacement.h"
 
 namespace Content::Hud {
@@ -90,10 +89,9 @@ FollowLabels BuildFollowLabels(GameObject& layer, GameObject& root) {
     labels.curLevel = &current.AddComponent<Game::BattleUI_FollowPlayer>(rootRect);
 
     GameObject& levelUp = Node("LevelUpFx", layer, label);
-    const auto* locale = Dunvarra::Common::LocalDataManager::GetLocaleText("LEVELUP");
-    Engine::UI::Text& text = Label("Text", levelUp, At({0.5f, 1.0f}, {0.0f, 30.0f}, {320.0f, 60.0f}),
-                                   locale != nullptr ? locale->en + "!" : "Level Up!", 44.0f,
-                                   TextAnchor::MiddleCenter, Rgb(0xffd43b));
+    Engine::UI::Text& text = Label("Text", levelUp, At({0.5f, 1.0f}, {0.0f, 30.0f}, {320.0f, 60.0f}), "",
+                                   44.0f, TextAnchor::MiddleCenter, Rgb(0xffd43b));
+    text.GetGameObject().AddComponent<Dunvarra::UI::LocaleText>().SetKey("LEVELUP", "!");
     text.SetFontStyle(Engine::UI::Text::FontStyle::Bold);
     labels.levelUp = &levelUp.AddComponent<Game::BattleUI_FollowPlayer>(rootRect);
     return labels;

@@ -7,13 +7,12 @@
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/hud/BattleUI_ExpGuage.h"
 #include "dunvarra/battle/hud/BattleUI_PlayerHp.h"
-#include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/ui/LocaleText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "kelvaro/statics/Locale.h"
 #include "kelvaro/ui/ViewBinder.h"
 
 namespace Content::Hud {
@@ -59,12 +58,16 @@ void BuildPlayerHp(GameObject& panel) {
 
 // A square button with an icon and a caption under it.
 Engine::UI::Button& IconButton(std::string name, GameObject& panel, Vector2 position, std::string_view icon,
-                               const std::string& caption) {
+                               std::string_view captionKey) {
     Engine::UI::Button& button = PictureButton(
         std::move(name), panel, At(LowerLeft, position, {140.0f, 140.0f}), HudArt::Panel, ButtonShade);
     Picture("Icon", button.GetGameObject(), At(Middle, {0.0f, 14.0f}, {76.0f, 76.0f}), icon);
-    Label("Caption", button.GetGameObject(), At(Middle, {0.0f, -46.0f}, {140.0f, 34.0f}), caption, 24.0f,
-          TextAnchor::MiddleCenter);
+    Engine::UI::Text& caption =
+        Label("Caption", button.GetGameObject(), At(Middle, {0.0f, -46.0f}, {140.0f, 34.0f}), "", 24.0f,
+              TextAnchor::MiddleCenter);
+    // Keyed captions follow the language; a button without one keeps its caption empty.
+    if (!captionKey.empty())
+        caption.GetGameObject().AddComponent<Dunvarra::UI::LocaleText>().SetKey(captionKey);
     return button;
 }
 
@@ -107,14 +110,15 @@ Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
     bindings._expGuage = &BuildExpGuage(panel);
     BuildPlayerHp(panel);
 
-    Engine::UI::Button& autoButton = IconButton("BTN_Auto", panel, {170.0f, 250.0f}, HudArt::Auto, "AUTO");
+    Engine::UI::Button& autoButton =
+        IconButton("BTN_Auto", panel, {170.0f, 250.0f}, HudArt::Auto, "HUD_AUTO");
     // The highlight lies behind the icon, a yellow face over the dark button.
     Engine::UI::Image& highlight =
         Picture("IMG_AutoEnable", autoButton.GetGameObject(), Fill(), HudArt::Panel, Rgb(0xf59f00));
     highlight.GetTransform().SetSiblingIndex(0);
 
     Engine::UI::Button& upgrade =
-        IconButton("BTN_Upgrade", panel, {170.0f, 420.0f}, HudArt::Upgrade, LocaleText("LEVELUP"));
+        IconButton("BTN_Upgrade", panel, {170.0f, 420.0f}, HudArt::Upgrade, "LEVELUP");
     upgrade.GetGameObject().GetComponentInChildren<Engine::UI::Text>()->GetGameObject().SetName("TMP_Level");
     Picture("IMG_CostItem", upgrade.GetGameObject(), At(Middle, {-40.0f, -92.0f}, {32.0f, 32.0f}),
             SpriteArt::Gold)
@@ -125,8 +129,7 @@ Game::BattleUI_Bottom& BuildBottomPanel(GameObject& safeArea, HudNodes& nodes) {
 
     // Over the level-up button: the upgrade panel's summon picks (the scene wires both). The ally
     // column stands to the right of this button stack.
-    IconButton("BTN_SummonButton", panel, {170.0f, 590.0f}, SpriteArt::SummonStar,
-               LocaleText("MENU_SUMMONS"));
+    IconButton("BTN_SummonButton", panel, {170.0f, 590.0f}, SpriteArt::SummonStar, "MENU_SUMMONS");
     BuildHandGuide(panel);
     BuildAutoHint(panel);
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/hud/HudArt.h"
-#include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/ui/LocaleText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,9 +17,8 @@ namespace Content::Hud::Widgets {
 using Engine::GameObject;
 using Engine::UI::RectTransform;
 
-std::string LocaleText(std::string_view key) {
-    const auto* locale = Dunvarra::Common::LocalDataManager::GetLocaleText(key);
-    return locale != nullptr ? locale->en : std::string(key);
+Keyed LocaleText(std::string_view key) {
+    return {key};
 }
 
 Placement At(Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size) {
@@ -78,6 +77,13 @@ Engine::UI::Text& Label(std::string name, GameObject& parent, const Placement& p
     label.SetHorizontalOverflow(Engine::UI::Text::HorizontalWrapMode::Overflow);
     label.SetColor(color);
     label.SetRaycastTarget(false);
+    return label;
+}
+
+Engine::UI::Text& Label(std::string name, GameObject& parent, const Placement& placement, Keyed text,
+                        float fontSize, Engine::UI::TextAnchor alignment, Engine::Color color) {
+    Engine::UI::Text& label = Label(std::move(name), parent, placement, "", fontSize, alignment, color);
+    label.GetGameObject().AddComponent<Dunvarra::UI::LocaleText>().SetKey(text.key);
     return label;
 }
 

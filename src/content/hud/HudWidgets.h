@@ -30,8 +30,12 @@ struct Placement {
     Engine::Vector2 size{0.0f, 0.0f};
 };
 
-/// The HUD's texts are the English column of the text table; the key itself when it is missing.
-std::string LocaleText(std::string_view key);
+/// A label's text by its Locale key: the label shows it in the chosen language and follows every
+/// later change of the language.
+struct Keyed {
+    std::string_view key;
+};
+Keyed LocaleText(std::string_view key);
 
 /// `size` centred `position` away from the point `anchor` of the parent (0..1 on both axes).
 Placement At(Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size);
@@ -48,6 +52,9 @@ Engine::UI::Image& FilledBar(std::string name, Engine::GameObject& parent, const
                              std::string_view sprite, Engine::Color color);
 Engine::UI::Text& Label(std::string name, Engine::GameObject& parent, const Placement& placement,
                         std::string text, float fontSize, Engine::UI::TextAnchor alignment,
+                        Engine::Color color = Engine::Color::White());
+Engine::UI::Text& Label(std::string name, Engine::GameObject& parent, const Placement& placement, Keyed text,
+                        float fontSize, Engine::UI::TextAnchor alignment,
                         Engine::Color color = Engine::Color::White());
 /// A button whose own picture is `sprite` tinted `color`; the picture catches the pointer.
 Engine::UI::Button& PictureButton(std::string name, Engine::GameObject& parent, const Placement& placement,

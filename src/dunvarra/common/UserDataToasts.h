@@ -7,15 +7,15 @@
 
 namespace Dunvarra::Common::UserDataToasts {
 
-/// The English text of the locale entry `key`; the key itself when the entry is missing (logged by
-/// the lookup).
-std::string EnglishText(std::string_view key);
+/// The locale entry `key` in the chosen language; the key itself when the entry is missing (logged
+/// by the lookup).
+std::string Text(std::string_view key);
 
-/// The red "not enough" toast: the English text of `localeKey` in Config::Color_RedError, with the
+/// The red "not enough" toast: the text of `localeKey` in Config::Color_RedError, with the
 /// item type's icon and no amount.
 void NotEnough(std::string_view localeKey, E_ItemType itemType);
 
-/// A plain toast with the English text of `localeKey`, no icon and no amount.
+/// A plain toast with the text of `localeKey`, no icon and no amount.
 void Plain(std::string_view localeKey);
 
 }  // namespace Dunvarra::Common::UserDataToasts

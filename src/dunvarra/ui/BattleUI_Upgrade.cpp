@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 
 namespace Dunvarra::UI {
 

@@ -17,6 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/statics/ExtensionMethod.h"
+#include "kelvaro/statics/SummonInfo.h"
+#include "kelvaro/statics/WeaponInfo.h"
 
 namespace Dunvarra::UI {
 
@@ -24,6 +27,15 @@ namespace {
 
 void SetText(Engine::UI::Text* text, std::string value) {
     if (text) text->SetText(std::move(value));
+}
+
+// The card's kind in the chosen language ("UNIT_<unit>" or "WEAPON_<code>"): the rarity is shown
+// beside it, so the name carries no rarity word of its own.
+std::string KindName(const Kelvaro::Statics::SummonInfo* summon, const Kelvaro::Statics::WeaponInfo* weapon,
+                     const std::string& id) {
+    if (summon) return Kelvaro::Statics::ExtensionMethod::Locale("UNIT_" + summon->UnitId);
+    if (weapon) return Kelvaro::Statics::ExtensionMethod::Locale("WEAPON_" + id.substr(id.rfind('_') + 1));
+    return id;
 }
 }  // namespace
 
@@ -49,7 +61,7 @@ void CardDetailPopup_Contents::SetInfo(const std::optional<CardOwnInfo>& own) {
     const bool isSummon = _kind->type == Common::E_ItemType::SUMMON;
     const auto* summon = isSummon ? Common::LocalDataManager::GetSummonInfo(own->Id) : nullptr;
     const auto* weapon = isSummon ? nullptr : Common::LocalDataManager::GetWeaponInfo(own->Id);
-    SetText(TMP_Name, summon ? summon->Name : weapon ? weapon->Name : own->Id);
+    SetText(TMP_Name, KindName(summon, weapon, own->Id));
     const auto rarity = static_cast<Common::E_Rarity>(own->Rarity);
     SetText(TMP_Rarity, "<color=#" + std::string(Config::GetRarityColor(rarity)) + ">" +
                             Config::GetRarityName(rarity) + "</color>");
@@ -63,7 +75,7 @@ void CardDetailPopup_Contents::SetInfo(const std::optional<CardOwnInfo>& own) {
     if (config)
         ItemCardParts::SetButtonSprite(BTN_Equip,
                                        equipped ? EquippedButtonSprite() : config->Sprite_Btn_Blue);
-    SetText(TMP_Equip, Common::UserDataToasts::EnglishText(equipped ? "UNEQUIP" : "EQUIP"));
+    SetText(TMP_Equip, Common::UserDataToasts::Text(equipped ? "UNEQUIP" : "EQUIP"));
     const bool can = _kind->levelUpAble(own->Id);
     if (config)
         ItemCardParts::SetButtonSprite(BTN_LevelUp, can ? config->Sprite_Btn_Green : config->Sprite_Btn_Gray);

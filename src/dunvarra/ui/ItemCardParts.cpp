@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 
 namespace Dunvarra::UI {
 

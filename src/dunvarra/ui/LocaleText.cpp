@@ -7,15 +7,16 @@
 
 namespace Dunvarra::UI {
 
-void LocaleText::SetKey(std::string_view key) {
+void LocaleText::SetKey(std::string_view key, std::string_view suffix) {
     _key = std::string(key);
+    _suffix = std::string(suffix);
     if (_listener == 0) _listener = SettingsPopup::OnLanguageChanged().AddListener([this] { Refresh(); });
     Refresh();
 }
 
 void LocaleText::Refresh() {
     if (auto* text = GetGameObject().GetComponent<Engine::UI::Text>())
-        text->SetText(Kelvaro::Statics::ExtensionMethod::Locale(_key));
+        text->SetText(Kelvaro::Statics::ExtensionMethod::Locale(_key) + _suffix);
 }
 
 void LocaleText::OnDestroy() {

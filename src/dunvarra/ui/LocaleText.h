@@ -16,7 +16,8 @@ namespace Dunvarra::UI {
 /// puts the text at once and again whenever the language changes.
 class LocaleText : public Engine::Behaviour {
 public:
-    void SetKey(std::string_view key);
+    /// `suffix` follows the text as written (the HUD's "!" after "Level Up").
+    void SetKey(std::string_view key, std::string_view suffix = {});
     const std::string& Key() const { return _key; }
     void Refresh();
 
@@ -24,6 +25,7 @@ public:
 
 private:
     std::string _key;
+    std::string _suffix;
     Engine::ListenerId _listener = 0;
 };
 

@@ -12,7 +12,7 @@ namespace Dunvarra::UI {
 
 std::string WeaponDetailPopup_Contents::AttackText(std::string_view id) const {
     const auto* info = Common::LocalDataManager::GetWeaponInfo(id);
-    return fmt::format("{} <color=#{}>+{}%</color>", Common::UserDataToasts::EnglishText("ATTACK"),
+    return fmt::format("{} <color=#{}>+{}%</color>", Common::UserDataToasts::Text("ATTACK"),
                        Config::Color_GreenEmphasis, info ? Common::UserData::GetWeaponEquipEffect(id) : 0.0f);
 }
 

@@ -9,7 +9,9 @@ namespace Engine::UI {
 
 namespace {
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
-}
+// The smallest share of its size a text shrinks to so that its widest word fits the box.
+constexpr float MinimumShrink = 0.5f;
+}  // namespace
 
 template <typename T>
 void Text::Set(T& field, const T& value) {
@@ -94,6 +96,8 @@ TextLayout Text::Layout(float wrapWidth, const Rect& area) const {
     options.baseSize = _fontSize;
     options.alignment = _alignment;
     options.area = area;
+    // A word wider than the box shrinks the text (to half its size at most) rather than breaking.
+    options.shrinkToFitWords = MinimumShrink;
     return TextLayout::Build(Parsed().characters, TextMetrics::Current(), options);
 }
 

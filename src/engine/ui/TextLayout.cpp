@@ -1,6 +1,9 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
+#include <string>
 
 #include "engine/ui/TextMetrics.h"
 
@@ -82,12 +85,74 @@ std::vector<Line> BreakLines(const std::vector<StyledChar>& characters, const IT
     }
     return lines;
 }
+// The line in the order and forms the metrics draw it in; the reshaped characters are kept in
+// `shaped`, which outlives the lines.
+void ShapeLine(Line& line, const ITextMetrics& metrics, std::deque<StyledChar>& shaped) {
+    std::u32string characters;
+    for (const Placed& item : line.items)
+        characters += item.style->character;
+    std::vector<int> source;
+    if (!metrics.ShapeLine(characters, source)) return;
+    std::vector<Placed> drawn;
+    for (std::size_t i = 0; i < characters.size() && i < source.size(); ++i) {
+        StyledChar c = *line.items.at(static_cast<std::size_t>(source[i])).style;
+        c.character = characters[i];
+        shaped.push_back(c);
+        drawn.push_back(Placed{&shaped.back(), metrics.Advance(c.character, c.size, c.bold)});
+    }
+    line.items = std::move(drawn);
+    line.width = WidthOf(line.items);
+}
+// The widest run of characters that no line may break inside (wide characters break anywhere);
+// with `wholeLines`, the widest line between line breaks.
+float WidestRun(const std::vector<StyledChar>& characters, const ITextMetrics& metrics, bool wholeLines) {
+    float widest = 0.0f;
+    float word = 0.0f;
+    for (const StyledChar& c : characters) {
+        const bool breaks =
+            wholeLines ? c.character == U'\n'
+                       : IsSpace(c.character) || c.character == U'\n' || IsWideCharacter(c.character);
+        if (breaks) {
+            word = 0.0f;
+            continue;
+        }
+        word += metrics.Advance(c.character, c.size, c.bold);
+        widest = std::max(widest, word);
+    }
+    return widest;
+}
+
+// The share of their sizes at which the characters' widest word fits the wrap width; a text that
+// does not wrap fits its widest line to the area's width instead.
+float ShrinkScale(const std::vector<StyledChar>& characters, const ITextMetrics& metrics,
+                  const TextLayout::Options& options) {
+    const bool wraps = std::isfinite(options.wrapWidth);
+    const float room = wraps ? options.wrapWidth : options.area.width;
+    if (options.shrinkToFitWords <= 0.0f || room <= 0.0f) return 1.0f;
+    const float widest = WidestRun(characters, metrics, !wraps);
+    if (widest <= room) return 1.0f;
+    // A hair under the exact share: the scaled advances, summed again, must not round past the width.
+    return std::max(options.shrinkToFitWords, room / widest * 0.995f);
+}
 }  // namespace
 
-TextLayout TextLayout::Build(const std::vector<StyledChar>& characters, const ITextMetrics& metrics,
-                             const Options& options) {
+TextLayout TextLayout::Build(const std::vector<StyledChar>& given, const ITextMetrics& metrics,
+                             const Options& givenOptions) {
     TextLayout layout;
-    const std::vector<Line> lines = BreakLines(characters, metrics, options.wrapWidth);
+    layout._scale = ShrinkScale(given, metrics, givenOptions);
+    std::vector<StyledChar> scaled;
+    Options options = givenOptions;
+    if (layout._scale < 1.0f) {
+        scaled = given;
+        for (StyledChar& c : scaled)
+            c.size *= layout._scale;
+        options.baseSize *= layout._scale;
+    }
+    const std::vector<StyledChar>& characters = layout._scale < 1.0f ? scaled : given;
+    std::vector<Line> lines = BreakLines(characters, metrics, options.wrapWidth);
+    std::deque<StyledChar> shaped;
+    for (Line& line : lines)
+        ShapeLine(line, metrics, shaped);
     std::vector<float> heights;
     for (const Line& line : lines) {
         const float size = line.maxSize > 0.0f ? line.maxSize : options.baseSize;

@@ -27,6 +27,10 @@ public:
         float baseSize = 14.0f;  // the height of an empty line
         TextAnchor alignment = TextAnchor::UpperLeft;
         Rect area;
+        /// Above 0: a word wider than the wrap width shrinks the whole text until it fits, down to
+        /// this share of its sizes, instead of breaking inside the word. Without wrapping, a line
+        /// wider than the area (when it has a width) shrinks the text the same way.
+        float shrinkToFitWords = 0.0f;
     };
 
     /// Lays out `characters`; whitespace takes room but gets no glyph.
@@ -37,11 +41,14 @@ public:
     /// The widest line and the height of all lines.
     const Vector2& Size() const { return _size; }
     int LineCount() const { return _lineCount; }
+    /// The share of the given sizes the text was laid out at (below 1 when a word shrank it).
+    float Scale() const { return _scale; }
 
 private:
     std::vector<LaidGlyph> _glyphs;
     Vector2 _size{0.0f};
     int _lineCount = 0;
+    float _scale = 1.0f;
 };
 
 }  // namespace Engine::UI

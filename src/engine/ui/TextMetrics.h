@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Engine::UI {
 
@@ -13,6 +15,13 @@ public:
     virtual float Advance(char32_t character, float fontSize, bool bold) const = 0;
     /// Distance from one baseline to the next at `fontSize`.
     virtual float LineHeight(float fontSize) const = 0;
+    /// Puts one line's characters into the order and the forms they are drawn in (scripts written
+    /// right to left, letters that join). `characters` becomes the drawn characters and
+    /// `source[i]` the index of the given character the i-th drawn one stands for. False, with
+    /// nothing changed, when the line draws as given (the default: the layout stays per character).
+    virtual bool ShapeLine(std::u32string& /*characters*/, std::vector<int>& /*source*/) const {
+        return false;
+    }
 };
 
 /// Half an em for narrow characters, a full em for wide ones (CJK, Hangul, full-width forms);

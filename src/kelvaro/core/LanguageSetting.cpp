@@ -1,5 +1,6 @@
 #include "kelvaro/core/LanguageSetting.h"
 
+#include "engine/Application.h"
 #include "engine/FacadeReset.h"
 #include "engine/io/Prefs.h"
 
@@ -18,11 +19,37 @@ Engine::SystemLanguage& _language() {
 const Engine::FacadeReset::Registrar languageSettingReset{"LanguageSetting", Engine::FacadeReset::GameOrder,
                                                           [] { LanguageSetting::Reset(); }};
 
+// The fourteen languages of the text table.
+constexpr Engine::SystemLanguage TableLanguages[] = {
+    Engine::SystemLanguage::English,
+    Engine::SystemLanguage::ChineseSimplified,
+    Engine::SystemLanguage::ChineseTraditional,
+    Engine::SystemLanguage::Japanese,
+    Engine::SystemLanguage::Korean,
+    Engine::SystemLanguage::German,
+    Engine::SystemLanguage::French,
+    Engine::SystemLanguage::Spanish,
+    Engine::SystemLanguage::Portuguese,
+    Engine::SystemLanguage::Arabic,
+    Engine::SystemLanguage::Italian,
+    Engine::SystemLanguage::Turkish,
+    Engine::SystemLanguage::Thai,
+    Engine::SystemLanguage::Indonesian,
+};
+
+// Before anything is stored: the device's language when the table has it, else the default.
+Engine::SystemLanguage FirstLanguage() {
+    const Engine::SystemLanguage device = Engine::Application::DeviceLanguage();
+    for (Engine::SystemLanguage language : TableLanguages)
+        if (language == device) return device;
+    return LanguageSetting::DEFAULT_LAN;
+}
+
 }  // namespace
 
 Engine::SystemLanguage LanguageSetting::Language() {
     if (_language() == Engine::SystemLanguage::Unknown) {
-        const int stored = Engine::Prefs::GetInt(LanguageKey, static_cast<int>(DEFAULT_LAN));
+        const int stored = Engine::Prefs::GetInt(LanguageKey, static_cast<int>(FirstLanguage()));
         _language() =
             Engine::IsSystemLanguage(stored) ? static_cast<Engine::SystemLanguage>(stored) : DEFAULT_LAN;
     }

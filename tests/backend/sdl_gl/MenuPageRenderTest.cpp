@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -34,16 +36,19 @@ struct Frame {
 
 // A frame of a menu scenario as the game draws it, in a window without a display of the given
 // size, on the fixed-step clock.
-Frame Shoot(const TestSupport::TempDirectory& dir, const char* scene, const char* size, int at) {
+Frame Shoot(const TestSupport::TempDirectory& dir, const char* scene, const char* size, int at,
+            const char* locale = "C") {
     const fs::path executable =
         fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "src" / "dunvarra";
-    const fs::path shot = dir.Path() / fmt::format("{}_{}.png", scene, size);
+    const fs::path shot = dir.Path() / fmt::format("{}_{}_{}.png", scene, size, locale);
+    // A fresh data folder each time: the first start takes its language from the locale.
     const std::string command = fmt::format(
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null LIBGL_ALWAYS_SOFTWARE=1 "
+        "LC_ALL= LC_MESSAGES= LANG={} SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "
+        "LIBGL_ALWAYS_SOFTWARE=1 "
         "GALLIUM_DRIVER=llvmpipe ASAN_OPTIONS=detect_leaks=0 '{}' --scene {} --window-size {} --fixed-step "
         "--frames {} --screenshot '{}' --screenshot-frame {} --data-dir '{}' >/dev/null 2>&1",
-        executable.string(), scene, size, at + 1, shot.string(), at,
-        (dir.Path() / fmt::format("data_{}", size)).string());
+        locale, executable.string(), scene, size, at + 1, shot.string(), at,
+        (dir.Path() / fmt::format("data_{}_{}_{}", scene, size, locale)).string());
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Frame frame;
     int channels = 0;
@@ -97,6 +102,57 @@ TEST(MenuPageRenderTest, TheSettingsFitALandscapeAndASmallUprightWindowWithTheCl
         const Frame::Rgb close = frame(c.closeX, c.closeY - c.edge);
         EXPECT_GT(close.r, close.g + 80) << "the red close button";
         EXPECT_GT(close.r, close.b + 80);
+    }
+}
+
+// Light text pixels (all channels above 190) in a rectangle, and a digest of where they lie.
+struct Ink {
+    int count = 0;
+    std::size_t where = 0;
+};
+Ink InkIn(const Frame& frame, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Frame::Rgb p = frame(x, y);
+            if (p.r > 190 && p.g > 190 && p.b > 190) {
+                ++ink.count;
+                ink.where = ink.where * 31 + static_cast<std::size_t>(y * 1000 + x);
+            }
+        }
+    return ink;
+}
+
+// The battle with a toast, first started in Arabic, in Thai and in English: the menu bar's five
+// captions and the red toast are drawn with ink of their own in each script (the font chain
+// finds the glyphs; a stand-in box would be the same few pixels in every caption).
+TEST(MenuPageRenderTest, ArabicAndThaiDrawTheMenuBarAndAToastInTheirOwnLetters) {
+    TestSupport::TempDirectory dir;
+    // The showcase shows the toasts at frame 240; they stay 1.5 seconds.
+    const Frame english = Shoot(dir, "menu-toast", "540x960", 260, "C.UTF-8");
+    ASSERT_TRUE(english.rgb);
+    for (const char* locale : {"ar_EG.UTF-8", "th_TH.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const Frame frame = Shoot(dir, "menu-toast", "540x960", 260, locale);
+        ASSERT_TRUE(frame.rgb);
+        std::vector<std::size_t> shapes;
+        for (int entry = 0; entry < 5; ++entry) {
+            const int x0 = 8 + entry * 108;
+            const Ink ink = InkIn(frame, x0, 925, x0 + 100, 955);
+            EXPECT_GT(ink.count, 40) << "caption " << entry;
+            EXPECT_NE(ink.where, InkIn(english, x0, 925, x0 + 100, 955).where) << "caption " << entry;
+            shapes.push_back(ink.where);
+        }
+        std::sort(shapes.begin(), shapes.end());
+        EXPECT_EQ(std::unique(shapes.begin(), shapes.end()), shapes.end()) << "five different captions";
+        // The toast's red words over its dark box.
+        int red = 0;
+        for (int y = 180; y < 235; ++y)
+            for (int x = 200; x < 350; ++x) {
+                const Frame::Rgb p = frame(x, y);
+                red += p.r > 180 && p.g < 90 && p.b < 90 ? 1 : 0;
+            }
+        EXPECT_GT(red, 60) << "the toast's text";
     }
 }
 

@@ -30,7 +30,7 @@ protected:
             texts.push_back(toast.content);
         return texts;
     }
-    static std::string Notice(const char* key) { return Dunvarra::Common::UserDataToasts::EnglishText(key); }
+    static std::string Notice(const char* key) { return Dunvarra::Common::UserDataToasts::Text(key); }
 
     NullBackend::FixedStepClock _clock;
     Engine::FrameLoop _loop{_clock};

@@ -67,7 +67,7 @@ TEST_F(MenuShellTest, OpeningAMenuClosesEverythingOpenAndTheCloseButtonCoversIt)
     TestSupport::ToastRecorder toasts;
     Tap(*Menus().BTN_Dungeons);
     ASSERT_EQ(toasts.toasts.size(), 1u) << "a menu without a page says it is not open yet";
-    EXPECT_EQ(toasts.toasts[0].content, UserDataToasts::EnglishText("TOAST_NOT_OPEN_YET"));
+    EXPECT_EQ(toasts.toasts[0].content, UserDataToasts::Text("TOAST_NOT_OPEN_YET"));
     EXPECT_NE(toasts.toasts[0].content, "TOAST_NOT_OPEN_YET");
     EXPECT_TRUE(PopupManager::Stack().empty());
     EXPECT_FALSE(Shown(upgrade));

@@ -141,6 +141,40 @@ TEST_F(TextTest, WrapsAtSpacesAndAlignsLinesInTheRectangle) {
     EXPECT_LT(text->Glyphs().back().box.YMin(), -40.0f) << "the last line sits on the bottom";
 }
 
+// A text wider than its box shrinks to fit (words when it wraps, the line when it does not),
+// never below half its size; what fits keeps its size.
+TEST_F(TextTest, AWordOrALineWiderThanTheBoxShrinksTheTextToFit) {
+    text->GetRectTransform()->SetSizeDelta({100.0f, 100.0f});  // ten narrow characters at size 20
+    struct Case {
+        const char* text;
+        Text::HorizontalWrapMode wrap;
+        float size;  // the glyphs' size
+        int lines;
+    };
+    const Case cases[] = {
+        {"aaaa", Text::HorizontalWrapMode::Wrap, 20.0f, 1},
+        {"Verbesserungen", Text::HorizontalWrapMode::Wrap, 20.0f * 100.0f / 140.0f * 0.995f, 1},
+        {"aaaa bbbbbbbbbbbb", Text::HorizontalWrapMode::Wrap, 20.0f * 100.0f / 120.0f * 0.995f, 2},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", Text::HorizontalWrapMode::Wrap, 10.0f, 2},  // half size, broken
+        {"aaaa bbbb cccc", Text::HorizontalWrapMode::Overflow, 20.0f * 100.0f / 140.0f * 0.995f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->SetHorizontalOverflow(c.wrap);
+        text->SetText(c.text);
+        BuiltGlyphs();
+        const std::vector<LaidGlyph>& glyphs = text->Glyphs();
+        ASSERT_FALSE(glyphs.empty());
+        EXPECT_NEAR(glyphs.front().style.size, c.size, 1e-3f);
+        int lines = 1;
+        for (std::size_t i = 1; i < glyphs.size(); ++i)
+            lines += glyphs[i].box.YMax() < glyphs[i - 1].box.YMin() ? 1 : 0;
+        EXPECT_EQ(lines, c.lines);
+        for (const LaidGlyph& glyph : glyphs)
+            EXPECT_LE(glyph.box.XMax(), 50.0f + 1e-3f) << "inside the box";
+    }
+}
+
 // The layout is kept across recolours (a fading number) but never outlives what it was made for.
 TEST_F(TextTest, ARecolourKeepsTheLayoutAndEveryOtherChangeLaysOutAgain) {
     text->GetRectTransform()->SetSizeDelta({100.0f, 100.0f});

@@ -19,6 +19,7 @@
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/SettingsPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -132,6 +133,11 @@ void BattleUIMain::Init(Player* player) {
     if (_levelUpFx) _levelUpFx->GetGameObject().SetActive(false);
     if (_curLevelFx) _curLevelFx->Show();
     if (_tmpLevelUpCurLevel) _tmpLevelUpCurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
+    if (_languageListener == 0)
+        _languageListener = UI::SettingsPopup::OnLanguageChanged().AddListener([this] {
+            if (_tmpLevelUpCurLevel)
+                _tmpLevelUpCurLevel->SetText(LevelText(Common::UserData::Currency().Level()));
+        });
     FollowCurtain();
     _isInitialized = true;
 }
@@ -236,6 +242,8 @@ void BattleUIMain::OnDestroy() {
     if (_curtainListener != 0 && BattleManager::Exists())
         BattleManager::Shared()->Fader().Curtain().OnAlphaChanged().RemoveListener(_curtainListener);
     _curtainListener = 0;
+    if (_languageListener != 0) UI::SettingsPopup::OnLanguageChanged().RemoveListener(_languageListener);
+    _languageListener = 0;
 }
 
 }  // namespace Dunvarra::Battle

@@ -135,6 +135,8 @@ private:
     Engine::Ref<Engine::UI::Text> _tmpLevelUpCurLevel;
     Engine::Ref<BattleUI_BossHpBar> _soloBossHpBar;
     bool _isInitialized = false;
+    // Writes the hero's level again in a newly chosen language.
+    Engine::ListenerId _languageListener = 0;
 
     float _curtainAlpha = 1.0f;  // the scene opens black and fades in with its first stage
     Engine::ListenerId _curtainListener = 0;

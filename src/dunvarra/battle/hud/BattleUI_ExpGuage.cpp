@@ -6,14 +6,17 @@
 
 #include "dunvarra/TorvinExtension_Transforms.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/SettingsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 
 namespace Dunvarra::Battle {
 
 BattleUI_ExpGuage::~BattleUI_ExpGuage() {
     if (_expListener != 0) Common::UserData::OnChangedExpEvent().RemoveListener(_expListener);
+    if (_languageListener != 0) UI::SettingsPopup::OnLanguageChanged().RemoveListener(_languageListener);
 }
 
 std::string BattleUI_ExpGuage::RateText(float rate) {
@@ -21,7 +24,7 @@ std::string BattleUI_ExpGuage::RateText(float rate) {
     const float percent = static_cast<float>(std::trunc(rate * 1000.0f)) * 0.1f;
     // Seven significant digits, as a float's general format gives: the product's float noise
     // (32.100002) stays out of the label.
-    return fmt::format("经验值 {:.7g}%", percent);
+    return Kelvaro::Statics::ExtensionMethod::Locale("EXP_PERCENT", fmt::format("{:.7g}", percent));
 }
 
 void BattleUI_ExpGuage::SetRate_EXP(float rate) {
@@ -34,6 +37,9 @@ void BattleUI_ExpGuage::Init() {
     if (_expListener == 0)
         _expListener = Common::UserData::OnChangedExpEvent().AddListener(
             [this](const Engine::BigInt& exp) { UpdateExpRate(exp); });
+    if (_languageListener == 0)
+        _languageListener =
+            UI::SettingsPopup::OnLanguageChanged().AddListener([this] { SetRate_EXP(_rate); });
     UpdateExpRate(Common::UserData::Currency().Exp_Acc());
 }
 

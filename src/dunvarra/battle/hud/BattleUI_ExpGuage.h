@@ -23,12 +23,14 @@ public:
     /// Shows the current level's share; the argument is not read (the share needs the level too).
     void UpdateExpRate(const Engine::BigInt& curExp);
 
-    /// The label for `rate`: "经验值 {0}%" with the percentage truncated to one decimal.
+    /// The label for `rate`: the locale's "EXP_PERCENT" with the percentage truncated to one decimal.
+    /// Written again when the language changes.
     static std::string RateText(float rate);
 
 private:
     float _rate = 0.0f;
     Engine::ListenerId _expListener = 0;
+    Engine::ListenerId _languageListener = 0;
 };
 
 }  // namespace Dunvarra::Battle

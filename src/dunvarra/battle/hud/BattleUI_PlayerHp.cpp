@@ -11,6 +11,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/core/LanguageSetting.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 
 namespace Dunvarra::Battle {
 
@@ -23,14 +25,17 @@ void BattleUI_PlayerHp::LateUpdate() {
     if (player == nullptr) return;
     const Engine::BigInt& hp = player->Hp();
     const Engine::BigInt& maxHp = player->Stat().MaxHp;
-    if (hp == _shownHp && maxHp == _shownMaxHp) return;
+    const Engine::SystemLanguage language = Kelvaro::Core::LanguageSetting::Language();
+    if (hp == _shownHp && maxHp == _shownMaxHp && language == _shownLanguage) return;
+    _shownLanguage = language;
     _shownHp = hp;
     _shownMaxHp = maxHp;
     _rate =
         maxHp > Engine::BigInt(0) ? std::clamp(TorvinExtension::EstimateRate(hp, maxHp), 0.0f, 1.0f) : 0.0f;
     if (_fill != nullptr) TorvinExtension::SetScaleX(_fill->GetTransform(), _rate);
     if (_text == nullptr) return;
-    _line = "HP ";
+    _line = Kelvaro::Statics::ExtensionMethod::Locale("HUD_HP");
+    _line += ' ';
     _line += TorvinExtension::ToDigitString(hp);
     _line += " / ";
     _line += TorvinExtension::ToDigitString(maxHp);

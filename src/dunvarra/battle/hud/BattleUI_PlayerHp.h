@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SystemLanguage.h"
+
 #include <string>
 
 #include "dunvarra/common/BehaviourBase.h"
@@ -32,6 +34,7 @@ private:
     // The figures last written, so the text is only put again when they change.
     Engine::BigInt _shownHp{-1};
     Engine::BigInt _shownMaxHp{-1};
+    Engine::SystemLanguage _shownLanguage = Engine::SystemLanguage::Unknown;
     std::string _line;
 };
 

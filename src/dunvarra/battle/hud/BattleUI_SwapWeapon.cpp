@@ -7,6 +7,7 @@
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/ui/PopupManager.h"
 #include "engine/ui/Image.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 #include "kelvaro/statics/Locale.h"
 
 namespace Dunvarra::Battle {
@@ -14,8 +15,7 @@ namespace Dunvarra::Battle {
 namespace {
 
 void Toast(std::string_view key) {
-    const auto* locale = Common::LocalDataManager::GetLocaleText(key);
-    UI::PopupManager::CreateToastPopup(locale != nullptr ? locale->en : std::string(key),
+    UI::PopupManager::CreateToastPopup(Kelvaro::Statics::ExtensionMethod::Locale(key),
                                        Common::E_ItemType::NONE, "");
 }
 

@@ -1,14 +1,14 @@
 #include "dunvarra/battle/hud/BattleUI_Top.h"
 
-#include <fmt/format.h>
-
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/hud/BattleUI_StageProgress.h"
 #include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/SettingsPopup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 
 namespace Dunvarra::Battle {
 
@@ -21,6 +21,7 @@ BattleUI_Top::BattleUI_Top(const Bindings& bindings)
 
 BattleUI_Top::~BattleUI_Top() {
     if (_powerListener != 0) Common::UserData::OnChangedTotalPower().RemoveListener(_powerListener);
+    if (_languageListener != 0) UI::SettingsPopup::OnLanguageChanged().RemoveListener(_languageListener);
     if (_notationListener != 0) Common::NumberText::OnNotationChanged().RemoveListener(_notationListener);
 }
 
@@ -32,6 +33,8 @@ void BattleUI_Top::Init() {
     if (_powerListener == 0)
         _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
             [this](const Engine::BigInt& power) { UpdateTotalPowerText(power); });
+    if (_languageListener == 0)
+        _languageListener = UI::SettingsPopup::OnLanguageChanged().AddListener([this] { WriteStageText(); });
     if (_notationListener == 0)
         _notationListener =
             Common::NumberText::OnNotationChanged().AddListener([this] { ShowKnownTotalPower(); });
@@ -50,8 +53,14 @@ void BattleUI_Top::UpdateTotalPowerText(const Engine::BigInt& power) {
     SetTotalPower(power);
 }
 
+void BattleUI_Top::WriteStageText() {
+    if (_tmpStageIntroduce && _stageNum > 0)
+        _tmpStageIntroduce->SetText(Kelvaro::Statics::ExtensionMethod::Locale("STAGE_N", _stageNum));
+}
+
 void BattleUI_Top::ShowStageIntroduceFx(int stageNum) {
-    if (_tmpStageIntroduce) _tmpStageIntroduce->SetText(fmt::format("阶段 {}", stageNum));
+    _stageNum = stageNum;
+    WriteStageText();
     if (!_stageIntroduceFx) return;
     // Off and on again: the introduction replays from its start.
     _stageIntroduceFx->SetActive(false);

@@ -46,16 +46,21 @@ public:
     void UpdateTotalPowerText(const Engine::BigInt& power);
     /// The power the progress holds now, in the chosen notation.
     void ShowKnownTotalPower();
-    /// "阶段 {0}" with `stageNum`, and the introduction replayed from its start.
+    /// The locale's "STAGE_N" with `stageNum` (written again when the language changes), and the
+    /// introduction replayed from its start.
     void ShowStageIntroduceFx(int stageNum);
 
 private:
+    void WriteStageText();
+
     Engine::Ref<BattleUI_StageProgress> _stageProgress;
     Engine::Ref<BattleUI_BossHpBar> _bossHpBar;
     Engine::Ref<Engine::UI::Text> _tmpTotalPower;
     Engine::Ref<Engine::GameObject> _stageIntroduceFx;
     Engine::Ref<Engine::UI::Text> _tmpStageIntroduce;
     Engine::ListenerId _powerListener = 0;
+    Engine::ListenerId _languageListener = 0;
+    int _stageNum = 0;
     Engine::ListenerId _notationListener = 0;
 };
 

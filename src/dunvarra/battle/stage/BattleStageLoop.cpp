@@ -26,6 +26,7 @@
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/PopupManager.h"
 #include "engine/Transform.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 #include "kelvaro/statics/RemoteConfig.h"
 
 namespace Dunvarra::Battle {
@@ -212,8 +213,7 @@ void BattleStageLoop::EnterDefeatOrTimeOut(std::string_view toastKey) {
     // The lost stage sends no more waves: its timer would go on through the fade and the next
     // intro, with the lowered stage's numbers (a boss among them), until the next battle restarts it.
     if (BattleEnemySummonManager* summons = _scene.SummonManager()) summons->StopEnemySummoning();
-    const auto* locale = Common::LocalDataManager::GetLocaleText(toastKey);
-    UI::PopupManager::CreateToastPopup(locale != nullptr ? locale->en : std::string(toastKey),
+    UI::PopupManager::CreateToastPopup(Kelvaro::Statics::ExtensionMethod::Locale(toastKey),
                                        Common::E_ItemType::NONE, "");
     FadeOutAndRestartBattle();
 }

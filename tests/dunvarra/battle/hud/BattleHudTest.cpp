@@ -77,7 +77,7 @@ TEST_F(BattleHudTest, TheFightsPhaseShowsTheStageTheTrackAndTheButtons) {
     ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
     EXPECT_TRUE(Bottom().VisibleAutoBtn());
     EXPECT_FALSE(Bottom().VisibleSwapBtn());
-    EXPECT_EQ(Top().TMP_stageIntroduce()->GetText(), "阶段 1");
+    EXPECT_EQ(Top().TMP_stageIntroduce()->GetText(), "Stage 1");
     EXPECT_TRUE(Top().StageIntroduceFx()->ActiveSelf());
     EXPECT_EQ(Progress().TMP_StageNum_Player->GetText(), "1");
     EXPECT_EQ(Progress().TMP_StageNum_Target->GetText(), "10");
@@ -85,7 +85,7 @@ TEST_F(BattleHudTest, TheFightsPhaseShowsTheStageTheTrackAndTheButtons) {
     EnterBattleAt(4);
     EXPECT_TRUE(Bottom().VisibleAutoBtn());
     EXPECT_TRUE(Bottom().VisibleSwapBtn());
-    EXPECT_EQ(Top().TMP_stageIntroduce()->GetText(), "阶段 4");
+    EXPECT_EQ(Top().TMP_stageIntroduce()->GetText(), "Stage 4");
     EXPECT_FLOAT_EQ(Progress().Rate(), 3.0f / 9.0f);
     const float width = Progress().RTF_BGFrame->GetRect().width;
     EXPECT_NEAR(Progress().RTF_PlayerMarker->AnchoredPosition().x, width / 3.0f, 1e-3f);
@@ -135,11 +135,11 @@ TEST_F(BattleHudTest, PowerAndExperienceFollowTheirEvents) {
     const struct {
         float rate;
         const char* text;
-    } cases[] = {{0.0f, "经验值 0%"},
-                 {0.4539f, "经验值 45.3%"},
-                 {0.321f, "经验值 32.1%"},
-                 {0.99999f, "经验值 99.9%"},
-                 {1.0f, "经验值 100%"}};
+    } cases[] = {{0.0f, "EXP 0%"},
+                 {0.4539f, "EXP 45.3%"},
+                 {0.321f, "EXP 32.1%"},
+                 {0.99999f, "EXP 99.9%"},
+                 {1.0f, "EXP 100%"}};
     for (const auto& c : cases)
         EXPECT_EQ(BattleUI_ExpGuage::RateText(c.rate), c.text) << c.rate;
 }
