@@ -18,6 +18,8 @@ public:
 
     /// Registers and shows the popup, then fills it (a card not owned keeps the previous contents).
     void Pop(const std::optional<CardOwnInfo>& own);
+    /// An open popup writes the shown card's texts again (a new language or notation).
+    void RefreshTexts() override;
     using BasePopup::Pop;
 
 private:

@@ -1,6 +1,7 @@
 #include "dunvarra/ui/CardPage.h"
 
 #include "dunvarra/ui/CardPage_Contents.h"
+#include "engine/GameObject.h"
 
 namespace Dunvarra::UI {
 
@@ -16,6 +17,11 @@ void CardPage::Pop() {
 void CardPage::Close() {
     BasePopup::Close();
     if (CardPage_Contents* contents = _contents.Get()) contents->Close();
+}
+
+void CardPage::RefreshTexts() {
+    CardPage_Contents* contents = _contents.Get();
+    if (contents != nullptr && GetGameObject().ActiveSelf()) contents->RefreshCardTexts();
 }
 
 }  // namespace Dunvarra::UI

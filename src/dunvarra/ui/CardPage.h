@@ -16,6 +16,8 @@ public:
 
     void Pop() override;
     void Close() override;
+    /// An open page writes its cards' names, levels and the odds again (a new language or notation).
+    void RefreshTexts() override;
 
 private:
     Engine::Ref<CardPage_Contents> _contents;

@@ -57,6 +57,18 @@ void CardPage_Contents::Pop() {
     RefreshTexts();
 }
 
+void CardPage_Contents::RefreshCardTexts() {
+    const auto list = _kind->equipList();
+    for (std::size_t i = 0; i < _equipItemCards.size(); ++i) {
+        if (i < list.size() && list[i])
+            _equipItemCards[i]->SetInfo(_kind->type, *list[i], 0);
+        else
+            _equipItemCards[i]->SetEmptyInfo(_kind->type);
+    }
+    UpdateOwnList();
+    RefreshTexts();
+}
+
 void CardPage_Contents::RefreshTexts() {
     if (TMP_Odds) TMP_Odds->SetText(OddsText());
 }

@@ -53,6 +53,8 @@ public:
     /// "Rarity n%" for every rarity a draw can give, in the rarities' colours.
     static std::string OddsText();
     void RefreshTexts();
+    /// The equip slots' and the owned cards' texts written again, changing nothing else.
+    void RefreshCardTexts();
     void UpdateEquipList();
     void UpdateOwnList();
     void StartEquippingMode(const CardOwnInfo& own);

@@ -161,6 +161,15 @@ void OutgameUIMain::RefreshTexts() {
     if (_top) _top->RefreshCounters();
     for (const auto& page : _pages)
         if (page) page->RefreshTexts();
+    // The popups open over the pages (a card's details) write their texts again too.
+    for (UI::BasePopup* popup : UI::PopupManager::Stack())
+        if (popup != nullptr && !IsPage(*popup)) popup->RefreshTexts();
+}
+
+bool OutgameUIMain::IsPage(const UI::BasePopup& popup) const {
+    for (const auto& page : _pages)
+        if (page.Get() == &popup) return true;
+    return false;
 }
 
 }  // namespace Dunvarra::Battle

@@ -70,6 +70,7 @@ public:
     bool Back();
     /// Puts every text of the menu layer again in the chosen language.
     void RefreshTexts();
+    bool IsPage(const UI::BasePopup& popup) const;
 
     void Awake() override;
     /// Each press of Escape or Back this frame goes back one step.

@@ -25,9 +25,11 @@
 #include "dunvarra/ui/DrawRevealPopup.h"
 #include "dunvarra/ui/ItemCard.h"
 #include "dunvarra/ui/ItemCard_Equipped.h"
+#include "dunvarra/ui/SettingsPopup.h"
 #include "dunvarra/ui/UpgradePurchase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "kelvaro/statics/ExtensionMethod.h"
 #include "kelvaro/statics/SummonInfo.h"
 #include "support/ToastRecorder.h"
 
@@ -204,6 +206,32 @@ TEST_F(CardPagesTest, OwnedCardsAreListedByRarityThenIdAndALevelUpSpendsTheDupli
     EXPECT_EQ(UserData::GetSummonOwnInfo(id)->Count, count - need);
     EXPECT_EQ(detail.TMP_Level->GetText(), "Lv.2");
     EXPECT_TRUE(Cards::SummonDetail()->GetGameObject().ActiveSelf());
+}
+
+// A language chosen while a card page and a card's details are open rewrites both at once: the
+// equip slot's and the owned card's level, and the details' name and level.
+TEST_F(CardPagesTest, ANewLanguageRewritesTheOpenPageAndTheCardsDetails) {
+    const std::string id = "A_N_Death";
+    UserData::AddSummonCard(id, 1);
+    UserData::EquipSummonAt(0, id);
+    auto& page = Summons();
+    Tap(*OwnCard(page, id)->BTN_ItemCard());
+    auto& detail = *Cards::SummonDetail()->Contents();
+    ASSERT_TRUE(Cards::SummonDetail()->GetGameObject().ActiveSelf());
+    const std::string englishName = detail.TMP_Name->GetText();
+
+    Dunvarra::UI::SettingsPopup::ChooseLanguage(Engine::SystemLanguage::German);
+    const std::string level = Kelvaro::Statics::ExtensionMethod::Locale("LEVEL_SHORT", 1);
+    ASSERT_EQ(level, "St.1");
+    EXPECT_EQ(
+        MenuTestSupport::MenuFixture::TextUnder(page.EquipItemCards()[0]->GetGameObject(), "Strip_Level"),
+        level);
+    EXPECT_EQ(MenuTestSupport::MenuFixture::TextUnder(OwnCard(page, id)->GetGameObject(), "Strip_Level"),
+              level);
+    EXPECT_EQ(detail.TMP_Level->GetText(), level);
+    EXPECT_NE(detail.TMP_Name->GetText(), englishName);
+    Dunvarra::UI::SettingsPopup::ChooseLanguage(Engine::SystemLanguage::English);
+    EXPECT_EQ(detail.TMP_Name->GetText(), englishName);
 }
 
 // Level up all refreshes the equip slots too: an equipped card shows its new level at once.
