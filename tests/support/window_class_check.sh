@@ -16,7 +16,12 @@ xvfb-run -a -s "-screen 0 800x1100x24" bash -c '
     xprop -name dunvarra WM_CLASS >"$1/class.txt" 2>/dev/null && break
     sleep 0.1
   done
-  xprop -name dunvarra _NET_WM_ICON | head -n 1 >"$1/icon.txt" || true
+  # The icon is set just after the window appears; a slow (sanitized) build needs a moment more.
+  for _ in $(seq 100); do
+    xprop -name dunvarra _NET_WM_ICON 2>/dev/null | head -n 1 >"$1/icon.txt" || true
+    grep -q "Icon (" "$1/icon.txt" && break
+    sleep 0.1
+  done
   kill -TERM "$game"
   wait "$game"' "$game" "$data"
 grep -q "WM_CLASS(STRING) = \"$app_id\", \"$app_id\"" "$data/class.txt" ||
