@@ -38,6 +38,9 @@ int RunGame(const App::LaunchOptions& options) {
     if (options.checkSave) return App::RunSaveCheck(options);
     if (options.checkTables) return App::RunTableCheck(options, std::cout);
     if (options.balanceSheet) return App::RunBalanceSheet(options, std::cout, std::cerr);
+    // Headless and simulation runs end without tearing their objects down, once the run is over;
+    // the window run keeps its full teardown.
+    App::SetFastExit(options.headless || options.simulateHours.has_value());
     if (options.simulateHours) return App::RunSimulation(options, std::cout, std::cerr);
     const App::RunReport report = options.headless ? App::RunHeadless(options) : App::RunWindow(options);
     if (!report.error.empty()) {
@@ -83,5 +86,9 @@ int main(int argc, char** argv) {
             return StatusFolderInUse;
         }
     }
-    return App::CheckStandardOutput(RunGame(options));
+    const int status = App::CheckStandardOutput(RunGame(options));
+    // The saves are written and the output checked: a headless run or a simulation ends here,
+    // without tearing its objects down (the kernel lets go of the folder's lock).
+    if (options.headless || options.simulateHours) App::ExitNow(status);
+    return status;
 }

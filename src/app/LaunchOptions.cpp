@@ -181,6 +181,14 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& commandLine) {
                 result.error = "--screenshot-frame needs a frame number, 1 or more";
                 return result;
             }
+        } else if (flag == "--window-size") {
+            const std::size_t x = TakeValue(arguments, i, value) ? value.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(value.substr(0, x), options.windowWidth) ||
+                !ParseNumber(value.substr(x + 1), options.windowHeight) || options.windowWidth < 1 ||
+                options.windowHeight < 1) {
+                result.error = "--window-size needs a size in pixels, such as 1280x720";
+                return result;
+            }
         } else if (flag == "--fps") {
             options.showFps = true;
         } else if (flag == "--scene") {
@@ -247,6 +255,7 @@ std::string UsageText() {
            "  --fixed-step        play the window on the fixed-step clock (1/60 s a frame)\n"
            "  --screenshot PATH   save a frame of the window as a PNG file\n"
            "  --screenshot-frame K  the frame to save, counted from 1 (default 1)\n"
+           "  --window-size WxH   the window's size in pixels (default 540x960; resizable)\n"
            "  --fps               show the frame-rate readout in the window\n"
            "  --scene N           start in the scene with build index N (default 0)\n"
            "  --scene NAME        show the scenario NAME alone:" +

@@ -25,11 +25,13 @@ struct LaunchOptions {
     bool fixedStep = false;            // the window runs on the fixed-step clock
     std::string screenshotPath;        // empty: no screenshot
     std::int64_t screenshotFrame = 1;  // the frame the screenshot shows, counted from 1
-    bool showFps = false;              // the window shows the frame-rate readout
-    std::optional<int> scene;          // build index of the first scene; default: the loading scene
-    std::string scenario;              // a scenario shown alone instead of the game's scenes
-    bool checkTables = false;          // check the static tables, print each problem and exit
-    bool balanceSheet = false;         // print the balance sheet of the static tables as CSV and exit
+    int windowWidth = 540;             // the window's first size (it can be resized while playing)
+    int windowHeight = 960;
+    bool showFps = false;       // the window shows the frame-rate readout
+    std::optional<int> scene;   // build index of the first scene; default: the loading scene
+    std::string scenario;       // a scenario shown alone instead of the game's scenes
+    bool checkTables = false;   // check the static tables, print each problem and exit
+    bool balanceSheet = false;  // print the balance sheet of the static tables as CSV and exit
     std::optional<std::pair<int, int>> sheetStages;  // first and last stage of the sheet
     std::optional<int> sheetLevels;                  // graph levels of the sheet
     std::string recordPath;                          // write the run's input here (fixed-step runs)

@@ -1,6 +1,9 @@
 #include "app/RunSetup.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -26,6 +29,7 @@
 namespace App {
 
 namespace {
+bool fastExit = false;  // see SetFastExit
 void LoadTablesFromResources() {
     if (Kelvaro::Statics::DataBase::Initialized()) return;
     Kelvaro::Statics::Helper::Init(std::make_unique<Kelvaro::Statics::Parser>());
@@ -105,8 +109,20 @@ void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunRepo
     report.saveFailures = Dunvarra::Common::SaveHealth::Failures();
     report.savesFailing = Dunvarra::Common::SaveHealth::Failing();
     // The objects go while the services they unregister from still exist: left to the end of the
-    // process, static teardown could free a service's lists before the objects in them.
-    Engine::World::Reset();
+    // process, static teardown could free a service's lists before the objects in them. A fast
+    // exit runs no teardown at all.
+    if (!fastExit) Engine::World::Reset();
+}
+
+void SetFastExit(bool fast) {
+    fastExit = fast;
+}
+
+void ExitNow(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace App

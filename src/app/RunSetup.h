@@ -37,4 +37,13 @@ public:
 /// fills in what the run did, its saves' health included, and removes the run's objects.
 void FinishRun(const Engine::FrameLoop& loop, const BattleWatch& battle, RunReport& report);
 
+/// For the executable's headless and simulation runs: FinishRun leaves the game's objects to the
+/// end of the process, which ExitNow then ends without taking them down one by one (thousands of
+/// pooled objects, half of a short run's time). In-process callers (tests, benchmarks) leave it
+/// off and get the full teardown.
+void SetFastExit(bool fast);
+/// Ends the process with `status`: the standard streams flushed, no destructor run. Only once the
+/// run is over: its saves written, its log file closed, its report printed.
+[[noreturn]] void ExitNow(int status);
+
 }  // namespace App

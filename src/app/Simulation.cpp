@@ -2,17 +2,15 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <system_error>
 
 #include <fmt/format.h>
 
 #include "app/BattleWatch.h"
 #include "app/RunSetup.h"
+#include "app/SimulationFolder.h"
 #include "app/SimulationPolicy.h"
 #include "app/StageLog.h"
 #include "app/StopSignals.h"
@@ -28,32 +26,11 @@
 namespace App {
 
 namespace {
-namespace fs = std::filesystem;
-
 // The stages the tuning goals speak of.
 constexpr int FirstBossStage = 5;
 constexpr int GoalStage = 100;
 // Game time between two progress lines.
 constexpr double ProgressEverySeconds = 600.0;
-
-// A fresh save for a run that names no data folder, removed when the run ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "dunvarra-simulate-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!_path.empty()) fs::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 // The saves of the run wait for no disk while it lives.
 struct DeferredFlushes {
@@ -95,15 +72,17 @@ void PrintSummary(const StageLog& stages, const BattleWatch& battle, double seco
         FirstBossStage, ReachedText(stages, FirstBossStage), GoalStage, ReachedText(stages, GoalStage),
         GoalStage, Clock(longest), waitedOn);
 }
+
 // A run that played on (saves failing, or a signal) ends as such; the summary above is whole.
+// Unsaved progress is named first: it is what the player loses.
 int SimulationStatus(int status, const RunReport& report, std::ostream& progress) {
-    if (status != 0) return status;
     if (report.savesFailing) {
         progress << fmt::format(
             "simulate: progress could not be saved ({} failed writes; the log says why)\n",
             report.saveFailures);
         return 5;
     }
+    if (status != 0) return status;
     if (const int signal = StopSignals::Received(); signal != 0) {
         progress << fmt::format("simulate: stopped by signal {} after {} of game time\n", signal,
                                 Clock(report.simulatedSeconds));
@@ -114,20 +93,18 @@ int SimulationStatus(int status, const RunReport& report, std::ostream& progress
 }  // namespace
 
 int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream& progress) {
-    const ScratchFolder scratch;
+    SimulationFolder folder(options.dataDir);
+    if (folder.Path().empty()) {
+        progress << "simulate: " << folder.Error() << "\n";
+        return 1;
+    }
     LaunchOptions run = options;
     run.headless = true;
     run.autoPlay = true;
-    if (run.dataDir.empty()) {
-        if (scratch.Path().empty()) {
-            progress << "simulate: no temporary folder for the fresh save; name one with --data-dir\n";
-            return 1;
-        }
-        run.dataDir = scratch.Path();
-    }
+    run.dataDir = folder.Path().string();
     // Nothing of the run must survive a crash but what its end leaves: the saves are written
     // without waiting for the disk (the greedy policy buys and saves constantly), and a named data
-    // folder is flushed once at the end.
+    // folder gets them once, durably, at the end.
     std::optional<DeferredFlushes> deferred(std::in_place);
     RunReport report;
     const auto logFile = OpenLogFile();
@@ -184,11 +161,13 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     FinishRun(loop, battle, report);
     Engine::Audio::SetBackend(nullptr);
     deferred.reset();
+    // The run's saves were kept in a folder of its own; the data folder gets them once, durably,
+    // also when a signal cut the run short. A write-back that fails is the same failure as a save
+    // that could not be written.
+    const bool writtenBack = folder.WriteBack();
     status = SimulationStatus(status, report, progress);
-    // The saves went without fsync during the run; one flush at the end makes them durable, and
-    // a flush that fails is the same failure as a save that could not be written.
-    if (status == 0 && !options.dataDir.empty() && !Engine::Files::FlushTree(options.dataDir)) {
-        progress << "simulate: the saves in " << options.dataDir << " could not be flushed to the disk\n";
+    if (!writtenBack) {
+        progress << "simulate: progress could not be saved: " << folder.Error() << "\n";
         status = 5;
     }
     return status;

@@ -42,6 +42,8 @@ void StageLog::AfterUpdate() {
         UserData::GetCurLevel(E_UpgradeCategory::AtkSpd), UserData::GetCurLevel(E_UpgradeCategory::Hp),
         UserData::GetCurLevel(E_UpgradeCategory::CritRate), UserData::GetCurLevel(E_UpgradeCategory::CritDmg),
         _battle.Deaths(), _battle.TimeOuts());
+    // Rows are rare (a few a game minute): a reader following the file sees each as it comes.
+    _csv.flush();
 }
 
 double StageLog::ReachedAt(int stage) const {

@@ -140,6 +140,8 @@ RunReport RunWindow(const LaunchOptions& options) {
     const auto logFile = OpenLogFile();
     std::string error;
     SdlGlBackend::WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
     settings.windowClass = DUNVARRA_APP_ID;
     settings.icon = Content::PaintAppIcon(64);
     const std::unique_ptr<SdlGlBackend::SdlWindow> window = SdlGlBackend::SdlWindow::Open(settings, error);

@@ -153,27 +153,6 @@ BigInt EstimateMultiply(const BigInt& value, float mult) {
     return value * FactorInTenThousandths(mult) / 10000;
 }
 
-float EstimateRate(const BigInt& cur, const BigInt& total) {
-    if (cur > total) {
-        Engine::Log::Error("Error! [EstimateRate] Total값이 curValue 보다 큽니다!!");
-        return -1.0f;
-    }
-    constexpr std::size_t KeptLength = 9;
-    const std::size_t longest = std::max(TextLength(cur), TextLength(total));
-    if (longest <= KeptLength) return ToFloat(cur) / ToFloat(total);
-    // Cutting trailing digits off the text is truncating division by a power of ten.
-    const BigInt divisor = BigInt::Pow10(static_cast<unsigned>(longest - KeptLength));
-    const BigInt head = cur / divisor;
-    const BigInt tail = total / divisor;
-    return ToFloat(head) / (tail.IsZero() ? 1.0f : ToFloat(tail));
-}
-
-std::string ToDigitString(const BigInt& value) {
-    std::string text;
-    WriteDigitString(value, text);
-    return text;
-}
-
 namespace {
 // A power of ten, with its leading bits as a double (mantissa in [0.5, 1) and exponent).
 struct PowerOfTen {
@@ -182,11 +161,12 @@ struct PowerOfTen {
     long exponent;
 };
 
-// Powers of ten made once each and kept, and the quotient's storage, reused by every call: a
-// crowded stage shows hundreds of damage numbers a second.
+// Powers of ten made once each and kept, and the quotients' storage, reused by every call: a
+// crowded stage shows hundreds of damage numbers a second and updates dozens of health bars.
 struct DigitScratch {
     std::vector<PowerOfTen> powers;
     mpz_class quotient;
+    mpz_class head, tail;  // EstimateRate's
     std::string small;
 
     const PowerOfTen& Power(std::size_t exponent) {
@@ -203,7 +183,34 @@ DigitScratch& Scratch() {
     static DigitScratch scratch;
     return scratch;
 }
+}  // namespace
 
+float EstimateRate(const BigInt& cur, const BigInt& total) {
+    if (cur > total) {
+        Engine::Log::Error("Error! [EstimateRate] Total값이 curValue 보다 큽니다!!");
+        return -1.0f;
+    }
+    constexpr std::size_t KeptLength = 9;
+    const std::size_t longest = std::max(TextLength(cur), TextLength(total));
+    if (longest <= KeptLength) return ToFloat(cur) / ToFloat(total);
+    // Cutting trailing digits off the text is truncating division by a power of ten; the
+    // quotients (nine digits at most) go to kept storage, so a health bar's update allocates nothing.
+    DigitScratch& scratch = Scratch();
+    const mpz_class& divisor = scratch.Power(longest - KeptLength).value;
+    mpz_tdiv_q(scratch.head.get_mpz_t(), cur.Mpz().get_mpz_t(), divisor.get_mpz_t());
+    mpz_tdiv_q(scratch.tail.get_mpz_t(), total.Mpz().get_mpz_t(), divisor.get_mpz_t());
+    const auto head = static_cast<float>(mpz_get_si(scratch.head.get_mpz_t()));
+    const auto tail = static_cast<float>(mpz_get_si(scratch.tail.get_mpz_t()));
+    return head / (tail == 0.0f ? 1.0f : tail);
+}
+
+std::string ToDigitString(const BigInt& value) {
+    std::string text;
+    WriteDigitString(value, text);
+    return text;
+}
+
+namespace {
 // The quotient of `number` by `power`, when its leading bits decide it: both are known to 53 bits,
 // so the ratio is within a few 1e-12 of the true one, and only a ratio that close to a whole
 // number (a number right at a power of ten) needs the division.

@@ -14,10 +14,17 @@ struct Button {
     bool held = false;
     bool down = false;
     bool up = false;
+    int presses = 0;  // rising edges this frame
 
-    void ClearEdges() { down = up = false; }
+    void ClearEdges() {
+        down = up = false;
+        presses = 0;
+    }
     void Set(bool nowHeld) {
-        if (nowHeld && !held) down = true;
+        if (nowHeld && !held) {
+            down = true;
+            ++presses;
+        }
         if (!nowHeld && held) up = true;
         held = nowHeld;
     }
@@ -46,6 +53,7 @@ struct InputState {
     bool multiTouch = true;
     std::array<Button, keyCount> keys{};
     Event<const InputFeedEvent&> feedApplied;
+    std::vector<InputFeedEvent> frameEvents;
     float wheel = 0.0f;
 };
 
@@ -67,18 +75,20 @@ bool Ended(TouchPhase phase) {
     return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
 }
 
-void ApplyTouch(const Touch& fed) {
+/// Whether the touch took effect.
+bool ApplyTouch(const Touch& fed) {
     InputState& state = State();
     Touch* known = FindTouch(fed.fingerId);
     if (fed.phase == TouchPhase::Began) {
-        if (known != nullptr || (!state.multiTouch && !state.touches.empty())) return;
+        if (known != nullptr || (!state.multiTouch && !state.touches.empty())) return false;
         state.touches.push_back(fed);
-        return;
+        return true;
     }
-    if (known == nullptr || Ended(known->phase)) return;
+    if (known == nullptr || Ended(known->phase)) return false;
     known->position = fed.position;
     // A finger that began this frame stays Began however it moved until the frame is seen.
     if (known->phase != TouchPhase::Began || Ended(fed.phase)) known->phase = fed.phase;
+    return true;
 }
 
 InputFeedEvent Described(const PendingFeed& feed) {
@@ -106,17 +116,22 @@ InputFeedEvent Described(const PendingFeed& feed) {
 
 void Apply(const PendingFeed& feed) {
     InputState& state = State();
+    bool tookEffect = true;
     if (const auto* pointer = std::get_if<PointerFeed>(&feed)) {
         state.pointerPosition = pointer->position;
         state.pointer.Set(pointer->held);
     } else if (const auto* key = std::get_if<KeyFeed>(&feed)) {
+        if (static_cast<std::size_t>(key->key) >= keyCount) return;
         state.keys[static_cast<std::size_t>(key->key)].Set(key->held);
     } else if (const auto* wheel = std::get_if<WheelFeed>(&feed)) {
         state.wheel += wheel->notches;
     } else {
-        ApplyTouch(std::get<Touch>(feed));
+        tookEffect = ApplyTouch(std::get<Touch>(feed));
     }
-    if (state.feedApplied.ListenerCount() > 0) state.feedApplied.Invoke(Described(feed));
+    const InputFeedEvent described = Described(feed);
+    if (tookEffect) state.frameEvents.push_back(described);
+    // Recordings keep every feed, ignored ones too, so a replay feeds exactly what came.
+    if (state.feedApplied.ListenerCount() > 0) state.feedApplied.Invoke(described);
 }
 
 const Button& Key(KeyCode key) {
@@ -176,10 +191,19 @@ void Input::BeginFrame() {
     std::erase_if(state.touches, [](const Touch& t) { return Ended(t.phase); });
     for (Touch& touch : state.touches)
         touch.phase = TouchPhase::Stationary;
+    state.frameEvents.clear();
     std::vector<PendingFeed> pending;
     pending.swap(state.pending);
     for (const PendingFeed& feed : pending)
         Apply(feed);
+}
+
+const std::vector<InputFeedEvent>& Input::FrameEvents() {
+    return State().frameEvents;
+}
+
+int Input::KeyPresses(KeyCode key) {
+    return Key(key).presses;
 }
 
 Vector2 Input::PointerPosition() {

@@ -14,6 +14,7 @@ enum class KeyCode : std::uint8_t {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Escape, Space, Return, UpArrow, DownArrow, LeftArrow, RightArrow,
+    Back,  // a phone's back key
     // clang-format on
     Count
 };
@@ -43,6 +44,8 @@ struct InputFeedEvent {
 /// loop's input hook (a test feeds it between frames); right after that hook the frame loop calls
 /// BeginFrame, which turns what was fed into this frame's state and edges. Whatever is fed later
 /// in a frame counts from the next one, so input never changes in the middle of a frame.
+/// Besides the state, the frame keeps its feeds in order (FrameEvents): the interface reads them
+/// one by one, so a press and release that came in one frame still click, and two taps are two.
 class Input {
 public:
     // Feeding, in the order things happened.
@@ -61,6 +64,12 @@ public:
 
     /// Frame loop only: drops last frame's edges and ended touches, then applies what was fed.
     static void BeginFrame();
+
+    /// The feeds that took effect this frame, in feed order (a touch feed that was ignored is
+    /// not among them). Valid until the next BeginFrame.
+    static const std::vector<InputFeedEvent>& FrameEvents();
+    /// How many times `key` went down this frame (GetKeyDown only says whether it did).
+    static int KeyPresses(KeyCode key);
 
     /// Primary pointer position in screen pixels.
     static Vector2 PointerPosition();

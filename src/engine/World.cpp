@@ -21,6 +21,9 @@ struct Slot {
 };
 
 struct WorldState {
+    // A game scene with its pools holds a few thousand objects: room for them from the start
+    // spares the start-up the map's rehashes.
+    WorldState() { objects.reserve(4096); }
     std::unordered_map<int, std::unique_ptr<GameObject>> objects;
     std::vector<Slot> all, fixedUpdates, updates, lateUpdates, pendingStart;
     std::vector<Slot> pendingWake;  // waiting for the construction scope to close

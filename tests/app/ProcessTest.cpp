@@ -181,11 +181,16 @@ TEST(ProcessTest, ASignalEndsARunSavedAndReported) {
                 ? std::vector<std::string>{"--simulate", "1000", "--seed", "2", "--data-dir", data.string()}
                 : EndlessRun(data);
         Game game(arguments, folder.Path());
-        // Past the first stage, whose end is saved anyway: what is checked is the last stretch.
-        ASSERT_TRUE(Eventually([&] { return fs::exists(data / "backups"); })) << game.Err();
+        // Past the first stage, whose end is saved anyway: what is checked is the last stretch. A
+        // simulation plays on a folder of its own and writes the data folder only at its end, so
+        // its row for the second stage tells instead.
+        ASSERT_TRUE(Eventually([&] {
+            return c.simulation ? game.Out().find("\n2,") != std::string::npos : fs::exists(data / "backups");
+        })) << game.Err();
         std::this_thread::sleep_for(300ms);
         game.Signal(c.signal);
         EXPECT_EQ(game.Wait(), 128 + c.signal) << game.Err();
+        EXPECT_TRUE(fs::exists(data / "backups")) << "the saves of the run are in its data folder";
         std::string check;
         const fs::path checkFolder = folder.Path() / "check";
         fs::create_directories(checkFolder);

@@ -82,4 +82,37 @@ TEST(ProgramOutputTest, NoOutputCarriesTheTokenOrATerminalEscape) {
     }
 }
 
+// A headless run ends without taking its objects down one by one: what it leaves must still be
+// whole. Its report is the last line, its log holds every line the run wrote (a damaged file
+// makes it write some), and the saves it made at the quit read back intact, at the stage reached.
+TEST(ProgramOutputTest, AHeadlessRunThatEndsAtOnceLeavesItsSavesAndLogComplete) {
+    TestSupport::TempDirectory state;
+    const fs::path data = state.Path() / "saves";
+    fs::create_directories(data);
+    TestSupport::WriteFile(data / "VQBzAGUAcgBEAGEAdABhAA==", "@@ not base64");
+    const Output run = RunProgram(
+        fmt::format("--headless --auto --frames 3000 --seed 5 --data-dir '{}'", data.string()), state.Path());
+    ASSERT_FALSE(run.standardOut.empty());
+    EXPECT_EQ(run.standardOut.back(), '\n');
+    EXPECT_EQ(run.standardOut.rfind("{\"frames\":3000,", 0), 0u) << run.standardOut;
+    const std::string logFile =
+        Engine::Files::ReadAllText(state.Path() / "dunvarra" / "dunvarra.log").value_or("<missing>");
+    ASSERT_FALSE(run.standardError.empty()) << "the damaged file is reported";
+    EXPECT_EQ(logFile.back(), '\n');
+    // Every line that reached the terminal reached the file too.
+    for (std::size_t at = 0, end; (end = run.standardError.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_NE(logFile.find(run.standardError.substr(at, end - at)), std::string::npos)
+            << run.standardError.substr(at, end - at);
+
+    const auto stageIn = [](const std::string& text, const std::string& key) {
+        const std::size_t at = text.find(key);
+        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size());
+    };
+    const int reached = stageIn(run.standardOut, "\"battle\":{\"stage\":");
+    EXPECT_GT(reached, 1) << run.standardOut;
+    const Output saves = RunProgram(fmt::format("--check-save --data-dir '{}'", data.string()), state.Path());
+    EXPECT_EQ(saves.standardOut.find("damaged"), std::string::npos) << saves.standardOut;
+    EXPECT_EQ(stageIn(saves.standardOut, "\"Stage\":"), reached) << saves.standardOut;
+}
+
 }  // namespace

@@ -146,8 +146,9 @@ TEST(SimulationTest, TheRowsOfASeedAreTheCommittedOnesAndNoSaveWaitsForTheDisk) 
     EXPECT_EQ(flushes, 0);
 }
 
-// With a data folder named, the saves wait for no disk during the run either, and the folder is
-// flushed once at the end: one flush for each file and folder in it, every save complete.
+// With a data folder named, the run plays on a copy, its saves wait for no disk, and they reach
+// the folder once at the end: one flush for each file and folder there, every save complete; a
+// second run goes on from them.
 TEST(SimulationTest, ANamedDataFolderIsFlushedOnceAtTheEnd) {
     const TestSupport::TempDirectory data;
     int flushes = 0;
@@ -165,10 +166,14 @@ TEST(SimulationTest, ANamedDataFolderIsFlushedOnceAtTheEnd) {
     EXPECT_GT(saves, 5);
     EXPECT_EQ(flushes, entries);
 
+    const InProcessRun second = SimulateHere(data.Path().string(), [](int) { return 0; });
+    ASSERT_EQ(second.status, 0) << second.progress;
+    EXPECT_NE(second.csv, run.csv) << "the second run starts where the first ended";
+
     // A failed flush at the end is the run's failure, not a silent success.
     const InProcessRun failing = SimulateHere(data.Path().string(), [](int) { return errno = EIO, -1; });
     EXPECT_EQ(failing.status, 5);  // the status of a run whose progress is not saved
-    EXPECT_NE(failing.progress.find("could not be flushed"), std::string::npos) << failing.progress;
+    EXPECT_NE(failing.progress.find("could not be written back"), std::string::npos) << failing.progress;
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ void InputFeed::Feed(const std::vector<InputEvent>& events) {
             case InputEventType::Wheel:
                 Input::FeedWheel(event.wheel);
                 break;
+            case InputEventType::KeyDown:
+            case InputEventType::KeyUp:
+                Input::FeedKey(event.key, event.type == InputEventType::KeyDown);
+                break;
         }
     }
 }

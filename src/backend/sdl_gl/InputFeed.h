@@ -7,7 +7,8 @@
 namespace SdlGlBackend {
 
 /// Hands the window's events to Engine::Input: the mouse as the primary pointer (FeedPointer),
-/// fingers as touches with their ids (FeedTouch). Keeps whether the mouse button is held, so
+/// fingers as touches with their ids (FeedTouch),
+/// keys as keys (FeedKey). Keeps whether the mouse button is held, so
 /// that moves report it. Call from the frame loop's input phase, after SdlWindow::PumpEvents.
 class InputFeed {
 public:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,35 @@ void RequestContext() {
     Sdl().SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the ground shadows darken each pixel once
 }
 
+/// The engine's name for an SDL key, or nothing for a key the game does not read.
+std::optional<Engine::KeyCode> KeyOf(SDL_Keycode key) {
+    using Engine::KeyCode;
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    switch (key) {
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return std::nullopt;
+    }
+}
+
 // The desktop reads the class when the window is created, from the environment SDL consults then.
 void NameWindowClass(const std::string& windowClass) {
     if (windowClass.empty()) return;
@@ -79,7 +109,10 @@ std::string Text(const GLubyte* text) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
     NameWindowClass(settings.windowClass);
-    if (!SdlLibraries::Load(error) || !StartVideo(error)) return nullptr;
+    if (!SdlLibraries::Load(error)) return nullptr;
+    // A phone's back key comes as a key (it closes the open popup) instead of ending the app.
+    Sdl().SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (!StartVideo(error)) return nullptr;
     RequestContext();
     SDL_Window* window = Sdl().SDL_CreateWindow(
         settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -154,6 +187,16 @@ void SdlWindow::Translate(const SDL_Event& event) {
                 event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
             _inputEvents.push_back(
                 {InputEventType::Wheel, -1, Engine::Vector2(0.0f), static_cast<float>(notches)});
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const std::optional<Engine::KeyCode> key = KeyOf(event.key.keysym.sym);
+            if (!key || event.key.repeat != 0) break;
+            InputEvent translated;
+            translated.type = event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
+            translated.key = *key;
+            _inputEvents.push_back(translated);
             break;
         }
         case SDL_FINGERDOWN:

@@ -50,7 +50,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     /// Reads the pending window events: notes quit requests and replaces InputEvents() with the
-    /// mouse and touch events that came in since the previous call. Call once per frame.
+    /// mouse, touch and key events that came in since the previous call. Call once per frame.
     void PumpEvents();
     /// The events of the last PumpEvents, oldest first.
     const std::vector<InputEvent>& InputEvents() const { return _inputEvents; }

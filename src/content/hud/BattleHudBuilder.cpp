@@ -1,5 +1,6 @@
 #include "content/hud/BattleHudBuilder.h"
 
+#include "content/CanvasScaling.h"
 #include "content/hud/HudArt.h"
 #include "content/hud/HudControlsBuilder.h"
 #include "content/hud/HudNumbersBuilder.h"
@@ -31,10 +32,7 @@ GameObject& AddRootCanvas(const char* name, int sortingOrder) {
     GameObject& root = Engine::UI::RectTransform::CreateObject(name);
     auto& canvas = root.AddComponent<Engine::UI::Canvas>();
     canvas.SetUiScaleMode(Engine::UI::Canvas::ScaleMode::ScaleWithScreenSize);
-    canvas.SetReferenceResolution({1080.0f, 1920.0f});
-    // Half way between width and height: a taller phone keeps the panels' height, a wider one
-    // their width, neither loses much.
-    canvas.SetMatchWidthOrHeight(0.5f);
+    Content::ShorterSideScaling(canvas);
     canvas.SetSortingOrder(sortingOrder);
     return root;
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "kelvaro/statics/Locale.h"
+#include "kelvaro/ui/util/UIOrientationPlacement.h"
 
 namespace Content::Hud {
 
@@ -54,11 +55,13 @@ void RegisterAllySlotTemplate() {
 
 Game::BattleUI_AllyStatusSlotContainer& BuildAllySlots(GameObject& safeArea) {
     RegisterAllySlotTemplate();
+    // Beside the level-up and auto buttons (they end 240 units from the left), so six slots
+    // never cover them.
     GameObject& column = Node("BattleUI_AllyStatusSlotContainer", safeArea,
                               {{0.0f, 1.0f},
                                {0.0f, 1.0f},
                                {0.0f, 1.0f},
-                               {90.0f, -420.0f},
+                               {270.0f, -420.0f},
                                {SlotSize.x, 6.0f * (SlotSize.y + 14.0f)}});
     auto& layout = column.AddComponent<Engine::UI::VerticalLayoutGroup>();
     layout.SetSpacing(14.0f);
@@ -67,6 +70,10 @@ Game::BattleUI_AllyStatusSlotContainer& BuildAllySlots(GameObject& safeArea) {
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
+    // A landscape band between the menu bars is too low for the column under the stage banner:
+    // it hangs from the band's top beside the level-up and auto buttons, a little smaller.
+    column.AddComponent<Kelvaro::UI::Util::UIOrientationPlacement>().SetLandscape(
+        {{0.0f, 1.0f}, {0.0f, 1.0f}, {270.0f, -10.0f}, 0.7f});
     return column.AddComponent<Game::BattleUI_AllyStatusSlotContainer>();
 }
 

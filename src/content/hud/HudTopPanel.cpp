@@ -9,6 +9,8 @@
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/hud/BattleUI_StageProgress.h"
 #include "dunvarra/battle/hud/BattleUI_Top.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/NumberExplainTap.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -106,7 +108,10 @@ Game::BattleUI_Top& BuildTopPanel(GameObject& safeArea) {
     bindings._stageProgress = &BuildStageProgress(panel);
 
     GameObject& power = Node("TotalPower", panel, At({1.0f, 1.0f}, {-160.0f, -200.0f}, {250.0f, 60.0f}));
-    Picture("Back", power, Fill(), HudArt::Panel, PanelShade);
+    // A tap on the power shows it in full.
+    Picture("Back", power, Fill(), HudArt::Panel, PanelShade).SetRaycastTarget(true);
+    power.AddComponent<Dunvarra::UI::NumberExplainTap>().SetValue(
+        [] { return Dunvarra::Common::UserData::TotalPower(); });
     Picture("Icon", power, At(Middle, {-95.0f, 0.0f}, {48.0f, 48.0f}), HudArt::Power);
     bindings._TMP_TotalPower = &Label("TMP_TotalPower", power, At(Middle, {25.0f, 0.0f}, {180.0f, 50.0f}),
                                       "0", 30.0f, TextAnchor::MiddleRight, Rgb(0xffe8cc));

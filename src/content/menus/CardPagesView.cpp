@@ -110,11 +110,7 @@ GameObject& BuildOwnList(GameObject& contents) {
     grid.SetChildAlignment(TextAnchor::UpperCenter);
     grid.SetPadding(RectOffset{0, 0, 16, 16});
     list.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    auto& scroll = viewport.AddComponent<ScrollRect>();
-    scroll.SetViewport(&RectOf(viewport));
-    scroll.SetContent(&RectOf(list));
-    scroll.SetHorizontal(false);
-    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    VerticalScroll(viewport, list);
     return list;
 }
 
@@ -189,13 +185,14 @@ void BuildDetailButton(GameObject& contents, const char* name, const char* textN
 Game::CardDetailPopup& BuildDetail(GameObject& popups, const char* name, bool summon, Game::CardPage& page) {
     GameObject& root = Anchored(name, popups, {0.0f, 0.0f}, {1.0f, 1.0f});
     root.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-    GameObject& contentsObject = Placed("Contents", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1100.0f});
-    Panel(contentsObject, PanelColor);
+    // In a low window the card's lines scroll under a frame that fits; the close button stays.
+    const FittedPanel panel = FittedScrollPanel(root, {0.5f, 0.5f}, {900.0f, 1100.0f}, PanelColor);
+    GameObject& contentsObject = panel.content;
     GameObject& cardObject = Placed("ItemCard", contentsObject, {0.5f, 1.0f}, {0.0f, -220.0f},
                                     {CardWidth * 1.4f, CardHeight * 1.4f});
     Game::ItemCard& card = CardViews::BuildCard(cardObject);
     card.BTN_ItemCard()->SetInteractable(false);
-    GameObject& close = Placed("BTN_X", contentsObject, {1.0f, 1.0f}, {-70.0f, -70.0f}, {96.0f, 96.0f});
+    GameObject& close = Placed("BTN_X", panel.frame, {1.0f, 1.0f}, {-70.0f, -70.0f}, {96.0f, 96.0f});
     PanelButton(close, CloseColor);
     Picture(Placed("Icon", close, {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}), MenuArt::Close);
     const auto line = [&](const char* textName, float top, float size, TextAnchor anchor, float left = 60.0f,
@@ -238,9 +235,9 @@ Game::CardDetailPopup& BuildDetail(GameObject& popups, const char* name, bool su
 
     Game::CardDetailPopup_Contents* contents = nullptr;
     if (summon)
-        contents = &contentsObject.AddComponent<Game::SummonDetailPopup_Contents>();
+        contents = &panel.frame.AddComponent<Game::SummonDetailPopup_Contents>();
     else
-        contents = &contentsObject.AddComponent<Game::WeaponDetailPopup_Contents>();
+        contents = &panel.frame.AddComponent<Game::WeaponDetailPopup_Contents>();
     Kelvaro::UI::ViewBinder(*contents)
         .Bind(contents->BTN_Equip, "BTN_Equip")
         .Bind(contents->BTN_LevelUp, "BTN_LevelUp")

@@ -8,6 +8,7 @@
 #include "dunvarra/ui/CurrencyEffector.h"
 #include "dunvarra/ui/CurrencyParticle.h"
 #include "dunvarra/ui/GemHUD.h"
+#include "dunvarra/ui/NumberExplainTap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -75,6 +76,11 @@ Hud& Build(const Placement& placement, std::string_view iconPath, const std::str
     Kelvaro::UI::ViewBinder(hud).Bind(hud.BTN_Pivot, "BTN_Pivot").Bind(hud.TMP_Value, "TMP_Value");
     auto& effector = MakeEffector(placement, iconPath, name);
     hud.Bind(&group, &effector, false, &icon.GetTransform());
+    // The pivot's button is off (no touch event), yet it owns the press: the tap that explains the
+    // number sits on the same object.
+    const Engine::Ref<Hud> counter(&hud);
+    pivot.AddComponent<Dunvarra::UI::NumberExplainTap>().SetValue(
+        [counter] { return counter ? counter->Calc_TargetValue() : Engine::BigInt(0); });
     return hud;
 }
 }  // namespace

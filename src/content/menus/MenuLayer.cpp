@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CanvasScaling.h"
 #include "content/SpriteArt.h"
 #include "content/menus/CardPagesView.h"
 #include "content/menus/CounterViews.h"
@@ -13,6 +14,7 @@
 #include "dunvarra/battle/pool/MonoPool.h"
 #include "dunvarra/ui/CoinHUD.h"
 #include "dunvarra/ui/GemHUD.h"
+#include "dunvarra/ui/NotationHint.h"
 #include "dunvarra/ui/OutgameUIMain.h"
 #include "dunvarra/ui/OutgameUI_Menus.h"
 #include "dunvarra/ui/OutgameUI_Top.h"
@@ -20,7 +22,9 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "kelvaro/ui/SafeAreaFitter.h"
 #include "kelvaro/ui/ViewBinder.h"
@@ -53,8 +57,10 @@ struct MenuEntry {
 constexpr float MenuButtonWidth = 1080.0f / 5.0f;
 
 void MenuButton(GameObject& bar, const MenuEntry& entry, int index) {
+    // Centred: an upright screen's 1080 units hold the five exactly; a wider one keeps them
+    // together in the middle.
     GameObject& object =
-        Placed(entry.button, bar, {0.0f, 0.5f}, {MenuButtonWidth * (static_cast<float>(index) + 0.5f), 0.0f},
+        Placed(entry.button, bar, {0.5f, 0.5f}, {MenuButtonWidth * (static_cast<float>(index) - 2.0f), 0.0f},
                {MenuButtonWidth - 12.0f, MenuLayer::MenuBarHeight - 24.0f});
     PanelButton(object, MenuButtonColor);
     Picture(Placed("Icon", object, {0.5f, 0.5f}, {0.0f, 26.0f}, {88.0f, 88.0f}), entry.icon);
@@ -110,6 +116,19 @@ Game::OutgameUI_Top& BuildTopBar(GameObject& safe, GameObject& layer, Game::Sett
     return top;
 }
 
+// The one-time word on letter units: a banner just under the top bar, over the battle, ending
+// above the toasts' column (240 units under the top).
+void BuildNotationHint(GameObject& safe) {
+    GameObject& host = Anchored("NotationHint", safe, {0.0f, 0.0f}, {1.0f, 1.0f});
+    GameObject& banner =
+        Placed("Banner", host, {0.5f, 1.0f}, {0.0f, -(MenuLayer::TopBarHeight + 62.0f)}, {1000.0f, 110.0f});
+    Panel(banner, PanelColor).SetRaycastTarget(false);
+    Engine::UI::Text& text =
+        Label(Anchored("TMP_Hint", banner, {0.0f, 0.0f}, {1.0f, 1.0f}, {24.0f, 8.0f}, {24.0f, 8.0f}), 32.0f,
+              TextAnchor::MiddleCenter);
+    host.AddComponent<Game::NotationHint>().Bind(&banner, &text);
+}
+
 GameObject& BuildToastContainer(GameObject& safe) {
     GameObject& container =
         Anchored("ToastPopupContainer", safe, {0.0f, 1.0f}, {1.0f, 1.0f}, {40.0f, -560.0f}, {40.0f, 240.0f});
@@ -133,7 +152,7 @@ void MenuLayer::Build(Dunvarra::Battle::OutgameUIMain& root,
     GameObject& canvasObject = RectTransform::CreateObject("OutgameUICanvas");
     auto& canvas = canvasObject.AddComponent<Canvas>();
     canvas.SetUiScaleMode(Canvas::ScaleMode::ScaleWithScreenSize);
-    canvas.SetReferenceResolution({1080.0f, 1920.0f});
+    Content::ShorterSideScaling(canvas);
     canvas.SetSortingOrder(SortingOrder);
     GameObject& safe = Anchored("SafeArea", canvasObject, {0.0f, 0.0f}, {1.0f, 1.0f});
     safe.AddComponent<Kelvaro::UI::SafeAreaFitter>().type =
@@ -150,6 +169,8 @@ void MenuLayer::Build(Dunvarra::Battle::OutgameUIMain& root,
     Game::SettingsPopup& settings = SettingsView::Build(popups);
     CardPagesView::Build(root, pages, popups, cameraManager);
     auto& top = BuildTopBar(safe, canvasObject, settings);
+    // Under the popups: an open popup hides it rather than sharing the screen with it.
+    BuildNotationHint(safe);
     // Popups and toasts draw over both bars.
     popups.GetTransform().SetAsLastSibling();
     GameObject& toasts = BuildToastContainer(safe);

@@ -4,9 +4,12 @@
 #include "dunvarra/ui/LocaleText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "kelvaro/ui/util/UIFitInParent.h"
 
 namespace Content::Menus::MenuWidgets {
 
@@ -70,6 +73,30 @@ Text& LocaleLabel(GameObject& object, std::string_view localeKey, float fontSize
     Text& text = Label(object, fontSize, alignment, color);
     object.AddComponent<Dunvarra::UI::LocaleText>().SetKey(localeKey);
     return text;
+}
+
+FittedPanel FittedScrollPanel(GameObject& parent, Vector2 anchor, Vector2 size, const Engine::Color& color,
+                              Vector2 margin) {
+    GameObject& frame = Placed("Frame", parent, anchor, {0.0f, 0.0f}, size);
+    RectOf(frame).SetPivot(anchor);
+    Panel(frame, color);
+    auto& fit = frame.AddComponent<Kelvaro::UI::Util::UIFitInParent>();
+    fit.SetWantedSize(size);
+    fit.SetMargin(margin);
+    frame.AddComponent<RectMask2D>();
+    GameObject& content = Placed("Contents", frame, {0.5f, 1.0f}, {0.0f, 0.0f}, size);
+    RectOf(content).SetPivot({0.5f, 1.0f});
+    VerticalScroll(frame, content);
+    return {frame, content};
+}
+
+ScrollRect& VerticalScroll(GameObject& viewport, GameObject& content) {
+    auto& scroll = viewport.AddComponent<ScrollRect>();
+    scroll.SetViewport(&RectOf(viewport));
+    scroll.SetContent(&RectOf(content));
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    return scroll;
 }
 
 Button& PanelButton(GameObject& object, const Engine::Color& color) {

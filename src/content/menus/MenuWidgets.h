@@ -12,6 +12,7 @@ namespace Engine::UI {
 class Button;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace Engine::UI
 
@@ -44,6 +45,20 @@ Engine::UI::Text& Label(Engine::GameObject& object, float fontSize, Engine::UI::
 Engine::UI::Text& LocaleLabel(Engine::GameObject& object, std::string_view localeKey, float fontSize,
                               Engine::UI::TextAnchor alignment,
                               const Engine::Color& color = Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+/// A clamped up-and-down scroll of `content` inside `viewport`.
+Engine::UI::ScrollRect& VerticalScroll(Engine::GameObject& viewport, Engine::GameObject& content);
+
+/// A panel that fits the window: a frame of `size` at the point `anchor` of `parent` that shrinks
+/// to fit the parent (keeping `margin` free), a mask and a vertical scroll over it, and under it
+/// the content, always `size` units and hung from the frame's top. Build the popup's widgets
+/// under `content`; put what must stay in view (the close button) under the returned frame.
+struct FittedPanel {
+    Engine::GameObject& frame;
+    Engine::GameObject& content;
+};
+FittedPanel FittedScrollPanel(Engine::GameObject& parent, Engine::Vector2 anchor, Engine::Vector2 size,
+                              const Engine::Color& color, Engine::Vector2 margin = {24.0f, 24.0f});
+
 /// A button whose sliced panel is its target graphic.
 Engine::UI::Button& PanelButton(Engine::GameObject& object, const Engine::Color& color);
 

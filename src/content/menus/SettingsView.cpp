@@ -6,6 +6,7 @@
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuWidgets.h"
 #include "dunvarra/ui/GraphicsSettingsRows.h"
+#include "dunvarra/ui/NotationSetting.h"
 #include "dunvarra/ui/SettingsPopup.h"
 #include "dunvarra/ui/SettingsPopup_Contents.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,8 @@ constexpr float RowHeight = 110.0f;
 constexpr float RowStep = RowHeight + 20.0f;
 // The picture rows (quality, frame cap) sit under the sound rows and push the languages down.
 constexpr float PictureRows = 2.0f * RowStep;
-constexpr Vector2 PanelSize{920.0f, 1360.0f + PictureRows};
+// The notation row sits under the languages.
+constexpr Vector2 PanelSize{920.0f, 1410.0f + PictureRows};
 constexpr Engine::Color OnColor{0.18f, 0.62f, 0.30f, 1.0f};
 constexpr Engine::Color TrackColor{0.30f, 0.33f, 0.40f, 1.0f};
 
@@ -52,6 +54,21 @@ void Row(GameObject& panel, const char* labelName, const char* switchName, float
     Label(Anchored(labelName, row, {0.0f, 0.0f}, {1.0f, 1.0f}, {32.0f, 0.0f}, {220.0f, 0.0f}), 42.0f,
           TextAnchor::MiddleLeft);
     Switch(row, switchName);
+}
+
+// How large amounts are written: a label and a button showing 1,500 in the chosen notation.
+void NotationRow(GameObject& panel, float top) {
+    GameObject& row = Anchored("Notation_Row", panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {48.0f, -(top + RowHeight)},
+                               {48.0f, top});
+    Panel(row, SlotColor).SetRaycastTarget(false);
+    Engine::UI::Text& label =
+        Label(Anchored("TMP_Notation", row, {0.0f, 0.0f}, {1.0f, 1.0f}, {32.0f, 0.0f}, {260.0f, 0.0f}), 42.0f,
+              TextAnchor::MiddleLeft);
+    GameObject& button = Placed("BTN_Notation", row, {1.0f, 0.5f}, {-130.0f, 0.0f}, {220.0f, 80.0f});
+    Button& tap = PanelButton(button, MenuButtonColor);
+    Engine::UI::Text& example = Label(Anchored("TMP_NotationExample", button, {0.0f, 0.0f}, {1.0f, 1.0f}),
+                                      40.0f, TextAnchor::MiddleCenter);
+    row.AddComponent<Dunvarra::UI::NotationSetting>().Bind(&label, &tap, &example);
 }
 
 void LanguageButtons(GameObject& panel, float top) {
@@ -87,12 +104,14 @@ Dunvarra::UI::SettingsPopup& Build(GameObject& popups) {
     GameObject& root = Anchored("SettingsPopup", popups, {0.0f, 0.0f}, {1.0f, 1.0f});
     // The backdrop takes every press, so nothing below reacts while the popup is open.
     root.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-    GameObject& contentsObject = Placed("Contents", root, {0.5f, 0.5f}, {0.0f, 0.0f}, PanelSize);
-    Panel(contentsObject, PanelColor);
+    // Taller than a landscape window: the rows scroll under a frame that fits, the close button
+    // stays on the frame.
+    const FittedPanel panel = FittedScrollPanel(root, {0.5f, 0.5f}, PanelSize, PanelColor);
+    GameObject& contentsObject = panel.content;
     Label(
         Anchored("TMP_Title", contentsObject, {0.0f, 1.0f}, {1.0f, 1.0f}, {48.0f, -130.0f}, {140.0f, 20.0f}),
         56.0f, TextAnchor::MiddleLeft, HeadingColor);
-    GameObject& close = Placed("BTN_Close", contentsObject, {1.0f, 1.0f}, {-80.0f, -75.0f}, {96.0f, 96.0f});
+    GameObject& close = Placed("BTN_Close", panel.frame, {1.0f, 1.0f}, {-80.0f, -75.0f}, {96.0f, 96.0f});
     PanelButton(close, CloseColor);
     Picture(Placed("Icon", close, {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f}), MenuArt::Close);
     Row(contentsObject, "TMP_Sound", "TGL_Sound", 160.0f);
@@ -102,8 +121,10 @@ Dunvarra::UI::SettingsPopup& Build(GameObject& popups) {
                    {48.0f, -(490.0f + PictureRows)}, {48.0f, 410.0f + PictureRows}),
           42.0f, TextAnchor::MiddleLeft, HeadingColor);
     LanguageButtons(contentsObject, 510.0f + PictureRows);
+    // Below the seven rows of languages.
+    NotationRow(contentsObject, 510.0f + PictureRows + 7.0f * 102.0f + 30.0f);
 
-    auto& contents = contentsObject.AddComponent<Dunvarra::UI::SettingsPopup_Contents>();
+    auto& contents = panel.frame.AddComponent<Dunvarra::UI::SettingsPopup_Contents>();
     Kelvaro::UI::ViewBinder binder(contents);
     binder.Bind(contents.TMP_Title, "TMP_Title")
         .Bind(contents.TMP_Sound, "TMP_Sound")

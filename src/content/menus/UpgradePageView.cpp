@@ -7,14 +7,20 @@
 #include "content/menus/MenuArt.h"
 #include "content/menus/MenuWidgets.h"
 #include "dunvarra/common/E_UpgradeCategory.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/ui/NumberExplainTap.h"
 #include "dunvarra/ui/Page_Upgrade.h"
 #include "dunvarra/ui/Page_Upgrade_Contents.h"
 #include "dunvarra/ui/PointerHoldRelay.h"
 #include "dunvarra/ui/UI_UpgradeSlot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "kelvaro/ui/ViewBinder.h"
+#include "kelvaro/ui/util/UIFitInParent.h"
 
 namespace Content::Menus::UpgradePageView {
 
@@ -83,8 +89,13 @@ void BuildHeader(GameObject& contents) {
     Picture(Placed("Icon", header, {0.0f, 0.5f}, {60.0f, 0.0f}, {96.0f, 96.0f}), MenuArt::Power);
     LocaleLabel(Anchored("Label", header, {0.0f, 0.0f}, {0.5f, 1.0f}, {124.0f, 0.0f}, {0.0f, 0.0f}),
                 "TOTAL_POWER", 40.0f, TextAnchor::MiddleLeft, HeadingColor);
-    Label(Anchored("TMP_TotalPower", header, {0.5f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {12.0f, 0.0f}), 60.0f,
-          TextAnchor::MiddleRight);
+    Engine::UI::Text& power =
+        Label(Anchored("TMP_TotalPower", header, {0.5f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {12.0f, 0.0f}),
+              60.0f, TextAnchor::MiddleRight);
+    // A tap on the power shows it in full.
+    power.SetRaycastTarget(true);
+    power.GetGameObject().AddComponent<Dunvarra::UI::NumberExplainTap>().SetValue(
+        [] { return Dunvarra::Common::UserData::TotalPower(); });
     GameObject& sub = Anchored("SubTitles", contents, {0.0f, 1.0f}, {1.0f, 1.0f},
                                {Margin, -(HeaderHeight + SubTitleHeight)}, {Margin, HeaderHeight});
     Label(Anchored("TMP_SubTitle_Perk", sub, {0.0f, 0.0f}, {0.5f, 1.0f}, {150.0f, 0.0f}, {0.0f, 0.0f}), 30.0f,
@@ -98,8 +109,20 @@ Dunvarra::UI::Page_Upgrade& Build(GameObject& pages, Dunvarra::Battle::BattleCam
                                   Dunvarra::Battle::Player* player) {
     GameObject& page =
         Anchored("Page_Upgrade", pages, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, -PanelHeight});
+    // Pivot on the bottom edge, so shrinking keeps the panel on the menu bar.
+    RectOf(page).SetPivot({0.5f, 0.0f});
+    RectOf(page).SetAnchoredPosition({0.0f, 0.0f});
     Panel(page, PanelColor);
-    GameObject& contentsObject = Anchored("Contents", page, {0.0f, 0.0f}, {1.0f, 1.0f});
+    // A landscape window has less than the panel's height between the bars: the panel shrinks to
+    // the room there is and its slots scroll.
+    auto& fit = page.AddComponent<Kelvaro::UI::Util::UIFitInParent>();
+    fit.SetWantedSize({0.0f, PanelHeight});
+    page.AddComponent<RectMask2D>();
+    GameObject& contentsObject =
+        Anchored("Contents", page, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -PanelHeight}, {0.0f, 0.0f});
+    RectOf(contentsObject).SetPivot({0.5f, 1.0f});
+    RectOf(contentsObject).SetAnchoredPosition({0.0f, 0.0f});
+    VerticalScroll(page, contentsObject);
     BuildHeader(contentsObject);
     std::vector<Dunvarra::UI::UI_UpgradeSlot*> slots;
     for (int i = 0; i < 5; ++i)

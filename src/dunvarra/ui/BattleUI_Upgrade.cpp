@@ -6,6 +6,7 @@
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/camera/BattleCameraManager.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/common/UserData_Upgrade.h"
@@ -121,14 +122,14 @@ void BattleUI_Upgrade::SetCameraView(bool detail) {
 
 void BattleUI_Upgrade::SetCurLevel(int level) {
     if (_TMP_CurLevel) {
-        _TMP_CurLevel->SetText("Level." + std::to_string(level));
+        _TMP_CurLevel->SetText(Common::NumberText::Level(level));
         // Off and on again replays the label's appearance.
         _TMP_CurLevel->GetGameObject().SetActive(false);
         _TMP_CurLevel->GetGameObject().SetActive(true);
     }
     if (_TMP_CostAmount == nullptr) return;
     const Engine::BigInt cost = UserData::GetUpgradeCost(PriceCategory);
-    _TMP_CostAmount->SetText(TorvinExtension::ToDigitString(cost));
+    _TMP_CostAmount->SetText(Common::NumberText::Amount(cost));
     _TMP_CostAmount->SetColor(UserData::CheckGoldEnough(cost, false)
                                   ? Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}
                                   : TorvinExtension::ParseColor_Hex(Config::Color_RedError));

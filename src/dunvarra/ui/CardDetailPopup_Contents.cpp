@@ -5,6 +5,7 @@
 #include "dunvarra/Config.h"
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserDataToasts.h"
 #include "dunvarra/ui/BasePopup.h"
 #include "dunvarra/ui/CardPage_Contents.h"
@@ -52,7 +53,7 @@ void CardDetailPopup_Contents::SetInfo(const std::optional<CardOwnInfo>& own) {
     const auto rarity = static_cast<Common::E_Rarity>(own->Rarity);
     SetText(TMP_Rarity, "<color=#" + std::string(Config::GetRarityColor(rarity)) + ">" +
                             Config::GetRarityName(rarity) + "</color>");
-    SetText(TMP_Level, "LV " + std::to_string(own->Level));
+    SetText(TMP_Level, Common::NumberText::Level(own->Level));
     SetText(TMP_Count, std::to_string(progress.count) + "/" + std::to_string(progress.need));
     SetText(TMP_Attack, AttackText(own->Id));
     if (IMG_CountFill) ItemCardParts::SetFill(*IMG_CountFill, progress.fill);

@@ -6,6 +6,7 @@
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/ui/ItemCard.h"
@@ -42,7 +43,8 @@ std::vector<ItemCard*> CardPage_Contents::ShownOwnItemCards() const {
 void CardPage_Contents::Pop() {
     ExitEquippingMode();
     UpdateEquipList();
-    if (TMP_CostAmount_Cheat) TMP_CostAmount_Cheat->SetText(std::to_string(GachaCost));
+    if (TMP_CostAmount_Cheat)
+        TMP_CostAmount_Cheat->SetText(Common::NumberText::Amount(Engine::BigInt(GachaCost)));
 }
 
 void CardPage_Contents::UpdateCostAvailable(const Engine::BigInt& curGold) {

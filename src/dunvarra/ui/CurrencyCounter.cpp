@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dunvarra/TorvinExtension_Numbers.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/ui/CurrencyEffector.h"
 #include "engine/FacadeReset.h"
@@ -140,7 +141,7 @@ void CurrencyCounter::UpdateActiveTouchEvent() {
 }
 
 void CurrencyCounter::UpdateValue() {
-    if (TMP_Value != nullptr) TMP_Value->SetText(TorvinExtension::ToDigitString(Calc_CurrentValue()));
+    if (TMP_Value != nullptr) TMP_Value->SetText(Common::NumberText::Amount(Calc_CurrentValue()));
 }
 
 Engine::BigInt CurrencyCounter::Calc_CurrentValue() const {

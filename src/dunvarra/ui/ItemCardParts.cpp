@@ -4,6 +4,7 @@
 
 #include "dunvarra/SO_ConfigData.h"
 #include "dunvarra/common/LocalDataManager.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/ui/CardKind.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -45,7 +46,7 @@ void ItemCardParts::Show(const CardKind& kind, std::string_view id) {
     const auto own = kind.owned(id);
     if (!own) return;
     const CardProgress progress = CardProgress::Of(*own);
-    if (_TMP_Level) _TMP_Level->SetText("LV." + std::to_string(own->Level));
+    if (_TMP_Level) _TMP_Level->SetText(Common::NumberText::Level(own->Level));
     if (_TMP_Count) _TMP_Count->SetText(std::to_string(progress.count) + "/" + std::to_string(progress.need));
     if (_IMG_CountFill) SetFill(*_IMG_CountFill, progress.fill);
     if (_GO_LevelUp) _GO_LevelUp->SetActive(progress.full);

@@ -1,5 +1,8 @@
 #include "dunvarra/ui/OutgameUIMain.h"
 
+#include <vector>
+
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Battle.h"
 #include "dunvarra/ui/BasePopup.h"
@@ -11,6 +14,7 @@
 #include "dunvarra/ui/SettingsPopup.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Dunvarra::Battle {
@@ -61,7 +65,8 @@ void OutgameUIMain::Awake() {
 void OutgameUIMain::OnDestroy() {
     if (SharedRoot().Get() == this) SharedRoot().Reset();
     if (_languageListener != 0) UI::SettingsPopup::OnLanguageChanged().RemoveListener(_languageListener);
-    _languageListener = 0;
+    if (_notationListener != 0) Common::NumberText::OnNotationChanged().RemoveListener(_notationListener);
+    _languageListener = _notationListener = 0;
 }
 
 void OutgameUIMain::Bind(const Parts& parts) {
@@ -94,6 +99,8 @@ void OutgameUIMain::Init() {
     UI::SettingsPopup::ApplyStoredMutes();
     if (_languageListener == 0)
         _languageListener = UI::SettingsPopup::OnLanguageChanged().AddListener([this] { RefreshTexts(); });
+    if (_notationListener == 0)
+        _notationListener = Common::NumberText::OnNotationChanged().AddListener([this] { RefreshTexts(); });
     RefreshTexts();
     CloseAllMenus();
     _initialized = true;
@@ -119,8 +126,33 @@ void OutgameUIMain::CloseAllMenus() {
     _curMenuType = E_MenuType::None;
 }
 
+bool OutgameUIMain::Back() {
+    const std::vector<UI::BasePopup*> stack = UI::PopupManager::Stack();
+    const UI::BasePopup* page = Page(_curMenuType);
+    if (!stack.empty() && stack.back() != page) {
+        UI::PopupManager::CloseLastPopup();
+        return true;
+    }
+    if (_curMenuType == E_MenuType::None && stack.empty()) return false;
+    // The menu bar closes its page with its close button's own path, which hides the button too.
+    if (_menu)
+        _menu->CloseAllMenus();
+    else
+        CloseAllMenus();
+    return true;
+}
+
+void OutgameUIMain::Update() {
+    using Engine::Input;
+    using Engine::KeyCode;
+    for (int presses = Input::KeyPresses(KeyCode::Escape) + Input::KeyPresses(KeyCode::Back); presses > 0;
+         --presses)
+        Back();
+}
+
 void OutgameUIMain::RefreshTexts() {
     if (_top && _top->Settings() != nullptr) _top->Settings()->RefreshTexts();
+    if (_top) _top->RefreshCounters();
     for (const auto& page : _pages)
         if (page) page->RefreshTexts();
 }

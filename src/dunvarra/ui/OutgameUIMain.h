@@ -64,10 +64,16 @@ public:
     /// page moves the saved onboarding progress on.
     void OpenMenu(UI::E_MenuType type);
     void CloseAllMenus();
+    /// Escape or a phone's back key: closes the topmost popup above the page, else the open menu
+    /// (its page and the close button, as the close button would); with nothing open it does
+    /// nothing, so the key never surprises the player by quitting. Whether it closed something.
+    bool Back();
     /// Puts every text of the menu layer again in the chosen language.
     void RefreshTexts();
 
     void Awake() override;
+    /// Each press of Escape or Back this frame goes back one step.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -82,6 +88,7 @@ private:
     CardPopupOpener _summonDetailPopup;
     CardPopupOpener _WeaponDetailPopup;
     Engine::ListenerId _languageListener = 0;
+    Engine::ListenerId _notationListener = 0;
     bool _initialized = false;
 };
 

@@ -32,4 +32,9 @@ void OutgameUI_Top::OnButtonEvent(Engine::UI::Button& button) {
     if (&button == BTN_Settings && _settings) _settings->Pop();
 }
 
+void OutgameUI_Top::RefreshCounters() {
+    if (UserCurrency::CoinHUD* gold = GoldHud()) gold->UpdateValue();
+    if (UserCurrency::GemHUD* gem = GemHud()) gem->UpdateValue();
+}
+
 }  // namespace Dunvarra::UI

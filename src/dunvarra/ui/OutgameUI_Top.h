@@ -25,6 +25,8 @@ public:
     /// The counters count up without flying icons here.
     void Init();
     void OnButtonEvent(Engine::UI::Button& button) override;
+    /// Writes both counters again (after a change of notation).
+    void RefreshCounters();
 
 private:
     Engine::Ref<UserCurrency::CoinHUD> _goldHud;

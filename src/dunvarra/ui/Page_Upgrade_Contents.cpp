@@ -1,6 +1,7 @@
 #include "dunvarra/ui/Page_Upgrade_Contents.h"
 
 #include "dunvarra/TorvinExtension_Numbers.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/ui/BasePopup.h"
 #include "dunvarra/ui/UI_UpgradeSlot.h"
@@ -27,15 +28,16 @@ void Page_Upgrade_Contents::OnDestroy() {
 void Page_Upgrade_Contents::Pop(BasePopup& hostPopup) {
     _hostPopup = &hostPopup;
     if (TMP_TotalPower != nullptr)
-        TMP_TotalPower->SetText(TorvinExtension::ToDigitString(Common::UserData::TotalPower()));
+        TMP_TotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
 }
 
 void Page_Upgrade_Contents::UpdateTotalPower(int power) {
-    if (TMP_TotalPower != nullptr)
-        TMP_TotalPower->SetText(TorvinExtension::SetFormat(power, TextFormatType::Number));
+    if (TMP_TotalPower != nullptr) TMP_TotalPower->SetText(Common::NumberText::Amount(Engine::BigInt(power)));
 }
 
 void Page_Upgrade_Contents::RefreshTexts() {
+    if (TMP_TotalPower != nullptr)
+        TMP_TotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
     if (TMP_SubTitle_LV != nullptr)
         TMP_SubTitle_LV->SetText(Kelvaro::Statics::ExtensionMethod::Locale("LEVELUP"));
     if (TMP_SubTitle_Perk != nullptr)

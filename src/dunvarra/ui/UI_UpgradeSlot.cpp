@@ -5,6 +5,7 @@
 #include "dunvarra/Config.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/ui/UpgradePurchase.h"
@@ -46,17 +47,17 @@ SlotTexts TextsOf(E_UpgradeCategory category) {
 std::string EffectValue(E_UpgradeCategory category, const Battle::UnitStat& stat) {
     switch (category) {
         case E_UpgradeCategory::Atk:
-            return TorvinExtension::ToDigitString(stat.Attack);
+            return Common::NumberText::Amount(stat.Attack);
         case E_UpgradeCategory::AtkSpd:
             return TorvinExtension::SetFormat(stat.AtkSpdRate_Add * 100.0f, TextFormatType::Percent_F1);
         case E_UpgradeCategory::Hp:
-            return TorvinExtension::ToDigitString(stat.MaxHp);
+            return Common::NumberText::Amount(stat.MaxHp);
         case E_UpgradeCategory::CritRate:
             return TorvinExtension::SetFormat(stat.CritRate * 100.0f, TextFormatType::Percent_F1);
         case E_UpgradeCategory::CritDmg: {
             const auto percent = static_cast<long long>(
                 std::trunc((Config::Battle_CritDmgMult_Base + stat.CritDmgRate_Add) * 100.0f));
-            return TorvinExtension::ToDigitString(Engine::BigInt(percent)) + "%";
+            return Common::NumberText::Amount(Engine::BigInt(percent)) + "%";
         }
         case E_UpgradeCategory::None:
             break;
@@ -89,10 +90,10 @@ void UI_UpgradeSlot::OnDisable() {
 
 void UI_UpgradeSlot::UpdateInfo() {
     if (TMP_CostAmount != nullptr)
-        TMP_CostAmount->SetText(TorvinExtension::ToDigitString(UserData::GetUpgradeCost(_upgCate)));
+        TMP_CostAmount->SetText(Common::NumberText::Amount(UserData::GetUpgradeCost(_upgCate)));
     UpdateCostAvailable(UserData::Currency().Gold());
     if (TMP_CurLevel != nullptr)
-        TMP_CurLevel->SetText("Lv." + std::to_string(UserData::GetCurLevel(_upgCate)));
+        TMP_CurLevel->SetText(Common::NumberText::Level(UserData::GetCurLevel(_upgCate)));
     const SlotTexts keys = TextsOf(_upgCate);
     const Battle::UnitStat stat = _player ? _player->Stat() : UserData::GetPlayerStat();
     if (TMP_Title != nullptr) TMP_Title->SetText(Kelvaro::Statics::ExtensionMethod::Locale(keys.title));

@@ -29,8 +29,8 @@ std::string KeyName(KeyCode key) {
         name.push_back(static_cast<char>('0' + index - static_cast<int>(KeyCode::Alpha0)));
         return name;
     }
-    constexpr std::array<std::string_view, 7> others{"Escape",    "Space",     "Return",    "UpArrow",
-                                                     "DownArrow", "LeftArrow", "RightArrow"};
+    constexpr std::array<std::string_view, 8> others{"Escape",    "Space",     "Return",     "UpArrow",
+                                                     "DownArrow", "LeftArrow", "RightArrow", "Back"};
     const auto other = static_cast<std::size_t>(index - static_cast<int>(KeyCode::Escape));
     return other < others.size() ? std::string(others[other]) : std::string("?");
 }

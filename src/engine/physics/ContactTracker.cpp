@@ -26,7 +26,7 @@ std::uint64_t ContactTracker::KeyOf(const Collider& a, const Collider& b) {
 }
 
 void ContactTracker::Update(std::vector<Touch>& touches) {
-    _pending = Diff(touches);
+    Diff(touches);
     // By index: Remove may mark later events done while one is being delivered.
     for (_cursor = 0; _cursor < _pending.size(); ++_cursor) {
         if (!_pending[_cursor].done) Dispatch(_pending[_cursor]);
@@ -38,13 +38,10 @@ void ContactTracker::Update(std::vector<Touch>& touches) {
     std::sort(_touching.begin(), _touching.end(), ByKey<Contact>);
 }
 
-std::vector<ContactTracker::Event> ContactTracker::Diff(std::vector<Touch>& touches) {
-    struct Found {
-        std::uint64_t key;
-        Touch touch;
-    };
-    std::vector<Found> found;
-    found.reserve(touches.size());
+// Into _pending; the lists are members so that a step allocates nothing once they have grown.
+void ContactTracker::Diff(std::vector<Touch>& touches) {
+    std::vector<Found>& found = _found;
+    found.clear();
     for (Touch& touch : touches) {
         if (touch.b->GetInstanceID() < touch.a->GetInstanceID()) std::swap(touch.a, touch.b);
         found.push_back({KeyOf(*touch.a, *touch.b), touch});
@@ -55,8 +52,10 @@ std::vector<ContactTracker::Event> ContactTracker::Diff(std::vector<Touch>& touc
                 found.end());
 
     // Merge the two sorted lists; the pairs that go on stay in _touching, in order.
-    std::vector<Event> events;
-    std::vector<Contact> staying;
+    std::vector<Event>& events = _pending;
+    events.clear();
+    std::vector<Contact>& staying = _staying;
+    staying.clear();
     std::size_t old = 0;
     for (const Found& now : found) {
         while (old < _touching.size() && _touching[old].key < now.key)
@@ -74,8 +73,7 @@ std::vector<ContactTracker::Event> ContactTracker::Diff(std::vector<Touch>& touc
     }
     while (old < _touching.size())
         events.push_back({Phase::Exit, std::move(_touching[old++])});
-    _touching = std::move(staying);
-    return events;
+    _touching.swap(staying);
 }
 
 void ContactTracker::Dispatch(const Event& event) {

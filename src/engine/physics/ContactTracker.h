@@ -51,17 +51,24 @@ private:
         bool done = false;
     };
 
+    struct Found {
+        std::uint64_t key;
+        Touch touch;
+    };
+
     static std::uint64_t KeyOf(const Collider& a, const Collider& b);
-    std::vector<Event> Diff(std::vector<Touch>& touches);
+    void Diff(std::vector<Touch>& touches);
     void Dispatch(const Event& event);
     void DeliverOngoing(Phase phase, const Contact& contact);
     static void Deliver(Phase phase, const Contact& contact);
     static void DeliverTo(Phase phase, bool trigger, const Ref<Collider>& self, const Ref<Collider>& other);
     static void Call(Behaviour& behaviour, Phase phase, bool trigger, Collider& other);
 
-    std::vector<Contact> _touching;          // sorted by key
-    std::vector<Contact> _entered;           // entered during the running update
-    std::vector<Event> _pending;             // the running update's events
+    std::vector<Contact> _touching;  // sorted by key
+    std::vector<Contact> _entered;   // entered during the running update
+    std::vector<Event> _pending;     // the running update's events
+    std::vector<Found> _found;       // Diff's scratch lists
+    std::vector<Contact> _staying;
     std::size_t _cursor = 0;                 // the one being delivered
     std::optional<std::uint64_t> _inFlight;  // the enter or stay being delivered
     std::optional<Contact> _deferredExit;    // its exit, when a callback ended it

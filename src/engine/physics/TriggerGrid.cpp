@@ -62,7 +62,7 @@ void TriggerGrid::File() {
         if (item.large) continue;
         for (int x = item.x0; x <= item.x1; ++x) {
             for (int z = item.z0; z <= item.z1; ++z)
-                _unsorted.push_back({KeyOf(x, z), static_cast<int>(i)});
+                _unsorted.push_back({KeyOf(x, z), static_cast<int>(i), 1u << item.layer});
         }
     }
     std::size_t buckets = 64;
@@ -97,6 +97,7 @@ void TriggerGrid::FindTouches(const std::array<std::uint32_t, Physics::LayerCoun
 void TriggerGrid::Query(int trigger, const std::array<std::uint32_t, Physics::LayerCount>& masks,
                         std::vector<std::pair<int, int>>& touches) {
     const Item& self = _items[static_cast<std::size_t>(trigger)];
+    const std::uint32_t meets = masks[static_cast<std::size_t>(self.layer)];
     if (self.large) {
         for (std::size_t other = 0; other < _items.size(); ++other)
             Test(trigger, static_cast<int>(other), masks, touches);
@@ -107,7 +108,9 @@ void TriggerGrid::Query(int trigger, const std::array<std::uint32_t, Physics::La
             const std::uint64_t cell = KeyOf(x, z);
             const std::size_t bucket = BucketOf(cell);
             for (std::uint32_t at = _starts[bucket]; at < _starts[bucket + 1]; ++at) {
-                if (_filed[at].cell == cell) Test(trigger, _filed[at].item, masks, touches);
+                const Filed& filed = _filed[at];
+                if ((filed.layerBit & meets) != 0 && filed.cell == cell)
+                    Test(trigger, filed.item, masks, touches);
             }
         }
     }

@@ -45,6 +45,7 @@ private:
     struct Filed {
         std::uint64_t cell;
         int item;
+        std::uint32_t layerBit;  // so that a trigger passes over what its layer never meets unread
     };
 
     void File();

@@ -22,6 +22,7 @@ constexpr int DefaultDragThreshold = 10;
 struct EventState {
     std::map<int, PointerEventData> pointers;
     int dragThreshold = DefaultDragThreshold;
+    Vector2 mousePosition{0.0f};  // where the last pointer feed left the mouse
 };
 
 EventState& State() {
@@ -68,14 +69,27 @@ RaycastResult EventSystem::Raycast(const Vector2& screenPosition) {
 }
 
 void EventSystem::ProcessInput() {
-    for (const Touch& touch : Input::Touches()) {
-        const bool pressed = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
-        ProcessPointer(touch.fingerId, touch.position, pressed);
+    using Kind = InputFeedEvent::Kind;
+    EventState& state = State();
+    for (const InputFeedEvent& event : Input::FrameEvents()) {
+        switch (event.kind) {
+            case Kind::Touch:
+                ProcessPointer(event.fingerId, event.position,
+                               event.phase != TouchPhase::Ended && event.phase != TouchPhase::Canceled);
+                break;
+            case Kind::Pointer:
+                state.mousePosition = event.position;
+                // An idle mouse is not reported, so no raycast runs without a press.
+                if (event.held || Pointer(MousePointerId) != nullptr)
+                    ProcessPointer(MousePointerId, event.position, event.held);
+                break;
+            case Kind::Wheel:
+                if (event.wheel != 0.0f) ProcessScroll(state.mousePosition, event.wheel);
+                break;
+            case Kind::Key:
+                break;
+        }
     }
-    if (Input::PointerHeld() || Input::PointerUp()) {
-        ProcessPointer(MousePointerId, Input::PointerPosition(), Input::PointerHeld());
-    }
-    if (Input::WheelDelta() != 0.0f) ProcessScroll(Input::PointerPosition(), Input::WheelDelta());
 }
 
 void EventSystem::ProcessScroll(const Vector2& screenPosition, float notches) {

@@ -7,8 +7,8 @@
 
 namespace Engine::UI {
 
-/// Turns pointer states into interface events. Each frame the input layer reports every pointer
-/// it knows (touch id, screen position in pixels with the origin bottom-left, pressed or not);
+/// Turns pointer events into interface events. Each report names one pointer (touch id, screen
+/// position in pixels with the origin bottom-left, pressed or not);
 /// a press goes to the topmost raycast target under it (canvases by sorting order, later
 /// siblings above earlier ones), then bubbles up to the nearest object that handles it. Moving
 /// past the drag threshold while pressed starts a drag and cancels the click. A static facade.
@@ -18,9 +18,11 @@ public:
     /// only updates what it hovers.
     static void ProcessPointer(int pointerId, const Vector2& screenPosition, bool pressed);
 
-    /// Reports this frame's touches and mouse pointer from Engine::Input (the frame loop calls it
-    /// right after the input phase). Touches use their finger ids, the mouse MousePointerId; an
-    /// idle mouse is not reported, so no raycast runs without a press.
+    /// Reports this frame's input events from Engine::Input::FrameEvents, one by one in the order
+    /// they happened (the frame loop calls it right after the input phase), so a press and
+    /// release inside one frame click and two taps are two clicks. Touches use their finger ids,
+    /// the mouse MousePointerId; an idle mouse is not reported, so no raycast runs without a
+    /// press. A wheel step scrolls under where the mouse was at that moment.
     static void ProcessInput();
     /// The wheel turned `notches` with the pointer at `screenPosition`: the nearest scroll handler
     /// under it (or above the object hit) gets it.

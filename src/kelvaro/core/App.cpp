@@ -151,8 +151,18 @@ void App::Start() {
 
 void App::OnDestroy() {
     if (Singleton() != this) return;
-    Engine::Log::MessageReceived().RemoveListener(_logListener);
+    StopListening();
     State().singleton.Reset();
+}
+
+App::~App() {
+    StopListening();
+}
+
+void App::StopListening() {
+    if (_logListener == 0) return;
+    Engine::Log::MessageReceived().RemoveListener(_logListener);
+    _logListener = 0;
 }
 
 void App::HandleLog(const std::string& condition, const std::string& stackTrace, Engine::LogType type) {

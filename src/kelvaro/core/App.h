@@ -65,6 +65,10 @@ public:
     /// Back to the start-up state: no App, the social SDK start not issued, default factories.
     static void Reset();
 
+    /// Stops listening to the log: a world torn down silently (World::Reset) runs no OnDestroy,
+    /// and a later log line must not reach a destroyed App.
+    ~App() override;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -80,6 +84,7 @@ private:
     void CreateErrorSender();
     static void StartFacebook();
     static void LoadStatics(const std::shared_ptr<bool>& waiting);
+    void StopListening();
 
     bool _isInitialized = false;
     std::unique_ptr<SlackLogger> _slack;

@@ -80,3 +80,28 @@ TEST_F(InputFeedTest, WheelNotchesOfAFrameAddUpAndLastThatFrameOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// One pump of a slow frame: a tap, a second tap and the back key, all before the frame runs.
+TEST_F(InputFeedTest, EverythingOfOneFrameArrivesInOrder) {
+    Transform& canvas = TestSupport::MakeCanvas();
+    int& clicks = MakeButton(canvas, {100, 100});
+    Frame({});
+    InputEvent back;
+    back.type = InputEventType::KeyDown;
+    back.key = KeyCode::Back;
+    InputEvent backUp = back;
+    backUp.type = InputEventType::KeyUp;
+    Frame({{InputEventType::PointerDown, -1, {100, 100}},
+           {InputEventType::PointerUp, -1, {100, 100}},
+           {InputEventType::TouchDown, 0, {100, 100}},
+           {InputEventType::TouchUp, 0, {100, 100}},
+           back,
+           backUp});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Input::KeyPresses(KeyCode::Back), 1);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Back));
+}
+
+}  // namespace

@@ -98,7 +98,7 @@ TEST_F(CardPagesTest, OwnedCardsAreListedByRarityThenIdAndALevelUpSpendsTheDupli
     UserData::Load(UserData::E_UserDataType::Summon);
     EXPECT_EQ(UserData::GetSummonOwnInfo(id)->Level, 2);
     EXPECT_EQ(UserData::GetSummonOwnInfo(id)->Count, count - need);
-    EXPECT_EQ(detail.TMP_Level->GetText(), "LV 2");
+    EXPECT_EQ(detail.TMP_Level->GetText(), "Lv.2");
     EXPECT_TRUE(Cards::SummonDetail()->GetGameObject().ActiveSelf());
 }
 
@@ -159,7 +159,7 @@ TEST_F(UpgradePanelTest, ATapBuysOneLevelAndWithoutGoldNothing) {
     Tap(BuyButton(panel));
     EXPECT_EQ(UserData::Currency().Level(), level + 1);
     EXPECT_EQ(UserData::Currency().Gold(), BigInt(3));
-    EXPECT_EQ(panel.TMP_CurLevel()->GetText(), "Level." + std::to_string(level + 1));
+    EXPECT_EQ(panel.TMP_CurLevel()->GetText(), "Lv." + std::to_string(level + 1));
     Tap(BuyButton(panel));
     EXPECT_EQ(UserData::Currency().Level(), level + 1);
     EXPECT_EQ(UserData::Currency().Gold(), BigInt(3));

@@ -38,6 +38,17 @@ protected:
         RunFrame();
     }
 
+    /// Presses and releases on the widget `times` times, all fed before one frame runs (a quick
+    /// tap on a slow frame).
+    void TapsInOneFrame(const Engine::Component& widget, int times = 1) {
+        const Engine::Vector2 at = CentreOf(widget);
+        for (int i = 0; i < times; ++i) {
+            Engine::Input::FeedPointer(at, true);
+            Engine::Input::FeedPointer(at, false);
+        }
+        RunFrame();
+    }
+
     /// Presses on the widget and keeps the pointer down for `seconds`; `eachFrame` runs after
     /// every frame.
     template <typename EachFrame>

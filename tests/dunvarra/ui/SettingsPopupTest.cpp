@@ -65,7 +65,7 @@ namespace GraphicsSettings = Dunvarra::Common::GraphicsSettings;
 
 TEST_F(SettingsPopupTest, ThePictureSwitchesAreStoredAndSetTheRenderersQuality) {
     Tap(*Top().BTN_Settings);
-    auto* rows = Contents().GetGameObject().GetComponent<Dunvarra::UI::GraphicsSettingsRows>();
+    auto* rows = Contents().GetGameObject().GetComponentInChildren<Dunvarra::UI::GraphicsSettingsRows>();
     ASSERT_NE(rows, nullptr);
     EXPECT_TRUE(rows->TGL_Quality->IsOn()) << "high until chosen";
     EXPECT_TRUE(rows->TGL_FrameCap->IsOn()) << "60 until chosen";

@@ -195,3 +195,97 @@ TEST_F(InputRoutingTest, FedPointerAndTouchesReachButtonsThroughTheFrameLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrameEventsTest : public UiTestSupport::UiFixture {};
+
+void PressAndRelease(Engine::Vector2 pressAt, Engine::Vector2 releaseAt) {
+    Engine::Input::FeedPointer(pressAt, true);
+    Engine::Input::FeedPointer(releaseAt, false);
+}
+
+// Every feed of one frame reaches the widgets in order: quick taps on a slow frame are not lost.
+TEST_F(FrameEventsTest, FeedsInsideOneFrameArriveOneByOne) {
+    using Engine::Input;
+    using Engine::TouchPhase;
+    auto& button = MakeWidget<Engine::UI::Button>("button", Root(), {100, 100}, {80, 80});
+    MakeWidget<Engine::UI::Image>("face", button.GetTransform(), {40, 40}, {80, 80});
+    struct Case {
+        const char* label;
+        void (*feed)();
+        int clicks;
+    };
+    const Case cases[] = {
+        {"mouse press and release",
+         [] {
+             PressAndRelease({100, 100}, {100, 100});
+         },
+         1},
+        {"two mouse taps",
+         [] {
+             for (int i = 0; i < 2; ++i)
+                 PressAndRelease({100, 100}, {100, 100});
+         },
+         2},
+        {"finger down and up",
+         [] {
+             Input::FeedTouch(0, {100, 100}, TouchPhase::Began);
+             Input::FeedTouch(0, {100, 100}, TouchPhase::Ended);
+         },
+         1},
+        {"two fingers tapping together",
+         [] {
+             Input::FeedTouch(0, {90, 90}, TouchPhase::Began);
+             Input::FeedTouch(1, {110, 110}, TouchPhase::Began);
+             Input::FeedTouch(1, {110, 110}, TouchPhase::Ended);
+             Input::FeedTouch(0, {90, 90}, TouchPhase::Ended);
+         },
+         2},
+        {"pressed on the button, released off it",
+         [] {
+             PressAndRelease({100, 100}, {400, 400});
+         },
+         0},
+        {"pressed off it, released on it",
+         [] {
+             PressAndRelease({400, 400}, {100, 100});
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        int clicks = 0;
+        const Engine::ListenerId id = button.OnClick().AddListener([&] { ++clicks; });
+        RunFrame();
+        c.feed();
+        RunFrame();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(Engine::UI::EventSystem::Pointer(Engine::UI::EventSystem::MousePointerId), nullptr)
+            << "a released pointer is forgotten";
+        button.OnClick().RemoveListener(id);
+    }
+}
+
+TEST_F(FrameEventsTest, AWheelStepScrollsWhereTheMouseWasAtThatMoment) {
+    struct Scrolled : Engine::Behaviour, Engine::UI::IScrollHandler {
+        float notches = 0.0f;
+        void OnScroll(Engine::UI::PointerEventData& data) override { notches += data.scrollDelta.y; }
+    };
+    auto& left = MakeWidget<Engine::UI::Image>("left", Root(), {100, 100}, {80, 80})
+                     .GetGameObject()
+                     .AddComponent<Scrolled>();
+    auto& right = MakeWidget<Engine::UI::Image>("right", Root(), {400, 100}, {80, 80})
+                      .GetGameObject()
+                      .AddComponent<Scrolled>();
+    RunFrame();
+    Engine::Input::FeedPointer({100, 100}, false);
+    Engine::Input::FeedWheel(1.0f);
+    Engine::Input::FeedPointer({400, 100}, false);
+    Engine::Input::FeedWheel(-2.0f);
+    RunFrame();
+    EXPECT_EQ(left.notches, 1.0f);
+    EXPECT_EQ(right.notches, -2.0f);
+}
+
+}  // namespace

@@ -80,6 +80,9 @@ protected:
         _host = &Engine::GameObject::Create("host").AddComponent<Host>();
     }
 
+    // The server's handler threads use the members below: they end before the members go.
+    void TearDown() override { _server.Stop(); }
+
     void Serve(const std::string& path, Answer answer) {
         std::lock_guard lock(_mutex);
         _answers["/statics/b7/" + path] = std::move(answer);

@@ -3,6 +3,7 @@
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/pool/BattleDmgFont.h"
 #include "dunvarra/battle/pool/BattleDmgFontPool.h"
+#include "dunvarra/common/NumberText.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/io/Log.h"
@@ -23,7 +24,7 @@ void BattleDmgFontManager::ShowDmgFont(Unit* hitUnit, Unit* hostUnit, const Engi
         Engine::Log::Error("데미지 폰트를 띄울 hitUnit 이 Null 입니다!!");
         return;
     }
-    TorvinExtension::WriteDigitString(damageAmount, _text);
+    Common::NumberText::WriteAmount(damageAmount, _text);
     // A number under a hidden manager would never count its life down, so it would never go back
     // to its pool: with the numbers switched off, every hit would keep one for good.
     if (!GetGameObject().ActiveInHierarchy()) return;

@@ -17,6 +17,7 @@
 #include "dunvarra/battle/hud/PanelJoypad.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/unit/Player.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -55,7 +56,7 @@ BattleUI_BossHpBar* BattleUIMain::BossHpBar() const {
 }
 
 std::string BattleUIMain::LevelText(int level) {
-    return fmt::format("Level {}", level);
+    return Common::NumberText::Level(level);
 }
 
 void BattleUIMain::SetCurtainAlpha(float alpha) {

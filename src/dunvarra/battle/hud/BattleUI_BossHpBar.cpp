@@ -4,6 +4,7 @@
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/battle/stage/TimeManager.h"
 #include "dunvarra/battle/unit/Unit.h"
+#include "dunvarra/common/NumberText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -67,7 +68,8 @@ void BattleUI_BossHpBar::UpdateUI() {
 }
 
 void BattleUI_BossHpBar::ShowNumbers(const Unit& host) {
-    if (TMP_Hp != nullptr) TMP_Hp->SetText(TE::ToDigitString(host.Hp()) + "/" + TE::ToDigitString(_maxHp));
+    if (TMP_Hp != nullptr)
+        TMP_Hp->SetText(Common::NumberText::Amount(host.Hp()) + "/" + Common::NumberText::Amount(_maxHp));
     if (_hpSlider) _hpSlider->SetValue(TE::EstimateRate(host.Hp(), _maxHp));
     if (TMP_RemainTime != nullptr)
         TMP_RemainTime->SetText(TE::SetFormat(_timeOutTimer.RemainTime(), TextFormatType::Number_F1));

@@ -5,6 +5,7 @@
 #include "dunvarra/TorvinExtension_Numbers.h"
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/hud/BattleUI_StageProgress.h"
+#include "dunvarra/common/NumberText.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -20,23 +21,29 @@ BattleUI_Top::BattleUI_Top(const Bindings& bindings)
 
 BattleUI_Top::~BattleUI_Top() {
     if (_powerListener != 0) Common::UserData::OnChangedTotalPower().RemoveListener(_powerListener);
+    if (_notationListener != 0) Common::NumberText::OnNotationChanged().RemoveListener(_notationListener);
 }
 
 void BattleUI_Top::SetTotalPower(int power) {
-    if (_TMP_TotalPower) _TMP_TotalPower->SetText(TorvinExtension::SetFormat(power, TextFormatType::Number));
+    if (_TMP_TotalPower) _TMP_TotalPower->SetText(Common::NumberText::Amount(Engine::BigInt(power)));
 }
 
 void BattleUI_Top::Init() {
     if (_powerListener == 0)
         _powerListener = Common::UserData::OnChangedTotalPower().AddListener(
             [this](int power) { UpdateTotalPowerText(power); });
+    if (_notationListener == 0)
+        _notationListener =
+            Common::NumberText::OnNotationChanged().AddListener([this] { ShowKnownTotalPower(); });
     // The power known so far, at once: otherwise the label reads 0 until the first upgrade.
-    if (_TMP_TotalPower)
-        _TMP_TotalPower->SetText(
-            TorvinExtension::SetFormat(Common::UserData::TotalPower(), TextFormatType::Number));
+    ShowKnownTotalPower();
     if (_stageProgress) _stageProgress->Init();
     if (_bossHpBar) _bossHpBar->Init();
     if (_stageIntroduceFx) _stageIntroduceFx->SetActive(false);
+}
+
+void BattleUI_Top::ShowKnownTotalPower() {
+    if (_TMP_TotalPower) _TMP_TotalPower->SetText(Common::NumberText::Amount(Common::UserData::TotalPower()));
 }
 
 void BattleUI_Top::UpdateTotalPowerText(int power) {

@@ -43,6 +43,8 @@ public:
     /// Follows the total power from now on, sets up both views and hides the introduction.
     void Init();
     void UpdateTotalPowerText(int power);
+    /// The power the progress holds now, in the chosen notation.
+    void ShowKnownTotalPower();
     /// "阶段 {0}" with `stageNum`, and the introduction replayed from its start.
     void ShowStageIntroduceFx(int stageNum);
 
@@ -53,6 +55,7 @@ private:
     Engine::Ref<Engine::GameObject> _stageIntroduceFx;
     Engine::Ref<Engine::UI::Text> _TMP_stageIntroduce;
     Engine::ListenerId _powerListener = 0;
+    Engine::ListenerId _notationListener = 0;
 };
 
 }  // namespace Dunvarra::Battle

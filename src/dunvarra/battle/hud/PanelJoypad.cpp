@@ -6,6 +6,7 @@
 #include "dunvarra/battle/unit/Unit.h"
 #include "engine/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -70,22 +71,28 @@ void PanelJoypad::Calc_Factor() {
     _yFactor = viewport->GetRect().height / height;
 }
 
-void PanelJoypad::OnPointerDown(Engine::UI::PointerEventData& /*eventData*/) {
-    if (_interactable) BeginInput();
+void PanelJoypad::OnPointerDown(Engine::UI::PointerEventData& eventData) {
+    if (_interactable) BeginInput(eventData.position);
 }
 
-void PanelJoypad::OnPointerUp(Engine::UI::PointerEventData& /*eventData*/) {
-    if (_interactable) FinishInput();
+void PanelJoypad::OnPointerUp(Engine::UI::PointerEventData& eventData) {
+    if (!_interactable) return;
+    // The stick goes where the finger let go before it lets go: a flick that began and ended
+    // within one frame still aims (a skill fires on this release, before any update runs).
+    if (_beginInput) DragInput(eventData.position);
+    FinishInput();
 }
 
-void PanelJoypad::BeginInput() {
+void PanelJoypad::BeginInput(Engine::Vector2 pressedAt) {
     // The window may have changed size since the scene started, and the viewport's rectangle is
     // only laid out after the first interface pass: factors from Init alone could be stale or 0.
     Calc_Factor();
     if (IPlayableCharacter* target = Target()) target->BeginControl();
     if (!_invisible) SetGroupAlpha(1.0f);
     _beginInput = true;
-    PrimaryPointer(_beginPoint);
+    // Where the press happened, not where the pointer is at the end of the frame: events of one
+    // frame arrive one by one, and the pointer may have moved on since.
+    _beginPoint = pressedAt;
     if (Engine::UI::RectTransform* frame = _frame.Get())
         frame->SetAnchoredPosition({_beginPoint.x * _xFactor, _beginPoint.y * _yFactor});
     if (Engine::UI::RectTransform* pad = _pad.Get()) pad->SetAnchoredPosition({0.0f, 0.0f});
@@ -97,12 +104,10 @@ void PanelJoypad::Update() {
         return;
     }
     Engine::Vector2 pointer;
-    if (_beginInput && PrimaryPointer(pointer)) DragInput();
+    if (_beginInput && PrimaryPointer(pointer)) DragInput(pointer);
 }
 
-void PanelJoypad::DragInput() {
-    Engine::Vector2 pointer;
-    PrimaryPointer(pointer);
+void PanelJoypad::DragInput(Engine::Vector2 pointer) {
     const Engine::UI::RectTransform* frame = _frame.Get();
     const Engine::Vector2 origin =
         frame != nullptr ? frame->AnchoredPosition() : _beginPoint * Engine::Vector2(_xFactor, _yFactor);

@@ -55,8 +55,9 @@ public:
     void OnPointerUp(Engine::UI::PointerEventData& eventData) override;
     /// HUD units per screen pixel, from the viewport's size and the screen's.
     void Calc_Factor();
-    void BeginInput();
-    void DragInput();
+    void BeginInput(Engine::Vector2 pressedAt);
+    /// Pushes the stick towards the pointer at `pointer` (screen pixels).
+    void DragInput(Engine::Vector2 pointer);
     void FinishInput();
 
     void Update() override;

@@ -290,7 +290,7 @@ TEST_F(BattleDropItemTest, ALevelUpShowsItsGlowAndShockWaveOnThePlayer) {
         EXPECT_TRUE(Hud().LevelUpFx()->GetGameObject().ActiveSelf()) << c.glow;
         ASSERT_NE(Hud().TMP_levelUp_CurLevel(), nullptr);
         EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(),
-                  fmt::format("Level {}", UserData::Currency().Level()));
+                  fmt::format("Lv.{}", UserData::Currency().Level()));
         RunSeconds(0.5);  // the wave's life is over
     }
 }

@@ -122,7 +122,7 @@ TEST_F(BattleHudTest, TheKillCounterCountsDownOnEveryKillAndLeavesAtTheTarget) {
 // The power and experience labels follow their events; the percentage is cut, never rounded up.
 TEST_F(BattleHudTest, PowerAndExperienceFollowTheirEvents) {
     UserData::OnChangedTotalPower().Invoke(1234567);
-    EXPECT_EQ(Top().TMP_TotalPower()->GetText(), "1,234,567");
+    EXPECT_EQ(Top().TMP_TotalPower()->GetText(), "1.23B") << "written as the stat page writes it";
 
     BattleUI_ExpGuage& gauge = *Bottom().ExpGuage();
     UserData::Currency().SetExp_Acc(UserData::Currency().Exp_Acc() + 7);
@@ -221,9 +221,9 @@ TEST_F(BattleHudTest, TheLevelLabelsFollowThePlayerAndLeaveInTime) {
     ASSERT_TRUE(RunUntilPhase(E_GamePhase::BATTLE, 5.0));
     BattleUI_FollowPlayer& levelUp = *Hud().LevelUpFx();
     EXPECT_FALSE(levelUp.GetGameObject().ActiveSelf());
-    EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(), "Level 1");
+    EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(), "Lv.1");
     Hud().ShowLevelUpUIFx(7);
-    EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(), "Level 7");
+    EXPECT_EQ(Hud().TMP_levelUp_CurLevel()->GetText(), "Lv.7");
     ASSERT_TRUE(levelUp.GetGameObject().ActiveSelf());
     RunFrame();
     const Engine::Vector3 expected = BattleUI_FollowPlayer::ScreenToHud(

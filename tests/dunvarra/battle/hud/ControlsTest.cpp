@@ -164,6 +164,31 @@ TEST_F(BattleControlsTest, ASkillButtonDraggedSlowsTimeAimsAndFiresThatWayOnRele
     EXPECT_GT(glm::dot(ThePlayer().LookVector(), WorldDirection(aim)), 0.999f);
 }
 
+// A flick that starts and ends within one slow frame: the press, the drag and the release
+// still reach the controls one by one, so the aimed skill fires that way and the stick lets go.
+TEST_F(BattleControlsTest, AFlickInsideOneFrameAimsTheSkillAndLeavesTheStickAtRest) {
+    BattleUI_WeapSkillBtn& button = SkillButton(0);
+    const Vector2 at = ScreenCentreOf(button.GetGameObject());
+    const Vector2 aim{-200.0f, 60.0f};
+    Engine::Input::FeedPointer(at, true);
+    Engine::Input::FeedPointer(at + aim * 0.5f, true);
+    Engine::Input::FeedPointer(at + aim, true);
+    Engine::Input::FeedPointer(at + aim, false);
+    RunFrame();
+    EXPECT_FALSE(BattleManager().SkillPreviewManager()->IsSkillCasting());
+    EXPECT_FLOAT_EQ(TimeManager::TimeScale(), 1.0f);
+    EXPECT_GT(ThePlayer().CurWeapon()->GetSkillRemainCoolTime(0), 0.0f) << "the skill did not fire";
+    EXPECT_GT(glm::dot(ThePlayer().LookVector(), WorldDirection(aim)), 0.999f);
+
+    QuietEnemies();
+    Engine::Input::FeedPointer(Middle(), true);
+    Engine::Input::FeedPointer(Middle() + Vector2(0.0f, 200.0f), true);
+    Engine::Input::FeedPointer(Middle() + Vector2(0.0f, 200.0f), false);
+    RunFrame();
+    EXPECT_FALSE(Joypad().IsDragging());
+    EXPECT_FALSE(ThePlayer().IsManualMoving());
+}
+
 TEST_F(BattleControlsTest, ACoolingSkillShowsItsGaugeAndSecondsAndRefusesToAim) {
     ASSERT_TRUE(ThePlayer().TryDoWeaponSkill(0, Vector3(0.0f)));
     ASSERT_TRUE(RunUntil([this] { return !ThePlayer().IsSkillState(); }, 5.0));
