@@ -121,12 +121,17 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
             _blended.push_back(item);
         } else {
             item.caster = !unlit && CastsShadow(shape.key.kind);
+            if (LiesOnGround(look, shape.key.kind, model)) item.decalHeight = model[3].y;
             _opaque.push_back(item);
         }
     }
-    // Creation order holds within a mesh (the sorts are stable), so equal depths resolve as before.
+    // Creation order holds within a mesh (the sorts are stable), so equal depths resolve as before;
+    // but the layers of the ground (field, lane, stripes) go top first, so the depth test spares
+    // the shading of the ones they cover.
     std::stable_sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) {
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.caster > b.caster;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.caster != b.caster) return a.caster > b.caster;
+        return a.decalHeight > b.decalHeight;  // the rest (infinitely high) keep their order first
     });
     // Far to near, except that what lies on the ground goes first, lowest first: every other
     // surface in front of it on the screen is above the ground, so nearer to the eye.

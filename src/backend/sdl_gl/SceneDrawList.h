@@ -76,7 +76,7 @@ private:
         float depth;  // along the camera's forward axis
         bool caster;
         ScreenBox box;
-        float decalHeight;  // above the ground, for a translucent shape lying on it; else infinite
+        float decalHeight;  // the height of a flat shape lying on the ground; else infinite
     };
     struct BlendedBatch {
         MeshKey mesh;

@@ -165,7 +165,9 @@ constexpr std::array<EffectLookSpec, 27> Effects = {{
     {"FX_FireShield", 3.0f, {Piece::Shield, Fire, 2.2f}, None, None},
     {"FX_DashSlash", 0.5f, {Piece::Streak, Cyan, 4.0f}, {Piece::Arc, White, 1.4f}, None},
     {"FX_Hit_Slash", 0.3f, {Piece::Cross, White, 1.1f}, {Piece::Burst, Cyan, 0.6f}, None},
-    {"FX_DeadBone", 2.5f, {Piece::Bones, BoneWhite, 1.2f}, None, None},
+    // The bones' look is over (scattered, shrunk away) well before the effect goes back to its
+    // pool: a crowd's debris clears itself instead of covering the lane.
+    {"FX_DeadBone", 1.4f, {Piece::Bones, BoneWhite, 1.2f}, None, None},
     {"FX_DeadGold", 1.0f, {Piece::Coin, Gold, 0.35f}, None, None},
     {"FX_DeadBlood", 1.2f, {Piece::Splat, Blood, 1.2f}, None, None},
     {"FX_LevelUp",
