@@ -32,7 +32,7 @@ void NotationHint::Update() {
         if (!Common::NumberText::LetterUnitShown() ||
             Common::NumberText::Notation() != Common::E_Notation::Letters)
             return;
-        Start();
+        BeginShowing();
     }
     if (!_banner) return;
     // A page or popup over the battle hides the banner, and its time waits for it to close.
@@ -42,7 +42,7 @@ void NotationHint::Update() {
     if (show) _remaining -= Engine::Time::UnscaledDeltaTime();
 }
 
-void NotationHint::Start() {
+void NotationHint::BeginShowing() {
     _done = true;
     Engine::Prefs::SetInt(ShownKey, 1);
     if (Engine::UI::Text* label = _text.Get())

@@ -30,7 +30,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void Start();
+    // Not the engine's Start: begins the banner's showing once a letter unit is first on screen.
+    void BeginShowing();
 
     Engine::Ref<Engine::GameObject> _banner;
     Engine::Ref<Engine::UI::Text> _text;
