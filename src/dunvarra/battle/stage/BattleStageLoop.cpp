@@ -237,8 +237,9 @@ void BattleStageLoop::StageClear(Unit* lastHitUnit) {
 }
 
 void BattleStageLoop::IncreaseClearedStage() {
-    const auto* last = Common::LocalDataManager::GetLastHuddleStageInfo();
-    if (last == nullptr || CurStage() < last->Stage) SetCurStage(CurStage() + 1);
+    // The road goes on past the last milestone: the stage numbers keep growing past the tables'
+    // last row (LocalDataManager::GetEnemyStatOfStage), so a cleared stage is never played again.
+    SetCurStage(CurStage() + 1);
     UserData::Save(Type::Battle);
     UserData::Save(Type::Currency);
 }

@@ -266,16 +266,17 @@ TEST_F(BattleManagerTest, DefeatAndTimeOutPenaltiesAndTheirPhaseGuard) {
     }
 }
 
-TEST_F(BattleManagerTest, TheLastMilestoneStageIsReplayed) {
+TEST_F(BattleManagerTest, StagesGoOnPastTheLastMilestone) {
     EnterBattleAt(1);
     const int last = Dunvarra::Common::LocalDataManager::GetLastHuddleStageInfo()->Stage;
     BattleManager::SetCurStage(last);
     BattleManager().IncreaseClearedStage();
-    EXPECT_EQ(BattleManager::CurStage(), last);
-    BattleManager::SetCurStage(last - 1);
-    BattleManager().IncreaseClearedStage();
-    EXPECT_EQ(BattleManager::CurStage(), last);
-    EXPECT_EQ(SavedStage(), last);
+    EXPECT_EQ(BattleManager::CurStage(), last + 1);
+    EXPECT_EQ(SavedStage(), last + 1);
+    // Its enemies are stronger than the last milestone's: the stage is new, not a replay.
+    using Dunvarra::Common::LocalDataManager;
+    EXPECT_GT(LocalDataManager::GetEnemyStatOfStage(last + 1).MaxHp,
+              LocalDataManager::GetEnemyStatOfStage(last).MaxHp);
 }
 
 // A target of 3 on a stage with five enemies: the third and fourth kills both reach it in one frame.
