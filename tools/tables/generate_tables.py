@@ -334,7 +334,7 @@ EXP_LEVELS_PER_STAGE = 3
 HITS_TO_KILL_START, HITS_TO_KILL_END = 3.0, 4.4
 # (stage, factor) on the enemies' health for the engaged player's edge over the par player; the
 # first stages stay at 1 so that a player who only watches clears them.
-ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 20.0), (6, 6.0), (50, 6.0), (150, 16.0), (500, 24.0), (LAST_STAGE, 24.0)]
+ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 40.0), (6, 12.0), (50, 12.0), (150, 32.0), (500, 48.0), (LAST_STAGE, 48.0)]
 # Enemy hits that the par player's health takes.
 ENEMY_HITS_TO_KILL_PLAYER = 150
 # Hits per second the battle estimates use for the player's weapons.
@@ -344,7 +344,7 @@ PLAYER_HITS_PER_SECOND = 3.0
 # (--spend player), straight lines between the points. The par player below earns the gold and
 # experience of that much play at each stage, and the enemies are made to its measure, so a player
 # who gets as much from its gold reaches each stage after the summed planned time.
-PACE_POINTS = [(1, 30), (4, 30), (5, 200), (6, 60), (100, 330), (500, 800), (1500, 900), (LAST_STAGE, 900)]
+PACE_POINTS = [(1, 30), (4, 30), (5, 200), (6, 85), (100, 460), (500, 1100), (1500, 1250), (LAST_STAGE, 1250)]
 # Seconds auto battle takes to clear a normal stage when the player is on par (simulated: 10 to
 # 14 s; the kill target caps at 100).
 CLEAR_SECONDS = 12.0
@@ -1034,6 +1034,9 @@ def check():
 # Simulated game time over planned time for the stretch the simulation reaches (--spend player,
 # four seeds; docs/tables.md gives the runs). The model below scales the plan by it.
 PACE_CALIBRATION = 0.95
+# Share of a boss cycle's play spent on its boss stage (the rest goes to the normal stages before
+# it, where the player farms and dies too), measured by the same runs.
+BOSS_HOLD_SHARE = 0.5
 # The goals the model must meet, in hours of play: stage 100 reached within this range, stage 500
 # and the last stage no sooner than these; the longest hold on one stage up to stage 100 and after.
 GOAL_STAGE_100_HOURS = (4.0, 10.0)
@@ -1044,22 +1047,24 @@ GOAL_HOLD_AFTER_100_HOURS = 3.0
 
 
 def pacing_model(cycle):
-    """Per stage: (stage, game seconds to clear it for the first time, seconds it holds the player).
-    The par player earns the planned time's drops at every stage and the enemies are made to its
-    measure; a player who gets as much from its gold (the engaged player, by the calibration) is
-    held where the tables say, the boss stages holding the planned time of their cycle (the stages
-    before a boss clear at once, then the player farms behind the boss)."""
+    """Per stage: (stage, game seconds of play planned there, seconds it holds the player). The par
+    player earns the planned time's drops at every stage and the enemies are made to its measure; a
+    player who gets as much from its gold (the engaged player, by the calibration) spends a cycle's
+    planned time on the cycle, BOSS_HOLD_SHARE of it on the boss stage and the rest spread over the
+    normal stages before it (a stage cleared at once still takes CLEAR_SECONDS)."""
+    planned = {s: max(CLEAR_SECONDS, pace_seconds(s) * PACE_CALIBRATION) for s in range(1, LAST_STAGE + 1)}
     rows = []
     for stage in range(1, LAST_STAGE + 1):
-        planned = max(CLEAR_SECONDS, pace_seconds(stage) * PACE_CALIBRATION)
-        boss = cycle > 0 and stage % cycle == 0
-        if boss:
-            cycle_time = sum(max(CLEAR_SECONDS, pace_seconds(s) * PACE_CALIBRATION)
-                             for s in range(stage - cycle + 1, stage + 1))
-            hold = cycle_time - (cycle - 1) * CLEAR_SECONDS
+        first = stage - (stage - 1) % cycle if cycle > 0 else stage
+        last = min(first + cycle - 1, LAST_STAGE) if cycle > 0 else stage
+        cycle_time = sum(planned[s] for s in range(first, last + 1))
+        if cycle <= 0 or last % cycle != 0:
+            hold = planned[stage]
+        elif stage == last:
+            hold = max(CLEAR_SECONDS, cycle_time * BOSS_HOLD_SHARE)
         else:
-            hold = CLEAR_SECONDS
-        rows.append((stage, planned, hold))
+            hold = max(CLEAR_SECONDS, cycle_time * (1.0 - BOSS_HOLD_SHARE) / (last - first))
+        rows.append((stage, planned[stage], hold))
     return rows
 
 
@@ -1067,13 +1072,12 @@ def pacing_figures(cycle):
     """Hours of play to reach stages 5, 100, 500 and the last; the longest holds up to 100 and after."""
     rows = pacing_model(cycle)
     reached, total = {}, 0.0
-    for stage, planned, _ in rows:
+    for stage, _, hold in rows:
         reached[stage] = total / 3600
-        total += planned
-    reached[LAST_STAGE + 1] = total / 3600
+        total += hold
     holds_early = [h for s, _, h in rows if s <= 100]
     holds_late = [h for s, _, h in rows if s > 100]
-    return {"boss5": (reached[5] + rows[4][2] / 3600), "stage100": reached[100], "stage500": reached[500],
+    return {"boss5": reached[6], "stage100": reached[100], "stage500": reached[500],
             "last": reached[LAST_STAGE], "hold_early": max(holds_early) / 3600, "hold_late": max(holds_late) / 3600}
 
 

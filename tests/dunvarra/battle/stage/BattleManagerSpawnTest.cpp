@@ -7,6 +7,7 @@
 #include "dunvarra/battle/unit/Player.h"
 #include "dunvarra/common/LocalDataManager.h"
 #include "dunvarra/common/UserData.h"
+#include "kelvaro/statics/RemoteConfig.h"
 #include "support/BattleFixture.h"
 
 namespace {
@@ -33,7 +34,10 @@ TEST_F(BattleManagerSpawnTest, EnemiesTakeTheirStagesStats) {
         ASSERT_NE(unit, nullptr) << c.unit;
         const auto stageStat = LocalDataManager::GetEnemyStatOfStage(c.stage);
         const auto* record = LocalDataManager::GetUnitInfo(c.unit);
-        const int multiplier = c.boss ? 20 : 1;
+        const int multiplier = c.boss
+                                   ? Kelvaro::Statics::RemoteConfig::GetInt(
+                                         Kelvaro::Statics::RemoteConfig::Stage_BossHPMultiplyThenNormalEnemy)
+                                   : 1;
         EXPECT_EQ(unit->Stat().MaxHp, stageStat.MaxHp * multiplier) << c.stage << c.unit;
         EXPECT_EQ(unit->Stat().Attack, stageStat.Attack * multiplier) << c.stage << c.unit;
         EXPECT_EQ(unit->Stat().DropGold, stageStat.DropGold);
