@@ -21,6 +21,8 @@ decimal places, truncating big-integer products) so that what is checked here ho
 """
 
 import argparse
+import csv
+import hashlib
 import json
 import math
 import re
@@ -334,7 +336,7 @@ EXP_LEVELS_PER_STAGE = 3
 HITS_TO_KILL_START, HITS_TO_KILL_END = 3.0, 4.4
 # (stage, factor) on the enemies' health for the engaged player's edge over the par player; the
 # first stages stay at 1 so that a player who only watches clears them.
-ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 40.0), (6, 12.0), (50, 12.0), (150, 32.0), (500, 48.0), (LAST_STAGE, 48.0)]
+ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 40.0), (6, 10.0), (30, 10.0), (45, 12.7), (60, 16.0), (80, 22.0), (100, 30.0), (150, 40.0), (500, 56.0), (LAST_STAGE, 56.0)]
 # Enemy hits that the par player's health takes.
 ENEMY_HITS_TO_KILL_PLAYER = 150
 # Hits per second the battle estimates use for the player's weapons.
@@ -1091,9 +1093,137 @@ def check_pacing(problems, cfg):
     problems.need(f["hold_late"] <= GOAL_HOLD_AFTER_100_HOURS, f"pacing: a stage after 100 holds {f['hold_late']:.2f} h")
 
 
+# --- Simulated runs -----------------------------------------------------------------------
+
+# Runs of the game itself (`dunvarra --simulate HOURS --spend POLICY --seed S`) on the shipped
+# tables, listed in runs.json with the digest of the tables they played; --check holds them to
+# the goals, so a table change that is not played again, or a run that misses a goal, fails.
+RUNS_DIR = REPO / "docs" / "pacing-runs"
+GOAL_FIRST_BOSS_MINUTES = (3.0, 10.0)
+GOAL_GREEDY_STAGE_100_RATIO = (1.0, 3.0)
+# The simulated time over the plan may stray this far from PACE_CALIBRATION before --check asks
+# for a new calibration.
+CALIBRATION_TOLERANCE = 0.15
+
+
+def play_tables_digest():
+    """SHA-256 over every table that changes play (all but the texts) and the version list."""
+    digest = hashlib.sha256()
+    for name in sorted(set(TABLES) - {"Locale"}):
+        digest.update(name.encode() + b"\0" + table_path(name).read_bytes())
+    digest.update((STATICS_DIR / "versions.json").read_bytes())
+    return digest.hexdigest()
+
+
+class Run:
+    """One simulation's CSV: when each stage was first reached, and how long the run played."""
+
+    def __init__(self, entry):
+        self.file, self.spend, self.seed = entry["file"], entry["spend"], entry["seed"]
+        self.hours = float(entry["hours"])
+        with open(RUNS_DIR / self.file, newline="") as f:
+            self.reached = {int(r["stage"]): float(r["seconds"]) for r in csv.DictReader(f)}
+
+    def hours_to(self, stage):
+        t = self.reached.get(stage)
+        return None if t is None else t / 3600
+
+    def holds(self):
+        """(stage, seconds from reaching it to reaching the next); the last stage reached holds
+        until the end of the run."""
+        stages = sorted(self.reached)
+        out = [(a, self.reached[b] - self.reached[a]) for a, b in zip(stages, stages[1:])]
+        if stages:
+            out.append((stages[-1], self.hours * 3600 - self.reached[stages[-1]]))
+        return out
+
+    def longest_hold(self, low, high):
+        """(stage, hours) of the longest hold on stages low..high."""
+        held = [(s, t / 3600) for s, t in self.holds() if low <= s <= high]
+        return max(held, key=lambda h: h[1]) if held else (None, 0.0)
+
+
+def load_runs():
+    listing = RUNS_DIR / "runs.json"
+    if not listing.exists():
+        return None, []
+    data = json.loads(listing.read_text(encoding="utf-8"))
+    return data.get("tables"), [Run(e) for e in data.get("runs", [])]
+
+
+def measured_calibration(runs):
+    """Simulated over planned time from stage 6 to the farthest stage each engaged run reached (up
+    to the last stage the tables plan), averaged over the runs."""
+    ratios = []
+    for run in runs:
+        if run.spend != "player" or 6 not in run.reached:
+            continue
+        far = min(max(run.reached), LAST_STAGE)
+        planned = sum(pace_seconds(s) for s in range(6, far))
+        if far > 6:
+            ratios.append((run.reached[far] - run.reached[6]) / planned)
+    return sum(ratios) / len(ratios) if ratios else None
+
+
+def check_player_run(problems, run):
+    low, high = GOAL_FIRST_BOSS_MINUTES
+    boss = run.hours_to(6)
+    problems.need(boss is not None and low <= boss * 60 <= high,
+                  f"{run.file}: the first boss beaten at {boss and boss * 60:.1f} min, not {low} to {high}")
+    low, high = GOAL_STAGE_100_HOURS
+    at100 = run.hours_to(100)
+    problems.need(at100 is not None and low <= at100 <= high,
+                  f"{run.file}: stage 100 at {at100 if at100 is None else round(at100, 2)} h, not {low} to {high} h")
+    stage, hours = run.longest_hold(1, 100)
+    problems.need(hours <= GOAL_HOLD_UP_TO_100_HOURS, f"{run.file}: stage {stage} holds {hours:.2f} h")
+    stage, hours = run.longest_hold(101, 10**9)
+    problems.need(hours <= GOAL_HOLD_AFTER_100_HOURS, f"{run.file}: stage {stage} holds {hours:.2f} h")
+
+
+def check_greedy_run(problems, run, players):
+    player = players.get(run.seed)
+    if not problems.need(player is not None and player.hours_to(100) is not None,
+                         f"{run.file}: no engaged run of seed {run.seed} that reached stage 100 to compare"):
+        return
+    low, high = (r * player.hours_to(100) for r in GOAL_GREEDY_STAGE_100_RATIO)
+    at100 = run.hours_to(100)
+    if at100 is None:
+        problems.need(run.hours >= high, f"{run.file}: ended at {run.hours} h, before it could reach "
+                      f"stage 100 within three times the engaged player's {player.hours_to(100):.2f} h")
+        problems.need(False, f"{run.file}: stage 100 not reached in {run.hours} h")
+        return
+    problems.need(low <= at100 <= high, f"{run.file}: stage 100 at {at100:.2f} h, not {low:.2f} to {high:.2f} h")
+
+
+def check_runs(problems):
+    digest, runs = load_runs()
+    if not problems.need(runs, f"{RUNS_DIR.relative_to(REPO)}/runs.json lists no runs"):
+        return
+    problems.need(digest == play_tables_digest(),
+                  f"{RUNS_DIR.relative_to(REPO)}: the runs played other tables; play them again "
+                  "(docs/tables.md, \"Pacing\") and record the tables' digest (--runs-digest)")
+    players = {r.seed: r for r in runs if r.spend == "player"}
+    problems.need(len(players) >= 4, "pacing runs: fewer than four engaged seeds")
+    for run in runs:
+        if run.spend == "player":
+            check_player_run(problems, run)
+        elif run.spend == "greedy":
+            check_greedy_run(problems, run, players)
+    measured = measured_calibration(runs)
+    problems.need(measured is not None and abs(measured - PACE_CALIBRATION) <= CALIBRATION_TOLERANCE,
+                  f"pacing: the runs took {measured} of the planned time, PACE_CALIBRATION says {PACE_CALIBRATION}")
+
+
 # --- Report -------------------------------------------------------------------------------
 
 REPORT_STAGES = [1, 2, 3, 5, 10, 20, 50, 100, 200, 300, 500, 700, 1000, 1250, 1500]
+
+
+def fmt_hours(hours):
+    if hours is None:
+        return "not reached"
+    seconds = round(hours * 3600)
+    return f"{seconds // 3600}:{seconds % 3600 // 60:02d}:{seconds % 60:02d}"
 
 
 def report():
@@ -1122,6 +1252,13 @@ def report():
     slowest = max(bosses, key=lambda r: r["boss_seconds"])
     print(f"boss stages every {cycle}; slowest par boss: stage {slowest['stage']}, "
           f"{slowest['boss_seconds']:.1f} s of {cfg['Battle_BossClearLimitTimeSec']:.0f} s")
+    for run in load_runs()[1]:
+        hold, held = run.longest_hold(1, 100)
+        late, late_held = run.longest_hold(101, 10**9)
+        print(f"{run.file}: {run.spend} seed {run.seed}, {run.hours} h played, farthest stage {max(run.reached)}; "
+              f"first boss beaten {fmt_hours(run.hours_to(6))}, stage 100 {fmt_hours(run.hours_to(100))}, "
+              f"longest hold up to 100 {fmt_hours(held)} (stage {hold}), after {fmt_hours(late_held)} (stage {late})")
+    print(f"simulated over planned time, engaged runs: {measured_calibration(load_runs()[1])}")
     f = pacing_figures(cycle)
     print(f"pacing model (calibration {PACE_CALIBRATION}): first boss beaten at {f['boss5'] * 60:.1f} min, "
           f"stage 100 at {f['stage100']:.1f} h, stage 500 at {f['stage500']:.1f} h, stage {LAST_STAGE} at "
@@ -1133,7 +1270,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[1])
     parser.add_argument("--check", action="store_true", help="check the tables on disk (generated ones against the knobs), write nothing")
     parser.add_argument("--report", action="store_true", help="also print the par player's balance")
+    parser.add_argument("--runs-digest", action="store_true",
+                        help="print the digest of the tables that change play (for docs/pacing-runs/runs.json) and stop")
     args = parser.parse_args()
+    if args.runs_digest:
+        print(play_tables_digest())
+        return 0
     if not args.check:
         generate()
     problems = check()

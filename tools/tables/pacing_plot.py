@@ -4,6 +4,8 @@ simulated runs (CSV files of `dunvarra --simulate ... --spend player`) as dots.
 
     python3 tools/tables/pacing_plot.py [run.csv ...]
 
+Without files it draws the runs listed in docs/pacing-runs/runs.json.
+
 The model comes from generate_tables.py (pacing_model); the picture is deterministic for the same
 knobs and files.
 """
@@ -18,7 +20,7 @@ import generate_tables as tables  # noqa: E402
 
 OUT = tables.REPO / "docs" / "pacing.svg"
 WIDTH, HEIGHT, LEFT, BOTTOM, TOP, RIGHT = 900, 520, 80, 60, 30, 30
-COLOURS = ["#d9534f", "#5cb85c", "#f0ad4e", "#5bc0de"]
+COLOURS = ["#d9534f", "#5cb85c", "#f0ad4e", "#5bc0de", "#777777"]
 
 
 def simulated(path):
@@ -31,7 +33,8 @@ def simulated(path):
 def main():
     cfg = tables.config_numbers(tables.settings())
     model = tables.pacing_model(cfg["Battle_BossStageCycle"])
-    runs = [simulated(p) for p in sys.argv[1:]]
+    paths = sys.argv[1:] or [str(tables.RUNS_DIR / r.file) for r in tables.load_runs()[1]]
+    runs = [simulated(p) for p in paths]
     top_stage = tables.LAST_STAGE
     y_low, y_high = 1.0, 4.0  # log10 seconds: 10 s .. 10^4 s (2 h 47 min)
 
@@ -62,8 +65,8 @@ def main():
         colour = COLOURS[i % len(COLOURS)]
         for stage, seconds in run:
             parts.append(f'<circle cx="{x(stage):.1f}" cy="{y(seconds):.1f}" r="2" fill="{colour}"/>')
-    legend = [("#337ab7", "model: planned time per stage (line), hold at boss walls (dashed)")]
-    legend += [(COLOURS[i % len(COLOURS)], f"simulated: {Path(p).name}") for i, p in enumerate(sys.argv[1:])]
+    legend = [("#337ab7", "model: planned time per stage (line), time held on each stage (dashed)")]
+    legend += [(COLOURS[i % len(COLOURS)], f"simulated: {Path(p).name}") for i, p in enumerate(paths)]
     for i, (colour, text) in enumerate(legend):
         parts.append(f'<rect x="{LEFT + 10}" y="{TOP + 8 + 18 * i}" width="10" height="10" fill="{colour}"/>')
         parts.append(f'<text x="{LEFT + 26}" y="{TOP + 17 + 18 * i}">{text}</text>')
