@@ -336,7 +336,7 @@ EXP_LEVELS_PER_STAGE = 3
 HITS_TO_KILL_START, HITS_TO_KILL_END = 3.0, 4.4
 # (stage, factor) on the enemies' health for the engaged player's edge over the par player; the
 # first stages stay at 1 so that a player who only watches clears them.
-ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 40.0), (6, 10.0), (30, 10.0), (45, 12.7), (60, 16.0), (80, 22.0), (100, 30.0), (150, 40.0), (500, 56.0), (LAST_STAGE, 56.0)]
+ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 40.0), (6, 12.0), (50, 12.0), (100, 25.0), (150, 36.0), (500, 56.0), (LAST_STAGE, 56.0)]
 # Enemy hits that the par player's health takes.
 ENEMY_HITS_TO_KILL_PLAYER = 150
 # Hits per second the battle estimates use for the player's weapons.
