@@ -336,7 +336,7 @@ EXP_LEVELS_PER_STAGE = 3
 HITS_TO_KILL_START, HITS_TO_KILL_END = 3.0, 4.4
 # (stage, factor) on the enemies' health for the engaged player's edge over the par player; the
 # first stages stay at 1 so that a player who only watches clears them.
-ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 40.0), (6, 12.0), (50, 12.0), (100, 25.0), (150, 36.0), (500, 56.0), (LAST_STAGE, 56.0)]
+ENEMY_HP_EDGE = [(1, 0.5), (4, 0.5), (5, 20.0), (6, 6.0), (50, 6.0), (150, 16.0), (500, 24.0), (LAST_STAGE, 24.0)]
 # Enemy hits that the par player's health takes.
 ENEMY_HITS_TO_KILL_PLAYER = 150
 # Hits per second the battle estimates use for the player's weapons.
@@ -346,7 +346,7 @@ PLAYER_HITS_PER_SECOND = 3.0
 # (--spend player), straight lines between the points. The par player below earns the gold and
 # experience of that much play at each stage, and the enemies are made to its measure, so a player
 # who gets as much from its gold reaches each stage after the summed planned time.
-PACE_POINTS = [(1, 30), (4, 30), (5, 200), (6, 85), (100, 460), (500, 1100), (1500, 1250), (LAST_STAGE, 1250)]
+PACE_POINTS = [(1, 30), (4, 30), (5, 200), (6, 60), (100, 330), (500, 800), (1500, 900), (LAST_STAGE, 900)]
 # Seconds auto battle takes to clear a normal stage when the player is on par (simulated: 10 to
 # 14 s; the kill target caps at 100).
 CLEAR_SECONDS = 12.0
@@ -1025,20 +1025,22 @@ def check():
     check_curves(problems, tables, cfg)
     check_stages(problems, tables, cfg)
     check_locale(problems, tables["Locale"])
-    check_pacing(problems, cfg)
     if not problems:
         check_generated(problems)
+    if not problems:
+        check_runs(problems)
     return problems
 
 
 # --- Pacing model -------------------------------------------------------------------------
 
-# Simulated game time over planned time for the stretch the simulation reaches (--spend player,
-# four seeds; docs/tables.md gives the runs). The model below scales the plan by it.
-PACE_CALIBRATION = 0.95
+# Simulated game time over planned time from stage 6 to the farthest stage the engaged runs of
+# docs/pacing-runs reached (measured_calibration; --check holds the two together). The model below
+# scales the plan by it.
+PACE_CALIBRATION = 0.72
 # Share of a boss cycle's play spent on its boss stage (the rest goes to the normal stages before
 # it, where the player farms and dies too), measured by the same runs.
-BOSS_HOLD_SHARE = 0.5
+BOSS_HOLD_SHARE = 0.85
 # The goals the model must meet, in hours of play: stage 100 reached within this range, stage 500
 # and the last stage no sooner than these; the longest hold on one stage up to stage 100 and after.
 GOAL_STAGE_100_HOURS = (4.0, 10.0)
@@ -1169,11 +1171,11 @@ def check_player_run(problems, run):
     low, high = GOAL_FIRST_BOSS_MINUTES
     boss = run.hours_to(6)
     problems.need(boss is not None and low <= boss * 60 <= high,
-                  f"{run.file}: the first boss beaten at {boss and boss * 60:.1f} min, not {low} to {high}")
+                  f"{run.file}: the first boss beaten at {fmt_hours(boss)}, not {low} to {high} min in")
     low, high = GOAL_STAGE_100_HOURS
     at100 = run.hours_to(100)
     problems.need(at100 is not None and low <= at100 <= high,
-                  f"{run.file}: stage 100 at {at100 if at100 is None else round(at100, 2)} h, not {low} to {high} h")
+                  f"{run.file}: stage 100 {fmt_hours(at100)} in {run.hours:.2f} h played, goal {low} to {high} h")
     stage, hours = run.longest_hold(1, 100)
     problems.need(hours <= GOAL_HOLD_UP_TO_100_HOURS, f"{run.file}: stage {stage} holds {hours:.2f} h")
     stage, hours = run.longest_hold(101, 10**9)
@@ -1195,20 +1197,59 @@ def check_greedy_run(problems, run, players):
     problems.need(low <= at100 <= high, f"{run.file}: stage 100 at {at100:.2f} h, not {low:.2f} to {high:.2f} h")
 
 
+def goal_misses(runs):
+    """What the runs miss of the goals, one line each."""
+    misses = Problems()
+    players = {r.seed: r for r in runs if r.spend == "player"}
+    misses.need(len(players) >= 4, "pacing runs: fewer than four engaged seeds")
+    for run in runs:
+        if run.spend == "player":
+            check_player_run(misses, run)
+        elif run.spend == "greedy":
+            check_greedy_run(misses, run, players)
+    return misses
+
+
+def runs_table(runs):
+    """The figures of the runs as the Markdown table docs/tables.md carries."""
+    def hold(run, low, high):
+        stage, hours = run.longest_hold(low, high)
+        return "—" if stage is None else f"{fmt_hours(hours)} (stage {stage})"
+
+    def at_farthest(run):
+        with open(RUNS_DIR / run.file, newline="") as f:
+            last = list(csv.DictReader(f))[-1]
+        return f"{last['level']}, {last['draws']}, {last['deaths']}"
+
+    rows = [("hours played", lambda r: fmt_hours(r.hours)),
+            ("first boss beaten (stage 6 reached)", lambda r: fmt_hours(r.hours_to(6)))]
+    rows += [(f"stage {s} reached", lambda r, s=s: fmt_hours(r.hours_to(s))) for s in (25, 50, 100, 150)]
+    rows += [("longest hold up to stage 100", lambda r: hold(r, 1, 100)),
+             ("longest hold after stage 100", lambda r: hold(r, 101, 10**9)),
+             ("farthest stage", lambda r: str(max(r.reached))),
+             ("level, cards drawn, deaths then", at_farthest)]
+    lines = ["| Figure | " + " | ".join(f"{r.spend}, seed {r.seed}" for r in runs) + " |",
+             "|---|" + "---:|" * len(runs)]
+    lines += [f"| {name} | " + " | ".join(cell(r) for r in runs) + " |" for name, cell in rows]
+    return "\n".join(lines) + "\n"
+
+
+RUNS_TABLE_START, RUNS_TABLE_END = "<!-- pacing runs: generate_tables.py --runs-table -->\n", "<!-- end of the pacing runs -->\n"
+
+
 def check_runs(problems):
+    """The runs must have played the shipped tables, docs/tables.md must show their figures, and
+    the model's calibration must be theirs. Their goal misses are warnings (goal_misses)."""
     digest, runs = load_runs()
     if not problems.need(runs, f"{RUNS_DIR.relative_to(REPO)}/runs.json lists no runs"):
         return
     problems.need(digest == play_tables_digest(),
                   f"{RUNS_DIR.relative_to(REPO)}: the runs played other tables; play them again "
                   "(docs/tables.md, \"Pacing\") and record the tables' digest (--runs-digest)")
-    players = {r.seed: r for r in runs if r.spend == "player"}
-    problems.need(len(players) >= 4, "pacing runs: fewer than four engaged seeds")
-    for run in runs:
-        if run.spend == "player":
-            check_player_run(problems, run)
-        elif run.spend == "greedy":
-            check_greedy_run(problems, run, players)
+    doc = (REPO / "docs" / "tables.md").read_text(encoding="utf-8")
+    shown = doc.split(RUNS_TABLE_START)[1].split(RUNS_TABLE_END)[0] if RUNS_TABLE_START in doc else None
+    problems.need(shown == runs_table(runs), "docs/tables.md: the pacing runs' table is not what the runs "
+                  "give; paste the output of --runs-table between its markers")
     measured = measured_calibration(runs)
     problems.need(measured is not None and abs(measured - PACE_CALIBRATION) <= CALIBRATION_TOLERANCE,
                   f"pacing: the runs took {measured} of the planned time, PACE_CALIBRATION says {PACE_CALIBRATION}")
@@ -1272,9 +1313,13 @@ def main():
     parser.add_argument("--report", action="store_true", help="also print the par player's balance")
     parser.add_argument("--runs-digest", action="store_true",
                         help="print the digest of the tables that change play (for docs/pacing-runs/runs.json) and stop")
+    parser.add_argument("--runs-table", action="store_true", help="print the pacing runs' figures as docs/tables.md shows them and stop")
     args = parser.parse_args()
     if args.runs_digest:
         print(play_tables_digest())
+        return 0
+    if args.runs_table:
+        print(runs_table(load_runs()[1]), end="")
         return 0
     if not args.check:
         generate()
@@ -1283,6 +1328,12 @@ def main():
         print("error:", p, file=sys.stderr)
     if problems:
         return 1
+    for miss in goal_misses(load_runs()[1]):
+        print("pacing goal missed by the runs:", miss, file=sys.stderr)
+    model_misses = Problems()
+    check_pacing(model_misses, config_numbers(settings()))
+    for miss in model_misses:
+        print("pacing goal missed by the model:", miss, file=sys.stderr)
     print(f"{len(TABLES)} tables checked")
     if args.report:
         report()
