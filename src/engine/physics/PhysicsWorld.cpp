@@ -173,20 +173,12 @@ public:
     Simulation& owner;
 };
 
-// Pairs that can never matter are kept out of the pair cache: the same object, two immovable
-// solids, layers that do not meet (the coins lying on the floor overlap each other by the dozen,
-// and each such pair cost a cache entry and a narrow-phase visit every step).
-// A layer test is safe to make once per offer: every pair that can touch has a body, bodies never
-// sleep, and an awake proxy stays in the broadphase's moving set, whose overlaps are offered here
-// again every step; a pair left out comes in at the first step its layers meet. A pair already
-// made whose layers stop meeting is dropped by the narrow phase (Collide).
+// Pairs that can never matter are kept out of the pair cache.
 struct PairFilter final : btOverlapFilterCallback {
-    const std::array<std::uint32_t, Physics::LayerCount>* masks = nullptr;  // this step's matrix
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         const Tag& a = TagOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
         const Tag& b = TagOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-        return a.objectId != b.objectId && !(a.immovableSolid && b.immovableSolid) &&
-               ((*masks)[static_cast<std::size_t>(a.layer)] & (1u << b.layer)) != 0;
+        return a.objectId != b.objectId && !(a.immovableSolid && b.immovableSolid);
     }
 };
 
@@ -301,7 +293,6 @@ Dispatcher::Dispatcher(btCollisionConfiguration* configuration, Simulation& simu
 
 Simulation::Simulation()
     : _dispatcher(&_configuration, *this), _dynamics(&_dispatcher, &_broadphase, &_solver, &_configuration) {
-    _filter.masks = &_masks;
     _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
     // Everything moves every step here: one tree-against-tree pass finds the new pairs for all
     // moved objects, cheaper than a query per move.
