@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,49 @@ TEST_F(LifecycleTest, APassSeesEverySwitchAtOnceWhateverMadeIt) {
         const bool updated = std::find(calls.begin(), calls.end(), "leaf.Update") != calls.end();
         EXPECT_EQ(updated, c.updates);
     }
+}
+
+// The passes call behaviours in the order they were made, whatever came and went between them:
+// thousands of destroyed ones (whose places the world reclaims), sleeping ones, and one that an
+// earlier update destroys at once.
+TEST_F(LifecycleTest, UpdatesKeepTheirOrderThroughDestroysSleepersAndARemovalMidPass) {
+    struct Killer : Behaviour {
+        GameObject* victim = nullptr;
+        void Update() override {
+            calls.push_back("killer.Update");
+            if (victim != nullptr) DestroyImmediate(std::exchange(victim, nullptr));
+        }
+    };
+    std::vector<std::string> expected;
+    auto& killer = GameObject::Create("killer").AddComponent<Killer>();
+    expected.push_back("killer.Update");
+    for (int round = 0; round < 3; ++round) {
+        std::vector<GameObject*> doomed;
+        for (int i = 0; i < 1000; ++i)
+            doomed.push_back(&GameObject::Create("doomed"));
+        for (GameObject* object : doomed)
+            object->AddComponent<Recorder>("doomed");
+        const std::string tag = "kept" + std::to_string(round);
+        GameObject::Create(tag).AddComponent<Recorder>(tag);
+        expected.push_back(tag + ".Update");
+        GameObject& sleeper = GameObject::Create("sleeper");
+        sleeper.AddComponent<Recorder>("sleeper");
+        sleeper.SetActive(false);
+        RunFrame();
+        for (GameObject* object : doomed)
+            Destroy(object);
+        RunFrame();
+    }
+    GameObject& victim = GameObject::Create("victim");
+    victim.AddComponent<Recorder>("victim");
+    RunFrame();
+    killer.victim = &victim;
+    calls.clear();
+    RunFrame();
+    std::vector<std::string> updates;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(updates),
+                 [](const std::string& call) { return call.ends_with(".Update"); });
+    EXPECT_EQ(updates, expected);
 }
 
 TEST_F(LifecycleTest, TemplateWakesOnlyWhenItsWholeTreeExists) {
