@@ -79,6 +79,7 @@ void MarkAllDone() {
     Dunvarra::Common::UserData::Battle().SetOnBoardingProgress(
         static_cast<int>(Dunvarra::Common::UserData_Battle::E_OnBoardingProgress::SummonTuto_Cleared));
     Engine::Prefs::SetInt(Dunvarra::UI::OnBoardingGuide::AutoTriedKey, 1);
+    Engine::Prefs::SetInt(Dunvarra::UI::OnBoardingGuide::SummonEquippedKey, 1);
 }
 
 Dunvarra::UI::OnBoardingGuide* Guide() {

@@ -60,6 +60,10 @@ bool AnySummonEquipped() {
     return false;
 }
 
+bool SummonEquippedOnce() {
+    return Engine::Prefs::GetInt(OnBoardingGuide::SummonEquippedKey, 0) != 0;
+}
+
 bool Shown(const Engine::Component* component) {
     return component != nullptr && component->GetGameObject().ActiveInHierarchy();
 }
@@ -130,8 +134,10 @@ void OnBoardingGuide::Advance() {
         if (_movedFor >= MoveSeconds) RaiseTo(Progress::MoveTuto_Cleared);
     }
     if (Current() < Progress::LevelUpTuto_Cleared && AnyStatBought()) RaiseTo(Progress::LevelUpTuto_Cleared);
-    if (Current() < Progress::SummonTuto_Cleared && AnySummonEquipped())
+    if (!SummonEquippedOnce() && AnySummonEquipped()) {
+        Engine::Prefs::SetInt(SummonEquippedKey, 1);
         RaiseTo(Progress::SummonTuto_Cleared);
+    }
     if (manager != nullptr && manager->IsAuto() && Engine::Prefs::GetInt(AutoTriedKey, 0) == 0)
         Engine::Prefs::SetInt(AutoTriedKey, 1);
 }
@@ -149,7 +155,8 @@ void OnBoardingGuide::ShowHints() {
              fighting && step >= Progress::MoveTuto_Cleared && Engine::Prefs::GetInt(AutoTriedKey, 0) == 0);
     const bool upgrade = step == Progress::MoveTuto_Cleared && PointAt(_upgradeArrow.Get(), UpgradeTarget());
     if (_upgradeArrow) SetShown(&_upgradeArrow->GetGameObject(), upgrade);
-    const bool summon = step == Progress::LevelUpTuto_Cleared && PointAt(_summonArrow.Get(), SummonTarget());
+    const bool summon = step >= Progress::LevelUpTuto_Cleared && !SummonEquippedOnce() &&
+                        PointAt(_summonArrow.Get(), SummonTarget());
     if (_summonArrow) SetShown(&_summonArrow->GetGameObject(), summon);
 }
 

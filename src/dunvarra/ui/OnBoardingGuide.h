@@ -22,12 +22,16 @@ class CardDetailPopup;
 ///   auto battle until it is first switched on (stored as AutoTriedKey).
 /// - LevelUpTuto_Cleared: the arrow GO_TutoArrow_Summon leads to the summon page, a card, its Equip
 ///   button and a slot; the first summon equipped clears it.
-/// - SummonTuto_Cleared: nothing more.
+/// - SummonTuto_Cleared: nothing more, once a summon was equipped.
 /// Each step only moves the progress forward and saves it, so a hint once done never comes back;
-/// opening the pages moves it on as well (OutgameUIMain::OpenMenu).
+/// opening the pages moves it on as well (OutgameUIMain::OpenMenu). Opening both pages reaches
+/// SummonTuto_Cleared before anything is equipped, so the summon arrow is not ended by the progress
+/// but by the first summon equipped, kept as the stored setting SummonEquippedKey: it shows from
+/// LevelUpTuto_Cleared on until then, whatever order the pages were opened in.
 class OnBoardingGuide : public Common::BehaviourBase {
 public:
     static constexpr const char* AutoTriedKey = "OnBoarding_AutoTried";
+    static constexpr const char* SummonEquippedKey = "OnBoarding_SummonEquipped";
     static constexpr float MoveSeconds = 0.3f;
 
     struct Parts {
