@@ -50,6 +50,10 @@ RectTransform& BuildArrow(GameObject& layer, const char* name, const char* hintK
     arrow.SetActive(false);
     return RectOf(arrow);
 }
+RectTransform* BubbleOf(RectTransform& arrow) {
+    Engine::Transform* bubble = arrow.GetTransform().Find("Bubble");
+    return bubble != nullptr ? bubble->GetGameObject().GetComponent<RectTransform>() : nullptr;
+}
 }  // namespace
 
 Dunvarra::UI::OnBoardingGuide& Build(Dunvarra::Battle::BattleUIMain& hud) {
@@ -60,6 +64,8 @@ Dunvarra::UI::OnBoardingGuide& Build(Dunvarra::Battle::BattleUIMain& hud) {
     Dunvarra::UI::OnBoardingGuide::Parts parts;
     parts.upgradeArrow = &BuildArrow(layer, "GO_TutoArrow_Upgrade", "HINT_UPGRADE");
     parts.summonArrow = &BuildArrow(layer, "GO_TutoArrow_Summon", "HINT_SUMMON");
+    parts.upgradeBubble = BubbleOf(*parts.upgradeArrow);
+    parts.summonBubble = BubbleOf(*parts.summonArrow);
     parts.summonDetail = CardPagesView::SummonDetail();
     if (Dunvarra::Battle::BattleUI_Bottom* bottom = hud.BottomUI()) {
         parts.handGuide = bottom->GO_HandGuide;

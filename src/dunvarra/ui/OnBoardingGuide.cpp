@@ -72,6 +72,29 @@ void SetShown(Engine::GameObject* object, bool shown) {
     if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
 }
 
+// Slides `box` sideways (from its place centred on its parent) so that it lies whole across
+// `bounds`, an arrow's bubble over a target near the screen's edge; a box wider than the bounds
+// stays centred on them.
+void KeepAcrossInside(Engine::UI::RectTransform& box, const Engine::Transform* bounds) {
+    const auto* area =
+        bounds != nullptr ? bounds->GetGameObject().GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (area == nullptr) return;
+    box.SetAnchoredPosition({0.0f, box.AnchoredPosition().y});
+    const auto inner = box.GetWorldCorners();
+    const auto outer = area->GetWorldCorners();
+    const float width = inner[2].x - inner[0].x;
+    if (width <= 0.0f || box.SizeDelta().x <= 0.0f) return;
+    float shift = 0.0f;
+    if (width >= outer[2].x - outer[0].x)
+        shift = (outer[0].x + outer[2].x) * 0.5f - (inner[0].x + inner[2].x) * 0.5f;
+    else if (inner[0].x < outer[0].x)
+        shift = outer[0].x - inner[0].x;
+    else if (inner[2].x > outer[2].x)
+        shift = outer[2].x - inner[2].x;
+    // World units to the parent's: the box's own width in both.
+    box.SetAnchoredPosition({shift * box.SizeDelta().x / width, box.AnchoredPosition().y});
+}
+
 Battle::BattleManager* Manager() {
     return Battle::BattleManager::Exists() ? Battle::BattleManager::Shared() : nullptr;
 }
@@ -102,6 +125,8 @@ void OnBoardingGuide::Bind(const Parts& parts) {
     _autoHint = parts.autoHint;
     _upgradeArrow = parts.upgradeArrow;
     _summonArrow = parts.summonArrow;
+    _upgradeBubble = parts.upgradeBubble;
+    _summonBubble = parts.summonBubble;
     _summonDetail = parts.summonDetail;
 }
 
@@ -153,14 +178,16 @@ void OnBoardingGuide::ShowHints() {
     }
     SetShown(_autoHint.Get(),
              fighting && step >= Progress::MoveTuto_Cleared && Engine::Prefs::GetInt(AutoTriedKey, 0) == 0);
-    const bool upgrade = step == Progress::MoveTuto_Cleared && PointAt(_upgradeArrow.Get(), UpgradeTarget());
+    const bool upgrade = step == Progress::MoveTuto_Cleared &&
+                         PointAt(_upgradeArrow.Get(), _upgradeBubble.Get(), UpgradeTarget());
     if (_upgradeArrow) SetShown(&_upgradeArrow->GetGameObject(), upgrade);
     const bool summon = step >= Progress::LevelUpTuto_Cleared && !SummonEquippedOnce() &&
-                        PointAt(_summonArrow.Get(), SummonTarget());
+                        PointAt(_summonArrow.Get(), _summonBubble.Get(), SummonTarget());
     if (_summonArrow) SetShown(&_summonArrow->GetGameObject(), summon);
 }
 
-bool OnBoardingGuide::PointAt(Engine::UI::RectTransform* arrow, const Engine::Component* target) const {
+bool OnBoardingGuide::PointAt(Engine::UI::RectTransform* arrow, Engine::UI::RectTransform* bubble,
+                              const Engine::Component* target) const {
     if (arrow == nullptr || !Shown(target)) return false;
     const auto* rect = target->GetGameObject().GetComponent<Engine::UI::RectTransform>();
     if (rect == nullptr) return false;
@@ -170,6 +197,7 @@ bool OnBoardingGuide::PointAt(Engine::UI::RectTransform* arrow, const Engine::Co
     const Engine::Vector3 top{(corners[0].x + corners[2].x) * 0.5f, corners[1].y + 0.45f * height + bob,
                               corners[0].z};
     arrow->GetTransform().SetPosition(top);
+    if (bubble != nullptr) KeepAcrossInside(*bubble, arrow->GetTransform().Parent());
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
         Engine::GameObject* autoHint = nullptr;
         Engine::UI::RectTransform* upgradeArrow = nullptr;
         Engine::UI::RectTransform* summonArrow = nullptr;
+        /// The arrows' text bubbles (children of the arrows), kept inside the arrows' layer.
+        Engine::UI::RectTransform* upgradeBubble = nullptr;
+        Engine::UI::RectTransform* summonBubble = nullptr;
         CardDetailPopup* summonDetail = nullptr;
     };
 
@@ -56,8 +59,10 @@ public:
 private:
     void Advance();
     void ShowHints();
-    /// Puts the arrow over the widget's top edge, bobbing; false (the arrow hidden) without one.
-    bool PointAt(Engine::UI::RectTransform* arrow, const Engine::Component* target) const;
+    /// Puts the arrow over the widget's top edge, bobbing, its bubble slid sideways to stay whole on
+    /// screen; false (the arrow hidden) without a target.
+    bool PointAt(Engine::UI::RectTransform* arrow, Engine::UI::RectTransform* bubble,
+                 const Engine::Component* target) const;
     const Engine::Component* UpgradeTarget() const;
     const Engine::Component* SummonTarget() const;
 
@@ -66,6 +71,8 @@ private:
     Engine::Ref<Engine::GameObject> _autoHint;
     Engine::Ref<Engine::UI::RectTransform> _upgradeArrow;
     Engine::Ref<Engine::UI::RectTransform> _summonArrow;
+    Engine::Ref<Engine::UI::RectTransform> _upgradeBubble;
+    Engine::Ref<Engine::UI::RectTransform> _summonBubble;
     Engine::Ref<CardDetailPopup> _summonDetail;
     float _movedFor = 0.0f;
     float _clock = 0.0f;
