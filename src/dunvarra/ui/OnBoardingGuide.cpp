@@ -176,14 +176,16 @@ void OnBoardingGuide::ShowHints() {
         const float x = 130.0f * std::sin(_clock * 2.4f);
         _handFinger->SetAnchoredPosition({x, _handFinger->AnchoredPosition().y});
     }
-    SetShown(_autoHint.Get(),
-             fighting && step >= Progress::MoveTuto_Cleared && Engine::Prefs::GetInt(AutoTriedKey, 0) == 0);
     const bool upgrade = step == Progress::MoveTuto_Cleared &&
                          PointAt(_upgradeArrow.Get(), _upgradeBubble.Get(), UpgradeTarget());
     if (_upgradeArrow) SetShown(&_upgradeArrow->GetGameObject(), upgrade);
     const bool summon = step >= Progress::LevelUpTuto_Cleared && !SummonEquippedOnce() &&
                         PointAt(_summonArrow.Get(), _summonBubble.Get(), SummonTarget());
     if (_summonArrow) SetShown(&_summonArrow->GetGameObject(), summon);
+    // One hint at a time in the corner of the bottom buttons: an arrow's bubble over the menu bar
+    // would lie across the offer of auto battle, so the offer waits for the arrows to be done.
+    SetShown(_autoHint.Get(), fighting && step >= Progress::MoveTuto_Cleared && !upgrade && !summon &&
+                                  Engine::Prefs::GetInt(AutoTriedKey, 0) == 0);
 }
 
 bool OnBoardingGuide::PointAt(Engine::UI::RectTransform* arrow, Engine::UI::RectTransform* bubble,

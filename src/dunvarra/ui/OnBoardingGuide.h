@@ -18,11 +18,12 @@ class CardDetailPopup;
 /// E_OnBoardingProgress), one step at a time:
 /// - JustStarted: the hand guide shows how to move; holding the joystick for MoveSeconds clears it.
 /// - MoveTuto_Cleared: the arrow GO_TutoArrow_Upgrade leads to the stat page and its first buy
-///   button; the first stat level bought clears it. Meanwhile a bubble by the auto button offers
-///   auto battle until it is first switched on (stored as AutoTriedKey).
+///   button; the first stat level bought clears it.
 /// - LevelUpTuto_Cleared: the arrow GO_TutoArrow_Summon leads to the summon page, a card, its Equip
 ///   button and a slot; the first summon equipped clears it.
 /// - SummonTuto_Cleared: nothing more, once a summon was equipped.
+/// From MoveTuto_Cleared on, whenever no arrow is up, a bubble by the auto button offers auto battle
+/// until it is first switched on (stored as AutoTriedKey).
 /// Each step only moves the progress forward and saves it, so a hint once done never comes back;
 /// opening the pages moves it on as well (OutgameUIMain::OpenMenu). Opening both pages reaches
 /// SummonTuto_Cleared before anything is equipped, so the summon arrow is not ended by the progress

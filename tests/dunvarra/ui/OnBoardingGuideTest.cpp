@@ -96,8 +96,8 @@ TEST_F(OnBoardingGuideTest, TheHintsLeadThroughMovingAStatAndASummonAndEachStepI
     DragOnTheGround();
     EXPECT_EQ(Saved(), Progress::MoveTuto_Cleared);
     EXPECT_FALSE(Guide().HandGuideShown());
-    EXPECT_TRUE(Guide().AutoHintShown());
     ASSERT_TRUE(Guide().UpgradeArrowShown());
+    EXPECT_FALSE(Guide().AutoHintShown()) << "one hint at a time: the arrows first";
 
     // The arrow leads to the stat page, then to its first buy button; the first level bought ends it.
     EXPECT_TRUE(Over(ArrowOf("GO_TutoArrow_Upgrade"), *Menus().BTN_Upgrades));
@@ -111,17 +111,18 @@ TEST_F(OnBoardingGuideTest, TheHintsLeadThroughMovingAStatAndASummonAndEachStepI
     ASSERT_TRUE(Guide().SummonArrowShown());
     EXPECT_TRUE(Over(ArrowOf("GO_TutoArrow_Summon"), *Menus().BTN_Summons));
 
-    // Auto, once tried, is not offered again.
+    FollowTheSummonArrow();
+    EXPECT_EQ(Saved(), Progress::SummonTuto_Cleared);
+    EXPECT_FALSE(Guide().SummonArrowShown());
+
+    // Back in the fight, auto is offered; once tried, never again.
     Tap(*Menus().BTN_X);
+    EXPECT_TRUE(Guide().AutoHintShown());
     Tap(*Hud().BottomUI()->BTN_Auto);
     EXPECT_FALSE(Guide().AutoHintShown());
     Tap(*Hud().BottomUI()->BTN_Auto);
     RunFrame();
     EXPECT_FALSE(Guide().AutoHintShown());
-
-    FollowTheSummonArrow();
-    EXPECT_EQ(Saved(), Progress::SummonTuto_Cleared);
-    EXPECT_FALSE(Guide().SummonArrowShown());
 }
 
 // Opening the stat page again before any summon is equipped completes the saved progress (both
@@ -189,16 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, OnBoardingRestartTest,
     testing::Values(
         SavedStep{"fresh", Progress::JustStarted, false, false, false, true, false, false, false},
-        SavedStep{"moved", Progress::MoveTuto_Cleared, false, false, false, false, true, true, false},
+        SavedStep{"moved", Progress::MoveTuto_Cleared, false, false, false, false, false, true, false},
         SavedStep{"moved_auto_tried", Progress::MoveTuto_Cleared, true, false, false, false, false, true,
                   false},
-        SavedStep{"stat_bought", Progress::LevelUpTuto_Cleared, true, false, false, false, false, false,
+        SavedStep{"stat_bought", Progress::LevelUpTuto_Cleared, false, false, false, false, false, false,
                   true},
         SavedStep{"pages_opened_nothing_equipped", Progress::SummonTuto_Cleared, true, false, false, false,
                   false, false, true},
-        SavedStep{"old_save_with_a_summon", Progress::SummonTuto_Cleared, true, false, true, false, false,
+        SavedStep{"old_save_with_a_summon", Progress::SummonTuto_Cleared, false, false, true, false, true,
                   false, false},
-        SavedStep{"all_done", Progress::SummonTuto_Cleared, false, true, false, false, true, false, false}),
+        SavedStep{"all_done", Progress::SummonTuto_Cleared, false, true, false, false, true, false, false},
+        SavedStep{"all_done_auto_tried", Progress::SummonTuto_Cleared, true, true, false, false, false, false,
+                  false}),
     [](const testing::TestParamInfo<SavedStep>& step) { return std::string(step.param.label); });
 
 }  // namespace
