@@ -45,8 +45,10 @@ RectTransform& BuildArrow(GameObject& layer, const char* name, const char* hintK
         .SetRaycastTarget(false);
     GameObject& bubble = Placed("Bubble", arrow, {0.5f, 1.0f}, {0.0f, 48.0f}, {520.0f, 76.0f});
     Panel(bubble, {0.06f, 0.07f, 0.12f, 0.88f}).SetRaycastTarget(false);
+    // One line, shrunk when a language's words are longer than the bubble is wide.
     LocaleLabel(Anchored("TMP_Hint", bubble, {0.0f, 0.0f}, {1.0f, 1.0f}, {12.0f, 0.0f}, {12.0f, 0.0f}),
-                hintKey, 32.0f, TextAnchor::MiddleCenter, ArrowColour);
+                hintKey, 32.0f, TextAnchor::MiddleCenter, ArrowColour)
+        .SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
     arrow.SetActive(false);
     return RectOf(arrow);
 }
