@@ -35,7 +35,7 @@ constexpr Color Wood{0.45f, 0.30f, 0.18f, 1.0f};
 // add gold trim at a third more size, bosses a crown and a red aura at twice the size.
 // `draw` sizes the drawn model over the fight's size so that kinds read apart in a crowd: the
 // quick imps small, the brutes and armoured gunners big, elites a little bigger. It stays within
-// a sixth of the hit sphere's reach, and below the head anchor where health bars hang.
+// a sixth of the hit sphere's reach, and the heads about at or below the anchor of the health bar.
 // clang-format off
 constexpr std::array<UnitLook, 15> Looks = {{
     // key               build                rank              attack               main                        second                      accent                     scale  draw   tempo  radius basic bullet
