@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "engine/MathTypes.h"
 
 namespace Engine {
+
+template <typename T>
+class InstanceList;
 
 /// The built-in shapes. Each is centred on its object's origin and fills a box of Size():
 /// Box      edge lengths x, y, z (default 1 x 1 x 1);
@@ -59,6 +63,8 @@ public:
     void SetMaterial(std::shared_ptr<Engine::Material> material) { SetSharedMaterial(std::move(material)); }
 
 private:
+    friend class InstanceList<ShapeRenderer>;
+    std::size_t _instanceSlot = 0;  // its place in InstanceList<ShapeRenderer>
     ShapeKind _kind;
     Vector3 _size;
     float _innerRadius = 0.4f;
