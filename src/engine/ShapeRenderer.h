@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 namespace Engine {
 
+template <typename T>
+class InstanceList;
 class Transform;
 
 /// The built-in shapes. Each is centred on its object's origin and fills a box of Size():
@@ -72,6 +75,8 @@ public:
     Matrix4x4 DrawMatrix() const;
 
 private:
+    friend class InstanceList<ShapeRenderer>;
+    std::size_t _instanceSlot = 0;  // its place in InstanceList<ShapeRenderer>
     ShapeKind _kind;
     Vector3 _size;
     float _innerRadius = 0.4f;

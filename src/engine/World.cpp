@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include "engine/Behaviour.h"
 #include "engine/FacadeReset.h"
@@ -26,16 +25,17 @@ struct Slot {
 enum Pass : std::size_t { AllPass, FixedUpdatePass, UpdatePass, LateUpdatePass, PassCount };
 
 struct WorldState {
-    // A game scene with its pools holds a few thousand objects: room for them from the start
-    // spares the start-up the map's rehashes.
-    WorldState() { objects.reserve(4096); }
+    // A game scene with its pools holds some eighteen thousand objects. Each one knows its slot,
+    // so that a destroy takes it out at once (the last object moves into the gap) without a map
+    // by id, whose node per object and rehashes were a third of building the scene.
+    WorldState() { objects.reserve(1 << 15); }
     // Every behaviour by its registration number (null once gone); the passes' sets use the
     // numbers, which keep the registration order. Before the objects: a behaviour deleted with
     // them, at exit, still finds these.
     std::vector<Behaviour*> numbered;
     std::array<Detail::PassSet, PassCount> running;
     std::size_t goneNumbers = 0;
-    std::unordered_map<int, std::unique_ptr<GameObject>> objects;
+    std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Slot> all, pendingStart;
     std::vector<Slot> pendingWake;  // waiting for the construction scope to close
     std::vector<Ref<GameObject>> pendingObjectDestroys;
@@ -175,7 +175,9 @@ GameObject& World::Adopt(std::unique_ptr<GameObject> object, Scene* scene) {
         adopted._scene = scene;
         scene->roots.push_back(&adopted);
     }
-    State().objects.emplace(adopted.GetInstanceID(), std::move(object));
+    std::vector<std::unique_ptr<GameObject>>& objects = State().objects;
+    adopted._worldSlot = objects.size();
+    objects.push_back(std::move(object));
     return adopted;
 }
 
@@ -355,7 +357,16 @@ void World::DestroyNow(GameObject& object) {
     // Children first, so no object outlives the removal of its parent's storage.
     WorldState& state = State();
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
-        if (*it) state.objects.erase((*it)->GetInstanceID());
+        if (!*it) continue;
+        // The last object moves into the gap; the gone one is deleted once the list is whole.
+        std::vector<std::unique_ptr<GameObject>>& objects = state.objects;
+        const std::size_t slot = (*it)->_worldSlot;
+        std::unique_ptr<GameObject> gone = std::move(objects[slot]);
+        if (slot + 1 != objects.size()) {
+            objects[slot] = std::move(objects.back());
+            objects[slot]->_worldSlot = slot;
+        }
+        objects.pop_back();
     }
 }
 
@@ -383,7 +394,7 @@ void World::Reset() {
     RoutineScheduler::Reset();
     // Silent teardown: a test may have left objects whose callbacks point at its stack.
     auto objects = std::move(state.objects);
-    for (auto& [id, object] : objects)
+    for (const std::unique_ptr<GameObject>& object : objects)
         object->_transform->_children.clear();
     objects.clear();
     state = WorldState{};

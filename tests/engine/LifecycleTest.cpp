@@ -250,6 +250,24 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
     EXPECT_EQ(World::ObjectCount(), 0);
 }
 
+// The world fills the gap of a destroyed object with its last one: destroys that follow must
+// take the object asked for, wherever the earlier ones moved it.
+TEST_F(LifecycleTest, DestroysInAnyOrderTakeExactlyTheirObjects) {
+    std::vector<Ref<GameObject>> objects;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        objects.emplace_back(GameObject::Create(name));
+    for (const std::size_t gone : {1u, 4u, 0u}) {
+        DestroyImmediate(objects[gone].Get());
+        EXPECT_FALSE(objects[gone]);
+    }
+    EXPECT_EQ(World::ObjectCount(), 2);
+    EXPECT_EQ(objects[2]->Name(), "c");
+    EXPECT_EQ(objects[3]->Name(), "d");
+    DestroyImmediate(objects[3].Get());
+    EXPECT_TRUE(objects[2]);
+    EXPECT_EQ(World::ObjectCount(), 1);
+}
+
 TEST_F(LifecycleTest, PauseAndQuitReachStartedBehaviours) {
     GameObject::Create("a").AddComponent<Recorder>("a");
     RunFrame();

@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,27 @@ TEST(ShapeRendererTest, RegistryForgetsDestroyedRenderersAndDrawsOnlyVisibleOnes
     EXPECT_FALSE(kept.IsDrawn());
     DestroyImmediate(&parent);
     EXPECT_EQ(ShapeRenderer::All(), (std::vector<ShapeRenderer*>{&kept}));
+}
+
+// Removals in the middle, then more shapes, then removals again: each removal must find its own
+// place, also after the list closed up and moved everything behind the first gap.
+TEST(ShapeRendererTest, RegistryKeepsCreationOrderThroughRemovalsAndAdditions) {
+    std::vector<GameObject*> objects;
+    std::vector<ShapeRenderer*> shapes;
+    const auto add = [&](const char* name) {
+        objects.push_back(&GameObject::Create(name));
+        shapes.push_back(&objects.back()->AddComponent<ShapeRenderer>());
+    };
+    for (const char* name : {"a", "b", "c", "d"})
+        add(name);
+    DestroyImmediate(objects[1]);
+    DestroyImmediate(objects[2]);
+    add("e");
+    EXPECT_EQ(ShapeRenderer::All(), (std::vector<ShapeRenderer*>{shapes[0], shapes[3], shapes[4]}));
+    DestroyImmediate(objects[3]);  // its place changed when the list closed up
+    add("f");
+    DestroyImmediate(objects[0]);
+    EXPECT_EQ(ShapeRenderer::All(), (std::vector<ShapeRenderer*>{shapes[4], shapes[5]}));
 }
 
 // The draw scale grows the picture about the pivot, turned and moved as the pivot may be, and
