@@ -56,10 +56,11 @@ public:
     /// Shapes left out by the view volume since Clear.
     int Culled() const { return _culled; }
 
-    /// Projected radius in pixels from which each coarser tessellation takes over.
-    static constexpr float FinestFromPixels = 48.0f;
-    static constexpr float MiddleFromPixels = 18.0f;
-    static constexpr float CoarseFromPixels = 5.0f;
+    /// Projected radius of a round surface in pixels from which each coarser tessellation takes
+    /// over: a facet of the next one would stray about a pixel from the true outline.
+    static constexpr float FinestFromPixels = 27.7f;
+    static constexpr float MiddleFromPixels = 10.4f;
+    static constexpr float CoarseFromPixels = 2.9f;
 
 private:
     struct ScreenBox {

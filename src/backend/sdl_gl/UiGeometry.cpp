@@ -120,6 +120,10 @@ void UiGeometry::Build(const Engine::UI::CanvasDrawItem& item, GraphicGeometry& 
 }
 
 void UiGeometry::Append(const GraphicGeometry& geometry) {
+    // Premultiplied blending adds nothing where the alpha is zero: a clear graphic (a touch area,
+    // an open curtain) would cost the rasteriser a pass over its pixels for no change.
+    const auto clear = [](const UiVertex& vertex) { return vertex.color[3] == 0; };
+    if (std::all_of(geometry.vertices.begin(), geometry.vertices.end(), clear)) return;
     for (const GraphicGeometry::Run& run : geometry.runs) {
         const float slot = Slot(run.texture);
         const auto base = static_cast<std::uint32_t>(_vertices.size());

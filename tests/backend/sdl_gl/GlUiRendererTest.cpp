@@ -95,6 +95,23 @@ TEST_F(UiRenderTest, ImagesShowTheirColourSpriteTintAndInheritedAlpha) {
     EXPECT_LE(_ui->LastFrame().drawCalls, 3) << "one atlas and the white block batch together";
 }
 
+// A clear graphic (a touch area, an open curtain) changes no pixel, so it is not drawn at all; it
+// is again once it shows.
+TEST_F(UiRenderTest, AClearGraphicIsDrawnOnlyOnceItShows) {
+    Transform& canvas = MakeCanvas();
+    MakeImage(canvas, {270, 480}, {200, 200}, Color::Blue());
+    RunAndCapture(2);
+    const int alone = _ui->LastFrame().vertices;
+    Image& curtain = MakeImage(MakeCanvas(1), {270, 480}, {540, 960}, Color{0.0f, 0.0f, 0.0f, 0.0f});
+    CapturedImage image = RunAndCapture(1);
+    EXPECT_EQ(_ui->LastFrame().vertices, alone);
+    ExpectPixelNear(At(image, 270, 480), {0, 0, 255}, "under the clear curtain");
+    curtain.SetColor(Color{0.0f, 0.0f, 0.0f, 0.5f});
+    image = RunAndCapture(1);
+    EXPECT_GT(_ui->LastFrame().vertices, alone);
+    ExpectPixelNear(At(image, 270, 480), {0, 0, 128}, "under the half-drawn curtain");
+}
+
 TEST_F(UiRenderTest, TextShowsGlyphsInTheirBoxesInTheirTagColours) {
     Transform& canvas = MakeCanvas();
     Text& text = MakeRect("TXT", canvas, {270, 480}, {500, 200}).AddComponent<Text>();
