@@ -110,6 +110,7 @@ struct WindowRenderers {
         double sceneCpu = 0.0;   // the calling thread's CPU time in the scene's calls
         double uiCpu = 0.0;      // and in the interface's
         double rasterCpu = 0.0;  // the CPU time of the process's other threads meanwhile
+        double uiBytes = 0.0;    // the interface's bytes sent
         int frames = 0;
     };
     std::unique_ptr<SdlGlBackend::SdlWindow> window;
@@ -153,6 +154,7 @@ struct WindowRenderers {
         split.scene += ms(sceneDone - start);
         split.ui += ms(uiDone - sceneDone);
         split.finish += ms(finished - uiDone);
+        if (withInterface) split.uiBytes += static_cast<double>(ui->LastFrame().uploadedBytes);
         split.rasterCpu +=
             (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart) - (CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart);
         ++split.frames;
@@ -184,6 +186,7 @@ struct WindowRenderers {
         state.counters["sceneCpuMs"] = split.sceneCpu / frames;
         state.counters["uiCpuMs"] = split.uiCpu / frames;
         state.counters["rasterCpuMs"] = split.rasterCpu / frames;
+        state.counters["uiBytesMean"] = split.uiBytes / frames;
         state.SetLabel(window->GlRendererName());
     }
 };
