@@ -100,7 +100,8 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
         const Matrix4x4 model =
             renderer->GetTransform().LocalToWorldMatrix() * glm::scale(Matrix4x4(1.0f), shape.scale);
         // A shape flattened to nothing has no picture and no normal.
-        if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) continue;
+        const float determinant = glm::determinant(glm::mat3(model));
+        if (std::abs(determinant) < 1e-12f) continue;
         const auto& material = renderer->SharedMaterial();
         // Without glow an additive surface blends by its alpha like any other.
         const bool additive = look.glow && material && material->GetBlending() == Engine::Blending::Additive;
@@ -118,7 +119,7 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
         const Color color = material ? material->GetColor() : MissingMaterialColor;
         // The missing-material colour is flat, so it shows whatever the lighting.
         const bool unlit = !material || material->GetShading() == Engine::Shading::Unlit;
-        Item item{{model, color, {unlit ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f}},
+        Item item{{model, color, {unlit ? 1.0f : 0.0f, determinant < 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f}},
                   shape.key,
                   depth,
                   false,

@@ -11,7 +11,8 @@
 namespace SdlGlBackend {
 
 /// What one drawn shape hands the GPU: its mesh-to-world matrix, its colour and its flags
-/// (x: 1 for unlit, y..w spare). The layout of the instance buffer.
+/// (x: 1 for unlit, y: -1 when the matrix mirrors, else 1, z and w spare). The layout of the
+/// instance buffer.
 struct ShapeInstance {
     Engine::Matrix4x4 model{1.0f};
     Engine::Color color;
