@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,7 +19,10 @@ using Engine::Color;
 using Engine::Matrix4x4;
 
 namespace {
-constexpr const char* VertexSource = R"(#version 330 core
+// The surfaces' vertex shader, and with SHADOW_PASS the shadows': the casters flattened onto the
+// ground (the flattening is in the view-projection), which need no normals, colours or other
+// inputs, so the rasteriser sets none of them up. Built after a #version line.
+constexpr const char* VertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iModel0;
@@ -32,6 +36,11 @@ out vec3 vNormal;
 out vec3 vWorld;
 flat out vec4 vColor;
 flat out float vUnlit;
+#ifdef SHADOW_PASS
+void main() {
+    gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+#else
 void main() {
     vec3 c0 = iModel0.xyz;
     vec3 c1 = iModel1.xyz;
@@ -46,6 +55,7 @@ void main() {
     vUnlit = iParams.x;
     gl_Position = uViewProjection * world;
 }
+#endif
 )";
 
 // Modes: 0 surfaces, 1 glow (added light, fading into the fog).
@@ -88,19 +98,6 @@ void main() {
 )";
 static_assert(Engine::Light::MaxDrawnLights == 4, "the fragment shader's light arrays hold four lights");
 
-// The casters flattened onto the ground (the flattening is in the view-projection): their
-// shadows need no normals, colours or other inputs, which spares the rasteriser their setup.
-constexpr const char* ShadowVertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
-uniform mat4 uViewProjection;
-void main() {
-    gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
-}
-)";
 constexpr const char* ShadowFragmentSource = R"(#version 330 core
 uniform vec4 uShadowColor;
 out vec4 fragColor;
@@ -152,9 +149,12 @@ void PointInstanceAttributes(int first) {
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
-    std::unique_ptr<GlProgram> program = GlProgram::Build(VertexSource, FragmentSource, error);
+    const std::string version = "#version 330 core\n";
+    std::unique_ptr<GlProgram> program =
+        GlProgram::Build((version + VertexSource).c_str(), FragmentSource, error);
     if (!program) return nullptr;
-    std::unique_ptr<GlProgram> shadow = GlProgram::Build(ShadowVertexSource, ShadowFragmentSource, error);
+    std::unique_ptr<GlProgram> shadow = GlProgram::Build(
+        (version + "#define SHADOW_PASS\n" + VertexSource).c_str(), ShadowFragmentSource, error);
     if (!shadow) return nullptr;
     std::unique_ptr<GlProgram> sky = GlProgram::Build(SkyVertexSource, SkyFragmentSource, error);
     if (!sky) return nullptr;
