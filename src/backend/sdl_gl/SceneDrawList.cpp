@@ -97,8 +97,7 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
     for (const Engine::ShapeRenderer* renderer : Engine::ShapeRenderer::All()) {
         if (!renderer->IsDrawn() || !Sees(camera, renderer->GetGameObject())) continue;
         ShapeMesh shape = ShapeMeshes::For(*renderer);
-        const Matrix4x4 model =
-            renderer->GetTransform().LocalToWorldMatrix() * glm::scale(Matrix4x4(1.0f), shape.scale);
+        const Matrix4x4 model = renderer->DrawMatrix() * glm::scale(Matrix4x4(1.0f), shape.scale);
         // A shape flattened to nothing has no picture and no normal.
         const float determinant = glm::determinant(glm::mat3(model));
         if (std::abs(determinant) < 1e-12f) continue;
