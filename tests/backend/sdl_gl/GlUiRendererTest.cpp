@@ -253,6 +253,15 @@ TEST_F(UiRenderTest, OnlyChangedWidgetsAreBuiltAndSent) {
     const Case cases[] = {
         {"nothing changed", [] {}, 0, false, {0, 0, 255}},
         {"a fade recolours", [&] { group.SetAlpha(0.5f); }, 0, true, {0, 0, 128}, lessThanTheLabel},
+        // A damage number fades this way.
+        {"a renderer tint recolours",
+         [&] {
+             label.SetRendererColor({1.0f, 1.0f, 1.0f, 0.5f});
+         },
+         0,
+         true,
+         {0, 0, 128},
+         lessThanTheLabel},
         {"a move shifts",
          [&] {
              backdrop.GetRectTransform()->SetAnchoredPosition({210, 200});
