@@ -52,7 +52,7 @@ constexpr std::array<UnitLook, 15> Looks = {{
     {"A_IceMage",       UnitBuild::FrostMage, UnitRank::Summon, AttackStyle::Cast,   {0.55f, 0.80f, 0.98f, 1.0f}, {0.22f, 0.40f, 0.75f, 1.0f}, {0.60f, 1.0f, 1.0f, 1.0f}, 0.95f, 1.0f,  1.0f,  0.32f, "B_Pistol_E"},
     {"A_Nightmare",     UnitBuild::Steed,     UnitRank::Summon, AttackStyle::Charge, {0.36f, 0.24f, 0.58f, 1.0f}, {0.20f, 0.14f, 0.34f, 1.0f}, {0.90f, 0.40f, 1.0f, 1.0f}, 1.25f, 1.0f,  1.2f,  0.45f, "B_MeleeAtk_Blank"},
     {"A_Death",         UnitBuild::Reaper,    UnitRank::Summon, AttackStyle::Reap,   {0.12f, 0.30f, 0.27f, 1.0f}, {0.24f, 0.44f, 0.40f, 1.0f}, {0.30f, 1.0f, 0.90f, 1.0f}, 1.05f, 1.0f,  1.0f,  0.38f, "B_MeleeAtk_Blank"},
-    {"A_Icicle",        UnitBuild::Crystal,   UnitRank::Summon, AttackStyle::Cast,   {0.60f, 0.95f, 1.0f, 1.0f},  {0.85f, 1.0f, 1.0f, 1.0f},  {1.0f, 1.0f, 1.0f, 1.0f},  1.3f, 1.0f,  1.0f, 0.34f, "B_Pistol_E"},
+    {"A_Icicle",        UnitBuild::Crystal,   UnitRank::Summon, AttackStyle::Cast,   {0.60f, 0.95f, 1.0f, 1.0f},  {0.85f, 1.0f, 1.0f, 1.0f},  {1.0f, 1.0f, 1.0f, 1.0f},  1.3f,  1.0f,  1.0f,  0.34f, "B_Pistol_E"},
     {"A_AngelMage",     UnitBuild::Angel,     UnitRank::Summon, AttackStyle::Cast,   {0.97f, 0.96f, 0.92f, 1.0f}, {0.88f, 0.84f, 0.70f, 1.0f}, {1.0f, 0.86f, 0.30f, 1.0f}, 1.0f,  1.0f,  1.0f,  0.34f, "B_Pistol_E"},
 }};
 // clang-format on

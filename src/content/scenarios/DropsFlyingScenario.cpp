@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/BattleScene.h"
+#include "content/menus/OnBoardingView.h"
 #include "content/scenarios/Scenarios.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/stage/BattleManager.h"
@@ -51,6 +52,7 @@ public:
 private:
     void Drop(Game::BattleManager& manager, Game::Player& player) {
         _dropped = true;
+        Content::Menus::OnBoardingView::MarkAllDone();  // no first-run hint over the drops
         if (Game::BattleEnemySummonManager* waves = manager.SummonManager()) waves->StopEnemySummoning();
         if (player.AI() != nullptr) player.AI()->RestAI(99999.0f);
         const Vector3 at = player.GetTransform().Position();

@@ -42,7 +42,8 @@ void OutgameUI_Top::OnDisable() {
 }
 
 namespace {
-// The counter is held by a weak reference: the hook outlives neither it nor its canvas in use.
+// The hook holds the counter (and its canvas) by weak references: one left behind by a destroyed
+// bar calls nothing.
 template <typename Counter>
 Battle::BattleCurrencyHelper::CounterHook HookOf(Counter& counter) {
     Battle::BattleCurrencyHelper::CounterHook hook;

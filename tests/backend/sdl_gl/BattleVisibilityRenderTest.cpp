@@ -233,6 +233,8 @@ TEST_F(CrowdedRenderTest, NoMoreThanTheBoundOfDamageNumbersAreDrawn) {
     ASSERT_NE(manager, nullptr);
     const std::vector<Dunvarra::Battle::BattleDmgFont*> numbers =
         Hud().GetGameObject().GetComponentsInChildren<Dunvarra::Battle::BattleDmgFont>(false);
+    // The numbers are the interface's: the scene's shapes are left out, so each picture is quick.
+    DrawOnlyUnder({});
     const CapturedImage all = Draw(true);
     int drawn = 0;
     for (Dunvarra::Battle::BattleDmgFont* number : numbers) {

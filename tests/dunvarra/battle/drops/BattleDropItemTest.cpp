@@ -165,6 +165,29 @@ TEST_F(BattleDropItemTest, AGoldDropIsCreditedOnceWhenEatenTwice) {
     EXPECT_EQ(RewardCredits(), 3);
 }
 
+// The pool takes a coin back without an eat when its effect's life runs out or the field is
+// cleared behind a defeat's fade; whether it still spreads or lies, its gold is credited then, once.
+TEST_F(BattleDropItemTest, AGoldDropTakenBackWhileItLiesIsStillCredited) {
+    DropItem_Gold& lying = DropGoldAt(PlayerPos() + Vector3(0.0f, 0.0f, -6.0f));
+    RunSeconds(2.1);
+    lying.HostFX()->Die();
+    EXPECT_EQ(RewardCredits(), 1);
+    EXPECT_FALSE(Registered(lying));
+    DropItem_Gold& spreading = DropGoldAt(PlayerPos() + Vector3(2.0f, 0.0f, -6.0f));
+    RunFrames(3);
+    spreading.HostFX()->Die();
+    EXPECT_EQ(RewardCredits(), 2);
+
+    DropItem_Gold& left = DropGoldAt(PlayerPos() + Vector3(-2.0f, 0.0f, -6.0f));
+    RunSeconds(2.1);
+    BattleManager().Defeat();
+    ASSERT_TRUE(RunUntilPhase(Phase::BATTLE_STARTING, 3.0));
+    EXPECT_FALSE(left.HostFX()->IsAlive()) << "the restart took it back";
+    EXPECT_EQ(RewardCredits(), 3);
+    RunSeconds(0.5);
+    EXPECT_EQ(RewardCredits(), 3);
+}
+
 // A drop left lying fades out after a while and is then not drawn, yet it lies on where it was:
 // touching it still collects it, and a flight brings it back in full before it is credited. The
 // weapon card's see-through glows come back at their own alpha.
