@@ -2,7 +2,10 @@
 // software rasteriser in an offscreen window, alone and with the 500-widget interface scenario
 // drawn over it, and the crowded stage under the battle's full HUD; glFinish makes the software
 // rasteriser do its work inside the measured time.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -89,13 +92,32 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
 
+double CpuMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 // The window build's renderers: the scene's and the interface's with the real font, the screen
 // and the text measures set to the drawable, as the window run wires them.
 struct WindowRenderers {
+    // Milliseconds spent by the calling thread in each step of the drawn frames: the scene's calls,
+    // the interface's, and the wait in glFinish for the rasteriser's threads to finish the picture.
+    struct Split {
+        double scene = 0.0;
+        double ui = 0.0;
+        double finish = 0.0;
+        double sceneCpu = 0.0;   // the calling thread's CPU time in the scene's calls
+        double uiCpu = 0.0;      // and in the interface's
+        double rasterCpu = 0.0;  // the CPU time of the process's other threads meanwhile
+        double uiBytes = 0.0;    // the interface's bytes sent
+        int frames = 0;
+    };
     std::unique_ptr<SdlGlBackend::SdlWindow> window;
     std::unique_ptr<SdlGlBackend::GlRenderer> renderer;
     std::unique_ptr<SdlGlBackend::GlUiRenderer> ui;
     Vector2Int size{0, 0};
+    Split split;
 
     // False (the benchmark skipped with the reason) when any of them cannot start.
     bool Open(benchmark::State& state) {
@@ -114,10 +136,42 @@ struct WindowRenderers {
         return true;
     }
     void Draw(bool withInterface = true) {
+        using Clock = std::chrono::steady_clock;
+        const double processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double threadStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const auto start = Clock::now();
         renderer->Render(size);
+        const auto sceneDone = Clock::now();
+        const double threadScene = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         if (withInterface) ui->Render(size);
+        const auto uiDone = Clock::now();
+        const double threadUi = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        split.sceneCpu += threadScene - threadStart;
+        split.uiCpu += threadUi - threadScene;
         glFinish();
+        const auto finished = Clock::now();
+        auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+        split.scene += ms(sceneDone - start);
+        split.ui += ms(uiDone - sceneDone);
+        split.finish += ms(finished - uiDone);
+        if (withInterface) split.uiBytes += static_cast<double>(ui->LastFrame().uploadedBytes);
+        split.rasterCpu +=
+            (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart) - (CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart);
+        ++split.frames;
     }
+    // Draws a few frames outside the figures, the game running between them: the first frames
+    // compile the rasteriser's shader variants and upload the textures, a cost of the start-up
+    // that 60 timed frames would otherwise carry a share of.
+    template <typename Run>
+    void WarmUp(Run& run, bool withInterface = true) {
+        for (int frame = 0; frame < WarmUpFrames; ++frame) {
+            run.Frame();
+            Draw(withInterface);
+        }
+        split = {};
+    }
+    static constexpr int WarmUpFrames = 5;
+
     void Report(benchmark::State& state) const {
         ReportScene(state, renderer->LastFrame());
         state.counters["uiDrawCalls"] = ui->LastFrame().drawCalls;
@@ -125,6 +179,14 @@ struct WindowRenderers {
         state.counters["uiVertices"] = ui->LastFrame().vertices;
         state.counters["uiBuilt"] = ui->LastFrame().builtGraphics;
         state.counters["uiBytes"] = static_cast<double>(ui->LastFrame().uploadedBytes);
+        const double frames = std::max(split.frames, 1);
+        state.counters["sceneMs"] = split.scene / frames;
+        state.counters["uiMs"] = split.ui / frames;
+        state.counters["finishMs"] = split.finish / frames;
+        state.counters["sceneCpuMs"] = split.sceneCpu / frames;
+        state.counters["uiCpuMs"] = split.uiCpu / frames;
+        state.counters["rasterCpuMs"] = split.rasterCpu / frames;
+        state.counters["uiBytesMean"] = split.uiBytes / frames;
         state.SetLabel(window->GlRendererName());
     }
 };
@@ -154,6 +216,7 @@ void BM_RenderCrowdedStage(benchmark::State& state) {
     if (!gl.Open(state)) return;
     BenchSupport::CrowdedRun run;
     const bool withHud = state.range(0) != 0;
+    gl.WarmUp(run, withHud);
     for (auto _ : state) {
         state.PauseTiming();
         run.Frame();
@@ -181,6 +244,7 @@ void BM_RenderNormalBattle(benchmark::State& state) {
         state.SkipWithError("the waves of the normal battle never came out");
         return;
     }
+    gl.WarmUp(run);
     for (auto _ : state) {
         state.PauseTiming();
         run.Frame();

@@ -6,6 +6,7 @@
 
 #include "app/DataFolderLock.h"
 #include "app/HeadlessRun.h"
+#include "app/HeapSetup.h"
 #include "app/LaunchOptions.h"
 #include "app/ResourceLookup.h"
 #include "app/RunSetup.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
         return StatusError;
     }
     options.resourcesDir = resources->string();
+    App::PrepareHeapForScene();
     App::KeepSecretsOutOfTheLog();
     std::unique_ptr<App::DataFolderLock> lock;
     if (PlaysOnTheDataFolder(options)) {

@@ -7,6 +7,7 @@
 #include "backend/null/FixedStepClock.h"
 #include "backend/null/NullAudioBackend.h"
 #include "backend/null/NullScreenCapture.h"
+#include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "engine/audio/Audio.h"
 #include "kelvaro/statics/Helper.h"
@@ -23,6 +24,7 @@ RunReport RunHeadless(const LaunchOptions& options) {
         return report;
     }
     const LaunchOptions& run = input.Options();
+    Engine::Application::SetFramesDrawn(false);  // the null backend draws nothing
     if (!PrepareRun(run, report)) return report;
     const BattleWatch battle(run.autoPlay);
     NullBackend::FixedStepClock clock;

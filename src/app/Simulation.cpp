@@ -20,6 +20,7 @@
 #include "backend/null/NullScreenCapture.h"
 #include "dunvarra/common/AwayReward.h"
 #include "dunvarra/common/UserData.h"
+#include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
@@ -127,6 +128,7 @@ int RunSimulation(const LaunchOptions& options, std::ostream& csv, std::ostream&
     RunReport report;
     const auto logFile = OpenLogFile();
     const ScreenCaptureScope screen(std::make_shared<NullBackend::NullScreenCapture>());
+    Engine::Application::SetFramesDrawn(false);  // the null backend draws nothing
     if (!PrepareRun(run, report)) {
         progress << "simulate: " << report.error << "\n";
         return 1;

@@ -22,6 +22,7 @@ struct ApplicationState {
     bool multiTouchEnabled = true;
     int sleepTimeout = Application::SystemSetting;
     bool quitRequested = false;
+    bool framesDrawn = true;
     SystemLanguage deviceLanguage = SystemLanguage::Unknown;
 };
 
@@ -107,6 +108,13 @@ SystemLanguage Application::DeviceLanguage() {
 }
 void Application::SetDeviceLanguage(SystemLanguage language) {
     State().deviceLanguage = language;
+}
+
+bool Application::FramesDrawn() {
+    return State().framesDrawn;
+}
+void Application::SetFramesDrawn(bool drawn) {
+    State().framesDrawn = drawn;
 }
 
 void Application::Quit() {

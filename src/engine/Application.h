@@ -51,6 +51,12 @@ public:
     static SystemLanguage DeviceLanguage();
     static void SetDeviceLanguage(SystemLanguage language);
 
+    /// Whether the frames are drawn: true by default and in the window; headless runs and the
+    /// simulation switch it off, and what only moves pictures (an effect's flying sparks) may then
+    /// leave its work undone until frames are drawn again. Game rules never read it.
+    static bool FramesDrawn();
+    static void SetFramesDrawn(bool drawn);
+
     /// Asks the frame loop to end after the current frame.
     static void Quit();
     static bool IsQuitRequested();

@@ -10,7 +10,7 @@ namespace Engine {
 Behaviour::~Behaviour() {
     for (const RoutineHandle& handle : _routines)
         RoutineScheduler::Stop(handle);
-    World::NoteBehaviourGone();
+    World::NoteBehaviourGone(*this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {
@@ -30,7 +30,7 @@ bool Behaviour::IsActiveAndEnabled() const {
 }
 
 void Behaviour::RefreshRuns() {
-    LifeToken()->runs = _started && IsActiveAndEnabled();
+    World::NoteRuns(*this, _started && IsActiveAndEnabled());
 }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {

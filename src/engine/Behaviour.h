@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -81,7 +82,7 @@ protected:
     Behaviour() = default;
 
 private:
-    // Brings LifeToken()->runs up to date after a change of _started, _enabled or activation.
+    // Brings the world's passes up to date after a change of _started, _enabled or activation.
     void RefreshRuns();
 
     // A member pointer names the class that declared the member: Behaviour's own when T does not
@@ -100,6 +101,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool _destroyed = false;      // OnDestroy ran
+    bool _runs = false;           // started, enabled and active: the passes call it
+    std::uint32_t _number = 0;    // the world's registration number
     FrameCallbacks _callbacks;
     std::vector<RoutineHandle> _routines;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "engine/physics/Ray.h"
 
 namespace Engine {
+
+template <typename T>
+class InstanceList;
 
 enum class CameraProjection { Perspective, Orthographic };
 
@@ -83,6 +87,8 @@ public:
     Ray ScreenPointToRay(const Vector2& screenPoint) const;
 
 private:
+    friend class InstanceList<Camera>;
+    std::size_t _instanceSlot = 0;  // its place in InstanceList<Camera>
     /// Half the width and height of the view at `depth` in camera space.
     Vector2 HalfExtentsAt(float depth) const;
 

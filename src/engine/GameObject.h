@@ -75,7 +75,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;  // cached: this and every ancestor active
     bool _destroyPending = false;
-    Scene* _scene = nullptr;  // set on roots only
+    Scene* _scene = nullptr;     // set on roots only
+    std::size_t _worldSlot = 0;  // where the world keeps this object
     std::unique_ptr<Transform> _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -7,6 +8,9 @@
 #include "engine/MathTypes.h"
 
 namespace Engine {
+
+template <typename T>
+class InstanceList;
 
 /// Directional lights shine from infinitely far along their transform's forward axis.
 enum class LightType { Directional };
@@ -35,6 +39,8 @@ public:
     Vector3 Direction() const;
 
 private:
+    friend class InstanceList<Light>;
+    std::size_t _instanceSlot = 0;  // its place in InstanceList<Light>
     LightType _type;
     Engine::Color _color = Engine::Color::White();
     float _intensity = 1.0f;

@@ -9,10 +9,6 @@ namespace Detail {
 /// Shared between an object and every Ref to it; flips to false when the object is deleted.
 struct Liveness {
     bool alive = true;
-    // For a behaviour: started, enabled and its object active in the hierarchy, kept up to date
-    // by the behaviour and the world. The frame loop's passes read it here, beside `alive`, instead
-    // of three fields in two objects for each of the thousands of pooled behaviours that sleep.
-    bool runs = false;
 };
 
 /// Ends the process with a message naming the referenced type: a Ref to nothing was used through

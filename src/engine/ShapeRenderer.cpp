@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/InstanceList.h"
+#include "engine/Transform.h"
 
 namespace Engine {
 
@@ -50,6 +51,24 @@ const std::shared_ptr<Engine::Material>& ShapeRenderer::GetMaterial() {
         _ownsMaterial = true;
     }
     return _material;
+}
+
+void ShapeRenderer::SetDrawScale(Transform* pivot, float factor) {
+    _drawPivot = pivot;
+    _drawScale = factor;
+}
+
+Matrix4x4 ShapeRenderer::DrawMatrix() const {
+    Matrix4x4 model = GetTransform().LocalToWorldMatrix();
+    const Transform* pivot = _drawPivot.Get();
+    if (pivot == nullptr || _drawScale == 1.0f) return model;
+    // A uniform scale about the pivot commutes with every rotation below it: the axes grow by
+    // the factor and the origin moves away from the pivot by it.
+    const Vector3 centre = pivot->Position();
+    for (int axis = 0; axis < 3; ++axis)
+        model[axis] *= _drawScale;
+    model[3] = Vector4(centre + (Vector3(model[3]) - centre) * _drawScale, 1.0f);
+    return model;
 }
 
 }  // namespace Engine

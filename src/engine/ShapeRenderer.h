@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Material.h"
 #include "engine/MathTypes.h"
+#include "engine/Object.h"
 
 namespace Engine {
+
+template <typename T>
+class InstanceList;
+class Transform;
 
 /// The built-in shapes. Each is centred on its object's origin and fills a box of Size():
 /// Box      edge lengths x, y, z (default 1 x 1 x 1);
@@ -58,13 +64,27 @@ public:
     /// Same as SetSharedMaterial.
     void SetMaterial(std::shared_ptr<Engine::Material> material) { SetSharedMaterial(std::move(material)); }
 
+    /// Draws the shape as if `pivot` (this object or one of its ancestors) were `factor` times
+    /// its size: the picture grows about the pivot's origin while every transform, and so all
+    /// that hangs on them (anchors, colliders, muzzles), stays where it is. A model can then look
+    /// bigger or smaller than the body the fight knows. No pivot, or a factor of 1, draws the
+    /// shape where its transform puts it.
+    void SetDrawScale(Transform* pivot, float factor);
+    float DrawScale() const { return _drawScale; }
+    /// The shape's object-to-world matrix as drawn (the draw scale applied).
+    Matrix4x4 DrawMatrix() const;
+
 private:
+    friend class InstanceList<ShapeRenderer>;
+    std::size_t _instanceSlot = 0;  // its place in InstanceList<ShapeRenderer>
     ShapeKind _kind;
     Vector3 _size;
     float _innerRadius = 0.4f;
     bool _enabled = true;
     bool _ownsMaterial = false;  // _material is this renderer's own copy
     std::shared_ptr<Engine::Material> _material;
+    Ref<Transform> _drawPivot;
+    float _drawScale = 1.0f;
 };
 
 }  // namespace Engine

@@ -1,11 +1,12 @@
 #include "engine/World.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
 
 #include "engine/Behaviour.h"
 #include "engine/FacadeReset.h"
 #include "engine/GameObject.h"
+#include "engine/PassSet.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -20,12 +21,22 @@ struct Slot {
     bool Alive() const { return life->alive; }
 };
 
+// The frame passes, each with the set of behaviours that run in it now.
+enum Pass : std::size_t { AllPass, FixedUpdatePass, UpdatePass, LateUpdatePass, PassCount };
+
 struct WorldState {
-    // A game scene with its pools holds a few thousand objects: room for them from the start
-    // spares the start-up the map's rehashes.
-    WorldState() { objects.reserve(4096); }
-    std::unordered_map<int, std::unique_ptr<GameObject>> objects;
-    std::vector<Slot> all, fixedUpdates, updates, lateUpdates, pendingStart;
+    // A game scene with its pools holds some eighteen thousand objects. Each one knows its slot,
+    // so that a destroy takes it out at once (the last object moves into the gap) without a map
+    // by id, whose node per object and rehashes were a third of building the scene.
+    WorldState() { objects.reserve(1 << 15); }
+    // Every behaviour by its registration number (null once gone); the passes' sets use the
+    // numbers, which keep the registration order. Before the objects: a behaviour deleted with
+    // them, at exit, still finds these.
+    std::vector<Behaviour*> numbered;
+    std::array<Detail::PassSet, PassCount> running;
+    std::size_t goneNumbers = 0;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Slot> all, pendingStart;
     std::vector<Slot> pendingWake;  // waiting for the construction scope to close
     std::vector<Ref<GameObject>> pendingObjectDestroys;
     std::vector<Ref<Component>> pendingComponentDestroys;
@@ -41,35 +52,6 @@ WorldState& State() {
 
 Slot SlotOf(Behaviour& behaviour) {
     return Slot{&behaviour, behaviour.LifeToken()};
-}
-
-void Compact(std::vector<Slot>& slots) {
-    std::erase_if(slots, [](const Slot& slot) { return !slot.Alive(); });
-}
-
-void CompactIfIdle() {
-    WorldState& state = State();
-    if (state.passDepth != 0 || state.goneBehaviours == 0) return;
-    for (auto* list : {&state.all, &state.fixedUpdates, &state.updates, &state.lateUpdates})
-        Compact(*list);
-    state.goneBehaviours = 0;
-}
-
-// Runs `call` on every live entry present when the pass began.
-template <typename Call>
-void RunPass(std::vector<Slot>& slots, Call call) {
-    WorldState& state = State();
-    ++state.passDepth;
-    const std::size_t count = slots.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // Raw pointers: no slot leaves the list during a pass, so its liveness token stays put,
-        // and copying the shared token per call would cost two atomic operations.
-        Behaviour* behaviour = slots[i].behaviour;
-        const Detail::Liveness* life = slots[i].life.get();
-        if (life->alive && life->runs) call(*behaviour);
-    }
-    --state.passDepth;
-    CompactIfIdle();
 }
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -103,6 +85,66 @@ ChildLists& Children() {
 const FacadeReset::Registrar worldReset{"World", FacadeReset::WorldOrder, [] { World::Reset(); }};
 }  // namespace
 
+bool World::InPass(const Behaviour& behaviour, std::size_t pass) {
+    const Behaviour::FrameCallbacks& callbacks = behaviour._callbacks;
+    switch (pass) {
+        case FixedUpdatePass:
+            return callbacks.fixedUpdate;
+        case UpdatePass:
+            return callbacks.update;
+        case LateUpdatePass:
+            return callbacks.lateUpdate;
+        default:
+            return true;
+    }
+}
+
+void World::MarkRunning(const Behaviour& behaviour, bool runs) {
+    WorldState& state = State();
+    for (std::size_t pass = 0; pass < PassCount; ++pass) {
+        if (InPass(behaviour, pass)) state.running[pass].Set(behaviour._number, runs);
+    }
+}
+
+// Numbers of gone behaviours are not reused while the run goes on; once they are most of the
+// range the live ones are numbered again, in the same order.
+void World::Renumber() {
+    WorldState& state = State();
+    state.numbered.clear();
+    for (Detail::PassSet& set : state.running)
+        set.Clear();
+    for (const Slot& slot : state.all) {
+        Behaviour& behaviour = *slot.behaviour;
+        behaviour._number = static_cast<std::uint32_t>(state.numbered.size());
+        state.numbered.push_back(&behaviour);
+        MarkRunning(behaviour, behaviour._runs);
+    }
+    state.goneNumbers = 0;
+}
+
+void World::CompactIfIdle() {
+    WorldState& state = State();
+    if (state.passDepth != 0 || state.goneBehaviours == 0) return;
+    std::erase_if(state.all, [](const Slot& slot) { return !slot.Alive(); });
+    state.goneBehaviours = 0;
+    if (state.goneNumbers > 1024 && state.goneNumbers > state.numbered.size() / 2) Renumber();
+}
+
+// Runs `call` on every behaviour of the pass that runs when its turn comes, of those registered
+// when the pass began.
+template <typename Call>
+void World::RunPass(std::size_t pass, Call call) {
+    WorldState& state = State();
+    ++state.passDepth;
+    const Detail::PassSet& running = state.running[pass];
+    const auto count = static_cast<std::uint32_t>(state.numbered.size());
+    for (std::uint32_t number = running.Next(0, count); number < count;
+         number = running.Next(number + 1, count))
+        call(*state.numbered[number]);
+    --state.passDepth;
+    CompactIfIdle();
+}
+
 World::ConstructionScope::ConstructionScope() {
     ++State().constructionDepth;
 }
@@ -133,22 +175,34 @@ GameObject& World::Adopt(std::unique_ptr<GameObject> object, Scene* scene) {
         adopted._scene = scene;
         scene->roots.push_back(&adopted);
     }
-    State().objects.emplace(adopted.GetInstanceID(), std::move(object));
+    std::vector<std::unique_ptr<GameObject>>& objects = State().objects;
+    adopted._worldSlot = objects.size();
+    objects.push_back(std::move(object));
     return adopted;
 }
 
 void World::RegisterBehaviour(Behaviour& behaviour) {
     WorldState& state = State();
-    const Slot slot = SlotOf(behaviour);
-    state.all.push_back(slot);
-    if (behaviour._callbacks.fixedUpdate) state.fixedUpdates.push_back(slot);
-    if (behaviour._callbacks.update) state.updates.push_back(slot);
-    if (behaviour._callbacks.lateUpdate) state.lateUpdates.push_back(slot);
+    state.all.push_back(SlotOf(behaviour));
+    behaviour._number = static_cast<std::uint32_t>(state.numbered.size());
+    state.numbered.push_back(&behaviour);
     WakeOrQueue(behaviour);
 }
 
-void World::NoteBehaviourGone() {
-    ++State().goneBehaviours;
+void World::NoteRuns(Behaviour& behaviour, bool runs) {
+    WorldState& state = State();
+    behaviour._runs = runs;
+    if (behaviour._number < state.numbered.size() && state.numbered[behaviour._number] == &behaviour)
+        MarkRunning(behaviour, runs);
+}
+
+void World::NoteBehaviourGone(Behaviour& behaviour) {
+    WorldState& state = State();
+    ++state.goneBehaviours;
+    if (behaviour._number >= state.numbered.size() || state.numbered[behaviour._number] != &behaviour) return;
+    MarkRunning(behaviour, false);
+    state.numbered[behaviour._number] = nullptr;
+    ++state.goneNumbers;
 }
 
 void World::WakeOrQueue(Behaviour& behaviour) {
@@ -203,21 +257,21 @@ void World::RunPendingStarts() {
 }
 
 void World::RunFixedUpdate() {
-    RunPass(State().fixedUpdates, [](Behaviour& b) { b.FixedUpdate(); });
+    RunPass(FixedUpdatePass, [](Behaviour& b) { b.FixedUpdate(); });
 }
 void World::RunUpdate() {
-    RunPass(State().updates, [](Behaviour& b) { b.Update(); });
+    RunPass(UpdatePass, [](Behaviour& b) { b.Update(); });
 }
 void World::RunLateUpdate() {
-    RunPass(State().lateUpdates, [](Behaviour& b) { b.LateUpdate(); });
+    RunPass(LateUpdatePass, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    RunPass(State().all, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    RunPass(AllPass, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void World::BroadcastApplicationQuit() {
-    RunPass(State().all, [](Behaviour& b) { b.OnApplicationQuit(); });
+    RunPass(AllPass, [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 void World::PropagateActivation(GameObject& root) {
@@ -303,7 +357,16 @@ void World::DestroyNow(GameObject& object) {
     // Children first, so no object outlives the removal of its parent's storage.
     WorldState& state = State();
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
-        if (*it) state.objects.erase((*it)->GetInstanceID());
+        if (!*it) continue;
+        // The last object moves into the gap; the gone one is deleted once the list is whole.
+        std::vector<std::unique_ptr<GameObject>>& objects = state.objects;
+        const std::size_t slot = (*it)->_worldSlot;
+        std::unique_ptr<GameObject> gone = std::move(objects[slot]);
+        if (slot + 1 != objects.size()) {
+            objects[slot] = std::move(objects.back());
+            objects[slot]->_worldSlot = slot;
+        }
+        objects.pop_back();
     }
 }
 
@@ -331,7 +394,7 @@ void World::Reset() {
     RoutineScheduler::Reset();
     // Silent teardown: a test may have left objects whose callbacks point at its stack.
     auto objects = std::move(state.objects);
-    for (auto& [id, object] : objects)
+    for (const std::unique_ptr<GameObject>& object : objects)
         object->_transform->_children.clear();
     objects.clear();
     state = WorldState{};

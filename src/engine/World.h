@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -53,7 +54,9 @@ private:
 
     static GameObject& Adopt(std::unique_ptr<GameObject> object, Scene* scene);
     static void RegisterBehaviour(Behaviour& behaviour);
-    static void NoteBehaviourGone();
+    /// A behaviour's registration number says where it runs in each pass.
+    static void NoteRuns(Behaviour& behaviour, bool runs);
+    static void NoteBehaviourGone(Behaviour& behaviour);
     static void WakeOrQueue(Behaviour& behaviour);
     static void Activate(Behaviour& behaviour);
     /// Disabling a behaviour leaves its routines running; deactivating its object stops them.
@@ -62,6 +65,12 @@ private:
     static void QueueStart(Behaviour& behaviour);
     /// Re-computes cached activity under `root` and runs enable/disable transitions.
     static void PropagateActivation(GameObject& root);
+    template <typename Call>
+    static void RunPass(std::size_t pass, Call call);
+    static bool InPass(const Behaviour& behaviour, std::size_t pass);
+    static void MarkRunning(const Behaviour& behaviour, bool runs);
+    static void Renumber();
+    static void CompactIfIdle();
     static void ScheduleDestroy(GameObject& object);
     static void ScheduleDestroy(Component& component);
     static void DestroyNow(GameObject& object);

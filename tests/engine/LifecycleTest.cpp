@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -142,6 +144,49 @@ TEST_F(LifecycleTest, APassSeesEverySwitchAtOnceWhateverMadeIt) {
     }
 }
 
+// The passes call behaviours in the order they were made, whatever came and went between them:
+// thousands of destroyed ones (whose places the world reclaims), sleeping ones, and one that an
+// earlier update destroys at once.
+TEST_F(LifecycleTest, UpdatesKeepTheirOrderThroughDestroysSleepersAndARemovalMidPass) {
+    struct Killer : Behaviour {
+        GameObject* victim = nullptr;
+        void Update() override {
+            calls.push_back("killer.Update");
+            if (victim != nullptr) DestroyImmediate(std::exchange(victim, nullptr));
+        }
+    };
+    std::vector<std::string> expected;
+    auto& killer = GameObject::Create("killer").AddComponent<Killer>();
+    expected.push_back("killer.Update");
+    for (int round = 0; round < 3; ++round) {
+        std::vector<GameObject*> doomed;
+        for (int i = 0; i < 1000; ++i)
+            doomed.push_back(&GameObject::Create("doomed"));
+        for (GameObject* object : doomed)
+            object->AddComponent<Recorder>("doomed");
+        const std::string tag = "kept" + std::to_string(round);
+        GameObject::Create(tag).AddComponent<Recorder>(tag);
+        expected.push_back(tag + ".Update");
+        GameObject& sleeper = GameObject::Create("sleeper");
+        sleeper.AddComponent<Recorder>("sleeper");
+        sleeper.SetActive(false);
+        RunFrame();
+        for (GameObject* object : doomed)
+            Destroy(object);
+        RunFrame();
+    }
+    GameObject& victim = GameObject::Create("victim");
+    victim.AddComponent<Recorder>("victim");
+    RunFrame();
+    killer.victim = &victim;
+    calls.clear();
+    RunFrame();
+    std::vector<std::string> updates;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(updates),
+                 [](const std::string& call) { return call.ends_with(".Update"); });
+    EXPECT_EQ(updates, expected);
+}
+
 TEST_F(LifecycleTest, TemplateWakesOnlyWhenItsWholeTreeExists) {
     Templates::Register("Prefabs/Pair", [](Transform* parent) -> GameObject& {
         GameObject& root = GameObject::Create("root", parent);
@@ -203,6 +248,24 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
     EXPECT_FALSE(childRef);
     EXPECT_EQ(calls.back(), "c.OnDestroy");
     EXPECT_EQ(World::ObjectCount(), 0);
+}
+
+// The world fills the gap of a destroyed object with its last one: destroys that follow must
+// take the object asked for, wherever the earlier ones moved it.
+TEST_F(LifecycleTest, DestroysInAnyOrderTakeExactlyTheirObjects) {
+    std::vector<Ref<GameObject>> objects;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        objects.emplace_back(GameObject::Create(name));
+    for (const std::size_t gone : {1u, 4u, 0u}) {
+        DestroyImmediate(objects[gone].Get());
+        EXPECT_FALSE(objects[gone]);
+    }
+    EXPECT_EQ(World::ObjectCount(), 2);
+    EXPECT_EQ(objects[2]->Name(), "c");
+    EXPECT_EQ(objects[3]->Name(), "d");
+    DestroyImmediate(objects[3].Get());
+    EXPECT_TRUE(objects[2]);
+    EXPECT_EQ(World::ObjectCount(), 1);
 }
 
 TEST_F(LifecycleTest, PauseAndQuitReachStartedBehaviours) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,7 +19,10 @@ using Engine::Color;
 using Engine::Matrix4x4;
 
 namespace {
-constexpr const char* VertexSource = R"(#version 330 core
+// The surfaces' vertex shader, and with SHADOW_PASS the shadows': the casters flattened onto the
+// ground (the flattening is in the view-projection), which need no normals, colours or other
+// inputs, so the rasteriser sets none of them up. Built after a #version line.
+constexpr const char* VertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 iModel0;
@@ -28,28 +32,33 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iParams;
 uniform mat4 uViewProjection;
-uniform mat4 uFlatten;
 out vec3 vNormal;
 out vec3 vWorld;
 flat out vec4 vColor;
 flat out float vUnlit;
+#ifdef SHADOW_PASS
+void main() {
+    gl_Position = uViewProjection * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+#else
 void main() {
     vec3 c0 = iModel0.xyz;
     vec3 c1 = iModel1.xyz;
     vec3 c2 = iModel2.xyz;
     // The cofactor matrix is the inverse transpose times the determinant: the same directions,
-    // turned round when a mirror makes the determinant negative.
+    // turned round when a mirror makes the determinant negative (its sign comes with the instance).
     mat3 normalMatrix = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1));
-    vNormal = normalMatrix * aNormal * sign(dot(c0, cross(c1, c2)));
-    vec4 world = uFlatten * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+    vNormal = normalMatrix * aNormal * iParams.y;
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vColor = iColor;
     vUnlit = iParams.x;
     gl_Position = uViewProjection * world;
 }
+#endif
 )";
 
-// Modes: 0 surfaces, 1 glow (added light, fading into the fog), 2 ground shadow.
+// Modes: 0 surfaces, 1 glow (added light, fading into the fog).
 constexpr const char* FragmentSource = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
@@ -60,17 +69,12 @@ uniform int uLightCount;
 uniform vec3 uTowardLight[4];
 uniform vec3 uLightColor[4];
 uniform int uMode;
-uniform vec4 uShadowColor;
 uniform vec3 uEye;
 uniform float uRim;
 uniform vec4 uFog;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-    if (uMode == 2) {
-        fragColor = uShadowColor;
-        return;
-    }
     vec3 color = vColor.rgb;
     if (vUnlit < 0.5) {
         vec3 n = normalize(vNormal);
@@ -94,6 +98,14 @@ void main() {
 )";
 static_assert(Engine::Light::MaxDrawnLights == 4, "the fragment shader's light arrays hold four lights");
 
+constexpr const char* ShadowFragmentSource = R"(#version 330 core
+uniform vec4 uShadowColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uShadowColor;
+}
+)";
+
 // A triangle over the whole picture from gl_VertexID alone; the colour runs bottom to top.
 constexpr const char* SkyVertexSource = R"(#version 330 core
 out float vHeight;
@@ -115,7 +127,6 @@ void main() {
 
 constexpr int ModeSurface = 0;
 constexpr int ModeGlow = 1;
-constexpr int ModeShadow = 2;
 // Shadows lie just above the ground, under the markers drawn on it.
 constexpr float ShadowLift = 0.015f;
 constexpr auto InstanceStride = static_cast<GLsizei>(sizeof(ShapeInstance));
@@ -138,28 +149,34 @@ void PointInstanceAttributes(int first) {
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
-    std::unique_ptr<GlProgram> program = GlProgram::Build(VertexSource, FragmentSource, error);
+    const std::string version = "#version 330 core\n";
+    std::unique_ptr<GlProgram> program =
+        GlProgram::Build((version + VertexSource).c_str(), FragmentSource, error);
     if (!program) return nullptr;
+    std::unique_ptr<GlProgram> shadow = GlProgram::Build(
+        (version + "#define SHADOW_PASS\n" + VertexSource).c_str(), ShadowFragmentSource, error);
+    if (!shadow) return nullptr;
     std::unique_ptr<GlProgram> sky = GlProgram::Build(SkyVertexSource, SkyFragmentSource, error);
     if (!sky) return nullptr;
-    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(program), std::move(sky)));
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(program), std::move(shadow), std::move(sky)));
 }
 
-GlRenderer::GlRenderer(std::unique_ptr<GlProgram> program, std::unique_ptr<GlProgram> sky)
-    : _program(std::move(program)), _sky(std::move(sky)) {
+GlRenderer::GlRenderer(std::unique_ptr<GlProgram> program, std::unique_ptr<GlProgram> shadow,
+                       std::unique_ptr<GlProgram> sky)
+    : _program(std::move(program)), _shadow(std::move(shadow)), _sky(std::move(sky)) {
     const GlProgram& p = *_program;
     _uniforms = {p.UniformLocation("uViewProjection"),
-                 p.UniformLocation("uFlatten"),
                  p.UniformLocation("uAmbient"),
                  p.UniformLocation("uLightCount"),
                  p.UniformLocation("uTowardLight"),
                  p.UniformLocation("uLightColor"),
                  p.UniformLocation("uMode"),
-                 p.UniformLocation("uShadowColor"),
                  p.UniformLocation("uEye"),
                  p.UniformLocation("uRim"),
                  p.UniformLocation("uFog"),
                  p.UniformLocation("uFogRange")};
+    _shadowViewProjection = _shadow->UniformLocation("uViewProjection");
+    _shadowColor = _shadow->UniformLocation("uShadowColor");
     _skyBottom = _sky->UniformLocation("uBottom");
     _skyTop = _sky->UniformLocation("uTop");
     glGenBuffers(1, &_instanceBuffer);
@@ -212,7 +229,6 @@ void GlRenderer::Render(const Engine::Vector2Int& size) {
     Upload();
     _program->Use();
     SetLights();
-    glUniformMatrix4fv(_uniforms.flatten, 1, GL_FALSE, glm::value_ptr(Matrix4x4(1.0f)));
     glUniform1f(_uniforms.rim, look.rimLight);
     glUniform4f(_uniforms.fog, look.fogColor.r, look.fogColor.g, look.fogColor.b, look.fog ? 1.0f : 0.0f);
     glUniform2f(_uniforms.fogRange, look.fogStart, 1.0f / std::max(look.fogEnd - look.fogStart, 1e-3f));
@@ -275,7 +291,7 @@ void GlRenderer::DrawCamera(const Engine::Camera& camera, const View& view, cons
     // After the opaque surfaces, on the far plane: only the pixels they left are shaded.
     if (_look.skyGradient && camera.ClearFlags() == Engine::CameraClearFlags::SolidColor) DrawSky(camera);
     glEnable(GL_BLEND);
-    if (!list.casters.empty()) DrawShadows(list);
+    if (!list.casters.empty()) DrawShadows(list, viewProjection);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     Draw(list.blended);
@@ -304,16 +320,15 @@ void GlRenderer::DrawSky(const Engine::Camera& camera) {
     _program->Use();
 }
 
-void GlRenderer::DrawShadows(const CameraDrawList& list) {
+void GlRenderer::DrawShadows(const CameraDrawList& list, const Matrix4x4& viewProjection) {
     const Engine::SceneLook& look = _look;
     const std::vector<Engine::Light*> lights = Engine::Light::ActiveLights();
     if (lights.empty() || !look.ground) return;
-    glUniformMatrix4fv(
-        _uniforms.flatten, 1, GL_FALSE,
-        glm::value_ptr(FlattenOnto(look.groundHeight + ShadowLift, glm::normalize(lights[0]->Direction()))));
-    glUniform1i(_uniforms.mode, ModeShadow);
-    glUniform4f(_uniforms.shadowColor, look.shadowColor.r, look.shadowColor.g, look.shadowColor.b,
-                look.shadowColor.a);
+    _shadow->Use();
+    const Matrix4x4 flattened =
+        viewProjection * FlattenOnto(look.groundHeight + ShadowLift, glm::normalize(lights[0]->Direction()));
+    glUniformMatrix4fv(_shadowViewProjection, 1, GL_FALSE, glm::value_ptr(flattened));
+    glUniform4f(_shadowColor, look.shadowColor.r, look.shadowColor.g, look.shadowColor.b, look.shadowColor.a);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     if (_stencil) {
@@ -324,8 +339,7 @@ void GlRenderer::DrawShadows(const CameraDrawList& list) {
     }
     Draw(list.casters);
     glDisable(GL_STENCIL_TEST);
-    glUniformMatrix4fv(_uniforms.flatten, 1, GL_FALSE, glm::value_ptr(Matrix4x4(1.0f)));
-    glUniform1i(_uniforms.mode, ModeSurface);
+    _program->Use();
 }
 
 void GlRenderer::Draw(const std::vector<DrawBatch>& batches) {

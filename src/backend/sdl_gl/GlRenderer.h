@@ -50,27 +50,30 @@ public:
 
 private:
     struct Uniforms {
-        int viewProjection, flatten, ambient, lightCount, towardLight, lightColor, mode, shadowColor, eye,
-            rim, fog, fogRange;
+        int viewProjection, ambient, lightCount, towardLight, lightColor, mode, eye, rim, fog, fogRange;
     };
     struct View {
         Engine::Matrix4x4 view;
         Engine::Matrix4x4 projection;
     };
 
-    GlRenderer(std::unique_ptr<GlProgram> program, std::unique_ptr<GlProgram> sky);
+    GlRenderer(std::unique_ptr<GlProgram> program, std::unique_ptr<GlProgram> shadow,
+               std::unique_ptr<GlProgram> sky);
     View ViewOf(const Engine::Camera& camera) const;
     void Upload();
     void DrawCamera(const Engine::Camera& camera, const View& view, const CameraDrawList& list);
     void DrawSky(const Engine::Camera& camera);
-    void DrawShadows(const CameraDrawList& list);
+    void DrawShadows(const CameraDrawList& list, const Engine::Matrix4x4& viewProjection);
     void Draw(const std::vector<DrawBatch>& batches);
     void DrawOne(const GlMesh& mesh, const ShapeInstance& instance);
     void SetLights();
 
     std::unique_ptr<GlProgram> _program;
+    std::unique_ptr<GlProgram> _shadow;
     std::unique_ptr<GlProgram> _sky;
     Uniforms _uniforms;
+    int _shadowViewProjection = -1;
+    int _shadowColor = -1;
     int _skyBottom = -1;
     int _skyTop = -1;
     GlMeshCache _meshes;

@@ -14,16 +14,21 @@ constexpr const char* VertexSource = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aSlot;
+layout(location = 3) in float aPiece;
 uniform vec2 uScreenScale;
+// Per piece, two texels: the move since the graphic was built and the texture slot; the tint.
+uniform samplerBuffer uPieces;
 out vec2 vUv;
 out vec4 vColor;
 flat out int vSlot;
 void main() {
+    int piece = int(aPiece + 0.5);
+    vec4 place = texelFetch(uPieces, 2 * piece);
+    vec4 color = aColor * texelFetch(uPieces, 2 * piece + 1);
     vUv = aUv;
-    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
-    vSlot = int(aSlot + 0.5);
-    gl_Position = vec4(aPosition * uScreenScale - 1.0, 0.0, 1.0);
+    vColor = vec4(color.rgb * color.a, color.a);
+    vSlot = int(place.z + 0.5);
+    gl_Position = vec4((aPosition + place.xy) * uScreenScale - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -47,6 +52,8 @@ void main() {
 }
 )";
 static_assert(UiBatch::MaxTextures == 4, "the fragment shader samples four textures");
+// The pieces' texture buffer sits on the unit after the batch's textures.
+constexpr int PiecesUnit = UiBatch::MaxTextures;
 
 // Scissor edges on whole pixels: a mask's edge at x.5 keeps the pixels whose centres it covers.
 void Scissor(const Engine::UI::Rect& clip) {
@@ -71,9 +78,15 @@ GlUiRenderer::GlUiRenderer(std::unique_ptr<GlProgram> program, std::shared_ptr<T
     const char* samplers[UiBatch::MaxTextures] = {"uTexture0", "uTexture1", "uTexture2", "uTexture3"};
     for (int unit = 0; unit < UiBatch::MaxTextures; ++unit)
         glUniform1i(_program->UniformLocation(samplers[unit]), unit);
+    glUniform1i(_program->UniformLocation("uPieces"), PiecesUnit);
 
     glGenVertexArrays(1, &_vertexArray);
-    glGenBuffers(2, _buffers);
+    glGenBuffers(3, _buffers);
+    glGenTextures(1, &_piecesTexture);
+    glBindBuffer(GL_TEXTURE_BUFFER, _buffers[2]);
+    glBindTexture(GL_TEXTURE_BUFFER, _piecesTexture);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, _buffers[2]);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
@@ -88,13 +101,14 @@ GlUiRenderer::GlUiRenderer(std::unique_ptr<GlProgram> program, std::shared_ptr<T
                           reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(UiVertex, slot)));
+                          reinterpret_cast<void*>(offsetof(UiVertex, piece)));
     glBindVertexArray(0);
 }
 
 GlUiRenderer::~GlUiRenderer() {
     glDeleteTextures(static_cast<GLsizei>(_glyphPages.size()), _glyphPages.data());
-    glDeleteBuffers(2, _buffers);
+    glDeleteTextures(1, &_piecesTexture);
+    glDeleteBuffers(3, _buffers);
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
@@ -125,7 +139,7 @@ void GlUiRenderer::Build() {
     _overlay.clear();
     _lastFrame.graphics = _geometry.GraphicCount();
     _lastFrame.builtGraphics = _geometry.BuiltCount();
-    _lastFrame.vertices = static_cast<int>(_geometry.Vertices().size());
+    _lastFrame.vertices = _geometry.VertexCount();
 }
 
 void GlUiRenderer::UploadGlyphPages() {
@@ -145,7 +159,21 @@ unsigned GlUiRenderer::TextureName(const UiTexture& texture) {
     return _glyphPages[static_cast<std::size_t>(texture.glyphPage)];
 }
 
+void GlUiRenderer::Upload() {
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    _lastFrame.uploadedBytes =
+        _vertexStore.UpdateSpans(GL_ARRAY_BUFFER, _geometry.Arena(), _geometry.ChangedVertices());
+    _lastFrame.uploadedBytes += _indexStore.Update(GL_ELEMENT_ARRAY_BUFFER, _geometry.Indices());
+    glBindBuffer(GL_TEXTURE_BUFFER, _buffers[2]);
+    _lastFrame.uploadedBytes += _pieceStore.Update(GL_TEXTURE_BUFFER, _geometry.Pieces());
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    glBindVertexArray(0);
+}
+
 void GlUiRenderer::Draw(const Engine::Vector2Int& size) {
+    // Sent even when nothing shows: the arena's changes are not told twice.
+    Upload();
     if (_geometry.Batches().empty()) return;
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
@@ -157,9 +185,8 @@ void GlUiRenderer::Draw(const Engine::Vector2Int& size) {
     glUniform2f(_screenScale, 2.0f / static_cast<float>(std::max(size.x, 1)),
                 2.0f / static_cast<float>(std::max(size.y, 1)));
     glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-    _lastFrame.uploadedBytes = _vertexStore.Update(GL_ARRAY_BUFFER, _geometry.Vertices());
-    _lastFrame.uploadedBytes += _indexStore.Update(GL_ELEMENT_ARRAY_BUFFER, _geometry.Indices());
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(PiecesUnit));
+    glBindTexture(GL_TEXTURE_BUFFER, _piecesTexture);
     for (const UiBatch& batch : _geometry.Batches()) {
         if (batch.indexCount == 0) continue;
         for (int unit = 0; unit < batch.textureCount; ++unit) {

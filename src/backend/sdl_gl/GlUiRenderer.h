@@ -62,6 +62,7 @@ private:
     GlUiRenderer(std::unique_ptr<GlProgram> program, std::shared_ptr<TtfFont> font);
     void Build();
     void UploadGlyphPages();
+    void Upload();
     void Draw(const Engine::Vector2Int& size);
     unsigned TextureName(const UiTexture& texture);
 
@@ -74,9 +75,11 @@ private:
     std::vector<Engine::UI::CanvasDrawItem> _items;
     std::vector<OverlayText> _overlay;
     unsigned _vertexArray = 0;
-    unsigned _buffers[2] = {0, 0};  // vertices, indices
+    unsigned _buffers[3] = {0, 0, 0};  // vertices, indices, pieces
+    unsigned _piecesTexture = 0;       // the pieces' buffer as a texture
     GlBufferStore _vertexStore;
     GlBufferStore _indexStore;
+    GlBufferStore _pieceStore;
     FrameStats _lastFrame;
 };
 

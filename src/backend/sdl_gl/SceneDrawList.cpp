@@ -34,6 +34,17 @@ float BoundingRadius(const Matrix4x4& model, const Vector3& extents) {
     return 0.5f * std::sqrt(glm::dot(x, x) + glm::dot(y, y) + glm::dot(z, z));
 }
 
+// The radius of the round surface after the model matrix, which the facets' distance from the
+// true surface grows with: a tall capsule or cylinder is as round as a sphere of its thickness,
+// however far its bounding sphere reaches. The meshes are one unit across; only a sphere's and a
+// capsule's ends curve along the height too.
+float RoundRadius(ShapeKind kind, const Matrix4x4& model) {
+    float across = std::max(glm::length(Vector3(model[0])), glm::length(Vector3(model[2])));
+    if (kind == ShapeKind::Sphere || kind == ShapeKind::Capsule)
+        across = std::max(across, glm::length(Vector3(model[1])));
+    return 0.5f * across;
+}
+
 bool CastsShadow(ShapeKind kind) {
     return kind == ShapeKind::Box || kind == ShapeKind::Sphere || kind == ShapeKind::Capsule ||
            kind == ShapeKind::Cylinder;
@@ -86,10 +97,10 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
     for (const Engine::ShapeRenderer* renderer : Engine::ShapeRenderer::All()) {
         if (!renderer->IsDrawn() || !Sees(camera, renderer->GetGameObject())) continue;
         ShapeMesh shape = ShapeMeshes::For(*renderer);
-        const Matrix4x4 model =
-            renderer->GetTransform().LocalToWorldMatrix() * glm::scale(Matrix4x4(1.0f), shape.scale);
+        const Matrix4x4 model = renderer->DrawMatrix() * glm::scale(Matrix4x4(1.0f), shape.scale);
         // A shape flattened to nothing has no picture and no normal.
-        if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) continue;
+        const float determinant = glm::determinant(glm::mat3(model));
+        if (std::abs(determinant) < 1e-12f) continue;
         const auto& material = renderer->SharedMaterial();
         // Without glow an additive surface blends by its alpha like any other.
         const bool additive = look.glow && material && material->GetBlending() == Engine::Blending::Additive;
@@ -102,12 +113,12 @@ void SceneDrawList::AddCamera(const Engine::Camera& camera, const Matrix4x4& vie
         const float depth = (view * model[3]).z;
         if (ShapeMeshes::HasDetailLevels(shape.key.kind)) {
             const float distance = perspective ? std::max(depth, 1e-3f) : 1.0f;
-            shape.key.detail = DetailFor(radius * pixelsPerUnit / distance);
+            shape.key.detail = DetailFor(RoundRadius(shape.key.kind, model) * pixelsPerUnit / distance);
         }
         const Color color = material ? material->GetColor() : MissingMaterialColor;
         // The missing-material colour is flat, so it shows whatever the lighting.
         const bool unlit = !material || material->GetShading() == Engine::Shading::Unlit;
-        Item item{{model, color, {unlit ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f}},
+        Item item{{model, color, {unlit ? 1.0f : 0.0f, determinant < 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f}},
                   shape.key,
                   depth,
                   false,

@@ -11,7 +11,8 @@
 namespace SdlGlBackend {
 
 /// What one drawn shape hands the GPU: its mesh-to-world matrix, its colour and its flags
-/// (x: 1 for unlit, y..w spare). The layout of the instance buffer.
+/// (x: 1 for unlit, y: -1 when the matrix mirrors, else 1, z and w spare). The layout of the
+/// instance buffer.
 struct ShapeInstance {
     Engine::Matrix4x4 model{1.0f};
     Engine::Color color;
@@ -56,10 +57,11 @@ public:
     /// Shapes left out by the view volume since Clear.
     int Culled() const { return _culled; }
 
-    /// Projected radius in pixels from which each coarser tessellation takes over.
-    static constexpr float FinestFromPixels = 48.0f;
-    static constexpr float MiddleFromPixels = 18.0f;
-    static constexpr float CoarseFromPixels = 5.0f;
+    /// Projected radius of a round surface in pixels from which each coarser tessellation takes
+    /// over: a facet of the next one would stray about a pixel from the true outline.
+    static constexpr float FinestFromPixels = 27.7f;
+    static constexpr float MiddleFromPixels = 10.4f;
+    static constexpr float CoarseFromPixels = 2.9f;
 
 private:
     struct ScreenBox {

@@ -15,10 +15,6 @@ using Engine::Color;
 using Engine::Vector2;
 
 namespace {
-Color Multiply(const Color& a, const Color& b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -42,45 +38,62 @@ void Push(GraphicGeometry& out, const UiTexture& texture, Vector2 position, Vect
     if (out.runs.empty() || !(out.runs.back().texture == texture))
         out.runs.push_back({texture, index, 0, static_cast<std::uint32_t>(out.indices.size()), 0});
     ++out.runs.back().vertexCount;
-    out.vertices.push_back(UiVertex{position, uv, ToBytes(Multiply(colour, out.tint)), 0.0f});
-    out.colours.push_back(colour);
+    out.vertices.push_back(UiVertex{position, uv, ToBytes(colour), 0.0f});
 }
 
 void PushIndex(GraphicGeometry& out, std::uint32_t index) {
     out.indices.push_back(index);
     ++out.runs.back().indexCount;
 }
+
+// Room for a text that grows by a few characters without a new block.
+std::uint32_t WithSlack(std::size_t count) {
+    return static_cast<std::uint32_t>(count + count / 4 + 4);
+}
+
+// Below this many vertices the left-over part of the arena is not worth packing.
+constexpr std::size_t PackFrom = 4096;
 }  // namespace
 
 void GraphicGeometry::Clear() {
     vertices.clear();
-    colours.clear();
     indices.clear();
     runs.clear();
 }
 
-void GraphicGeometry::Recolour(const Color& newTint) {
-    tint = newTint;
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        vertices[i].color = ToBytes(Multiply(colours[i], tint));
-}
-
-void GraphicGeometry::Shift(Vector2 by) {
-    for (UiVertex& vertex : vertices)
-        vertex.position += by;
+bool GraphicGeometry::Invisible() const {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const UiVertex& vertex) { return vertex.color[3] == 0; });
 }
 
 void UiGeometry::Clear() {
-    _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _changed.clear();
     _clip = {};
     _graphics = 0;
     _built = 0;
-    // What was not drawn last frame is gone or hidden; keeping it would only grow the map.
-    for (auto it = _kept.begin(); it != _kept.end();)
-        it = it->second.frame + 1 < _frame ? _kept.erase(it) : std::next(it);
+    _vertexCount = 0;
+    _overlayTexts = 0;
+    // What was not drawn last frame is gone or hidden; keeping it would only grow the arena.
+    for (auto it = _kept.begin(); it != _kept.end();) {
+        if (it->second.frame + 1 < _frame) {
+            _keptVertices -= it->second.block.vertexCapacity;
+            it = _kept.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    PackWhenSparse();
     ++_frame;
+}
+
+void UiGeometry::ForgetKept() {
+    _kept.clear();
+    _arena.clear();
+    _pieces.clear();
+    _changed.clear();
+    _keptVertices = 0;
 }
 
 void UiGeometry::Add(const Engine::UI::CanvasDrawItem& item) {
@@ -94,6 +107,7 @@ void UiGeometry::Add(const Engine::UI::CanvasDrawItem& item) {
     const auto [found, fresh] = _kept.try_emplace(graphic.GetInstanceID());
     Kept& kept = found->second;
     kept.frame = _frame;
+    const Vector2 at(item.localToWorld[3]);
     const bool same = !fresh && kept.meshVersion == graphic.MeshVersion() &&
                       kept.sprite == graphic.MainSprite() && SameShape(kept.localToWorld, item.localToWorld);
     if (!same) {
@@ -101,15 +115,82 @@ void UiGeometry::Add(const Engine::UI::CanvasDrawItem& item) {
         kept.meshVersion = graphic.MeshVersion();
         kept.sprite = graphic.MainSprite();
         kept.geometry.Clear();
-        kept.geometry.tint = tint;
         Build(item, kept.geometry);
-    } else {
-        if (kept.localToWorld[3] != item.localToWorld[3])
-            kept.geometry.Shift(Vector2(item.localToWorld[3]) - Vector2(kept.localToWorld[3]));
-        if (kept.geometry.tint != tint) kept.geometry.Recolour(tint);
+        kept.builtAt = at;
+        Store(kept);
     }
     kept.localToWorld = item.localToWorld;
-    Append(kept.geometry);
+    Append(kept, at, tint);
+}
+
+void UiGeometry::Store(Kept& kept) {
+    const GraphicGeometry& geometry = kept.geometry;
+    Block& block = kept.block;
+    if (geometry.vertices.size() > block.vertexCapacity || geometry.runs.size() > block.pieceCapacity) {
+        _keptVertices -= block.vertexCapacity;
+        block.vertexCapacity = WithSlack(geometry.vertices.size());
+        block.firstVertex = static_cast<std::uint32_t>(_arena.size());
+        _arena.resize(_arena.size() + block.vertexCapacity);
+        block.pieceCapacity = static_cast<std::uint32_t>(geometry.runs.size() + 1);
+        block.firstPiece = static_cast<std::uint32_t>(_pieces.size());
+        _pieces.resize(_pieces.size() + block.pieceCapacity);
+        _keptVertices += block.vertexCapacity;
+    }
+    Place(kept);
+}
+
+void UiGeometry::Place(Kept& kept) {
+    const GraphicGeometry& geometry = kept.geometry;
+    const Block& block = kept.block;
+    for (std::size_t run = 0; run < geometry.runs.size(); ++run) {
+        const GraphicGeometry::Run& r = geometry.runs[run];
+        const auto piece = static_cast<float>(block.firstPiece + run);
+        for (std::uint32_t i = 0; i < r.vertexCount; ++i) {
+            UiVertex& vertex = _arena[block.firstVertex + r.firstVertex + i];
+            vertex = geometry.vertices[r.firstVertex + i];
+            vertex.piece = piece;
+        }
+    }
+    const auto count = static_cast<std::uint32_t>(geometry.vertices.size());
+    if (count == 0) return;
+    if (!_changed.empty() && _changed.back().first + _changed.back().count == block.firstVertex)
+        _changed.back().count += count;
+    else
+        _changed.push_back({block.firstVertex, count});
+}
+
+void UiGeometry::PackWhenSparse() {
+    if (_arena.size() < PackFrom || _arena.size() < 2 * static_cast<std::size_t>(_keptVertices)) return;
+    std::uint32_t vertices = 0;
+    std::uint32_t pieces = 0;
+    for (auto& [id, kept] : _kept) {
+        kept.block.firstVertex = vertices;
+        kept.block.firstPiece = pieces;
+        vertices += kept.block.vertexCapacity;
+        pieces += kept.block.pieceCapacity;
+    }
+    _arena.assign(vertices, UiVertex{});
+    _pieces.assign(pieces, UiPiece{});
+    for (auto& [id, kept] : _kept)
+        Place(kept);
+    _changed.assign(1, {0, vertices});
+}
+
+void UiGeometry::Append(const Kept& kept, const Vector2& at, const Color& tint) {
+    const GraphicGeometry& geometry = kept.geometry;
+    // Premultiplied blending adds nothing where the alpha is zero: a clear graphic (a touch area,
+    // an open curtain) would cost the rasteriser a pass over its pixels for no change.
+    if (geometry.Invisible()) return;
+    _vertexCount += static_cast<int>(geometry.vertices.size());
+    const Vector2 offset = at - kept.builtAt;
+    for (std::size_t run = 0; run < geometry.runs.size(); ++run) {
+        const GraphicGeometry::Run& r = geometry.runs[run];
+        const float slot = Slot(r.texture);
+        _pieces[kept.block.firstPiece + run] = {offset, slot, 0.0f, tint};
+        for (std::uint32_t i = 0; i < r.indexCount; ++i)
+            _indices.push_back(kept.block.firstVertex + geometry.indices[r.firstIndex + i]);
+        _batches.back().indexCount = static_cast<std::uint32_t>(_indices.size()) - _batches.back().firstIndex;
+    }
 }
 
 void UiGeometry::Build(const Engine::UI::CanvasDrawItem& item, GraphicGeometry& out) {
@@ -117,20 +198,6 @@ void UiGeometry::Build(const Engine::UI::CanvasDrawItem& item, GraphicGeometry& 
         AddText(item, out);
     else
         AddMesh(item, out);
-}
-
-void UiGeometry::Append(const GraphicGeometry& geometry) {
-    for (const GraphicGeometry::Run& run : geometry.runs) {
-        const float slot = Slot(run.texture);
-        const auto base = static_cast<std::uint32_t>(_vertices.size());
-        for (std::uint32_t i = 0; i < run.vertexCount; ++i) {
-            _vertices.push_back(geometry.vertices[run.firstVertex + i]);
-            _vertices.back().slot = slot;
-        }
-        for (std::uint32_t i = 0; i < run.indexCount; ++i)
-            _indices.push_back(base + geometry.indices[run.firstIndex + i] - run.firstVertex);
-        _batches.back().indexCount = static_cast<std::uint32_t>(_indices.size()) - _batches.back().firstIndex;
-    }
 }
 
 void UiGeometry::AddText(std::string_view text, const Color& color, const Engine::UI::Rect& area,
@@ -143,15 +210,19 @@ void UiGeometry::AddText(std::string_view text, const Color& color, const Engine
     const Engine::UI::TextLayout layout =
         Engine::UI::TextLayout::Build(parsed.characters, Engine::UI::TextMetrics::Current(), options);
     _clip = {};
-    _scratch.Clear();
-    _scratch.tint = Color::White();
+    // Overlay lines are built every frame, each into the block its place in the frame keeps;
+    // their keys are below every instance id.
+    Kept& kept = _kept[-1 - _overlayTexts++];
+    kept.frame = _frame;
+    kept.geometry.Clear();
     for (const Engine::UI::LaidGlyph& glyph : layout.Glyphs()) {
         const Engine::UI::Rect& box = glyph.box;
         AddGlyph({Corner{{box.XMin(), box.YMax()}, color}, Corner{{box.XMax(), box.YMax()}, color},
                   Corner{{box.XMax(), box.YMin()}, color}, Corner{{box.XMin(), box.YMin()}, color}},
-                 glyph, _scratch);
+                 glyph, kept.geometry);
     }
-    Append(_scratch);
+    Store(kept);
+    Append(kept, kept.builtAt, Color::White());
 }
 
 void UiGeometry::AddMesh(const Engine::UI::CanvasDrawItem& item, GraphicGeometry& out) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/battle/BattleLayers.h"
+#include "content/battle/DropFade.h"
 #include "content/battle/EffectLook.h"
 #include "content/battle/ShapeParts.h"
 #include "content/battle/weapons/WeaponTemplates.h"
@@ -125,11 +126,13 @@ bool AddDropRole(GameObject& root, std::string_view key) {
     if (key == "FX_DeadGold") {
         AddBody(root);
         root.AddComponent<Dunvarra::Battle::DropItem_Gold>();
+        root.AddComponent<DropFade>();
         return true;
     }
     if (key == "DropItem_Weapon") {
         AddBody(root);
         BuildWeaponDrop(root);
+        root.AddComponent<DropFade>();
         return true;
     }
     if (key == "FX_DeadBone") {

@@ -10,8 +10,8 @@ namespace Content::Battle {
 
 /// Gives the drop effects ("FX_DeadGold", "DropItem_Weapon", "FX_DeadBone") their part in the
 /// battle: the drop component and, for the two drops, a body that pops out and lies on the
-/// floor with a pick-up sphere; the weapon drop also gets its rarity glows and models. False
-/// (nothing added) for any other key.
+/// floor with a pick-up sphere, and a fade that tidies it away when it lies long (DropFade); the
+/// weapon drop also gets its rarity glows and models. False (nothing added) for any other key.
 bool AddDropRole(Engine::GameObject& root, std::string_view key);
 
 }  // namespace Content::Battle

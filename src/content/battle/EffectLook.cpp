@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dunvarra/battle/stage/TimeManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ShapeRenderer.h"
@@ -39,14 +40,27 @@ void EffectLook::Awake() {
 }
 
 void EffectLook::OnEnable() {
-    ShowAt(0.0f);
+    _elapsed = 0.0f;
+    ShowIfDrawn(true);
 }
 
 void EffectLook::Update() {
     // Once a look without endless parts has played out it holds its last pose; pooled effects
     // often live on well past their visible play.
-    if (!_endless && _elapsed >= _lifeTime) return;
-    ShowAt(_elapsed + Dunvarra::Battle::TimeManager::deltaTime());
+    const bool playing = _endless || _elapsed < _lifeTime;
+    if (playing) _elapsed += Dunvarra::Battle::TimeManager::deltaTime();
+    ShowIfDrawn(playing);
+}
+
+// The pose is a function of the elapsed time alone, so a run that draws nothing only counts the
+// time and puts the parts where they belong once frames are drawn again.
+void EffectLook::ShowIfDrawn(bool moved) {
+    if (!Engine::Application::FramesDrawn()) {
+        _poseBehind = _poseBehind || moved;
+        return;
+    }
+    if (moved || _poseBehind) ShowAt(_elapsed);
+    _poseBehind = false;
 }
 
 void EffectLook::ShowAt(float seconds) {

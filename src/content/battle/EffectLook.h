@@ -58,6 +58,8 @@ public:
     void ShowAt(float seconds);
 
 private:
+    void ShowIfDrawn(bool moved);
+
     struct Rest {
         Engine::Vector3 position{0.0f};
         Engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -67,7 +69,8 @@ private:
 
     float _lifeTime;
     float _elapsed = 0.0f;
-    bool _endless = false;  // some part spins or pulses for as long as the object is shown
+    bool _endless = false;     // some part spins or pulses for as long as the object is shown
+    bool _poseBehind = false;  // the parts wait for frames to be drawn to take their pose
     std::vector<LookPart> _parts;
     std::vector<Rest> _rest;
 };

@@ -33,24 +33,27 @@ constexpr Color Wood{0.45f, 0.30f, 0.18f, 1.0f};
 
 // Enemies are warm or murky, allies cool and bright, the player blue with a yellow scarf; elites
 // add gold trim at a third more size, bosses a crown and a red aura at twice the size.
+// `draw` sizes the drawn model over the fight's size so that kinds read apart in a crowd: the
+// quick imps small, the brutes and armoured gunners big, elites a little bigger. It stays within
+// a sixth of the hit sphere's reach, and the heads about at or below the anchor of the health bar.
 // clang-format off
 constexpr std::array<UnitLook, 15> Looks = {{
-    // key               build                rank              attack               main                        second                      accent                     scale tempo radius basic bullet
-    {"Player",          UnitBuild::Hero,      UnitRank::Player, AttackStyle::Shoot,  {0.20f, 0.42f, 0.86f, 1.0f}, {0.16f, 0.22f, 0.42f, 1.0f}, {1.0f, 0.84f, 0.16f, 1.0f}, 1.15f, 1.0f, 0.4f,  ""},
-    {"E_Melee",         UnitBuild::Imp,       UnitRank::Normal, AttackStyle::Slash,  {0.86f, 0.24f, 0.18f, 1.0f}, {0.55f, 0.14f, 0.12f, 1.0f}, {1.0f, 0.90f, 0.20f, 1.0f}, 0.85f, 1.2f, 0.32f, "B_MeleeAtk_Blank"},
-    {"E_Tanker",        UnitBuild::Brute,     UnitRank::Normal, AttackStyle::Smash,  {0.20f, 0.52f, 0.58f, 1.0f}, {0.12f, 0.32f, 0.38f, 1.0f}, {1.0f, 0.30f, 0.25f, 1.0f}, 1.15f, 0.8f, 0.55f, "B_MeleeAtk_Blank_Push"},
-    {"E_Ranged",        UnitBuild::Shooter,   UnitRank::Normal, AttackStyle::Shoot,  {0.90f, 0.58f, 0.16f, 1.0f}, {0.46f, 0.30f, 0.14f, 1.0f}, {0.60f, 1.0f, 0.30f, 1.0f}, 0.95f, 1.0f, 0.32f, "B_Pistol_E"},
-    {"E_Ranged_Tanker", UnitBuild::Gunner,    UnitRank::Normal, AttackStyle::Shoot,  {0.38f, 0.62f, 0.20f, 1.0f}, {0.22f, 0.36f, 0.12f, 1.0f}, {1.0f, 0.55f, 0.15f, 1.0f}, 1.1f,  0.8f, 0.5f,  "B_Pistol_E"},
-    {"E_Tanker_Elite",  UnitBuild::Brute,     UnitRank::Elite,  AttackStyle::Smash,  {0.36f, 0.16f, 0.52f, 1.0f}, {0.22f, 0.10f, 0.32f, 1.0f}, {1.0f, 0.25f, 0.20f, 1.0f}, 1.5f,  0.75f, 0.7f, "B_MeleeAtk_Blank_Push"},
-    {"E_Ranged_Elite",  UnitBuild::Shooter,   UnitRank::Elite,  AttackStyle::Shoot,  {0.95f, 0.42f, 0.10f, 1.0f}, {0.40f, 0.18f, 0.08f, 1.0f}, {0.60f, 1.0f, 0.30f, 1.0f}, 1.3f,  0.9f, 0.42f, "B_Pistol_Red"},
-    {"E_Tanker_Boss",   UnitBuild::Brute,     UnitRank::Boss,   AttackStyle::Smash,  {0.30f, 0.08f, 0.10f, 1.0f}, {0.14f, 0.06f, 0.08f, 1.0f}, {1.0f, 0.20f, 0.10f, 1.0f}, 2.2f,  0.6f, 1.0f,  "B_MeleeAtk_Blank_Push"},
-    {"E_Melee_Boss",    UnitBuild::Imp,       UnitRank::Boss,   AttackStyle::Slash,  {0.62f, 0.06f, 0.10f, 1.0f}, {0.20f, 0.04f, 0.06f, 1.0f}, {1.0f, 0.85f, 0.10f, 1.0f}, 2.1f,  0.8f, 0.8f,  "B_MeleeAtk_Blank_Push"},
-    {"E_Ranged_Boss",   UnitBuild::Shooter,   UnitRank::Boss,   AttackStyle::Shoot,  {0.20f, 0.17f, 0.14f, 1.0f}, {0.42f, 0.30f, 0.12f, 1.0f}, {1.0f, 0.55f, 0.10f, 1.0f}, 2.0f,  0.75f, 0.75f, "B_Pistol_Red"},
-    {"A_IceMage",       UnitBuild::FrostMage, UnitRank::Summon, AttackStyle::Cast,   {0.55f, 0.80f, 0.98f, 1.0f}, {0.22f, 0.40f, 0.75f, 1.0f}, {0.60f, 1.0f, 1.0f, 1.0f}, 0.95f, 1.0f, 0.32f, "B_Pistol_E"},
-    {"A_Nightmare",     UnitBuild::Steed,     UnitRank::Summon, AttackStyle::Charge, {0.36f, 0.24f, 0.58f, 1.0f}, {0.20f, 0.14f, 0.34f, 1.0f}, {0.90f, 0.40f, 1.0f, 1.0f}, 1.25f, 1.2f, 0.45f, "B_MeleeAtk_Blank"},
-    {"A_Death",         UnitBuild::Reaper,    UnitRank::Summon, AttackStyle::Reap,   {0.12f, 0.30f, 0.27f, 1.0f}, {0.24f, 0.44f, 0.40f, 1.0f}, {0.30f, 1.0f, 0.90f, 1.0f}, 1.05f, 1.0f, 0.38f, "B_MeleeAtk_Blank"},
-    {"A_Icicle",        UnitBuild::Crystal,   UnitRank::Summon, AttackStyle::Cast,   {0.60f, 0.95f, 1.0f, 1.0f},  {0.85f, 1.0f, 1.0f, 1.0f},  {1.0f, 1.0f, 1.0f, 1.0f},  1.3f,  1.0f, 0.34f, "B_Pistol_E"},
-    {"A_AngelMage",     UnitBuild::Angel,     UnitRank::Summon, AttackStyle::Cast,   {0.97f, 0.96f, 0.92f, 1.0f}, {0.88f, 0.84f, 0.70f, 1.0f}, {1.0f, 0.86f, 0.30f, 1.0f}, 1.0f,  1.0f, 0.34f, "B_Pistol_E"},
+    // key               build                rank              attack               main                        second                      accent                     scale  draw   tempo  radius basic bullet
+    {"Player",          UnitBuild::Hero,      UnitRank::Player, AttackStyle::Shoot,  {0.20f, 0.42f, 0.86f, 1.0f}, {0.16f, 0.22f, 0.42f, 1.0f}, {1.0f, 0.84f, 0.16f, 1.0f}, 1.15f, 1.0f,  1.0f,  0.4f,  ""},
+    {"E_Melee",         UnitBuild::Imp,       UnitRank::Normal, AttackStyle::Slash,  {0.86f, 0.24f, 0.18f, 1.0f}, {0.55f, 0.14f, 0.12f, 1.0f}, {1.0f, 0.90f, 0.20f, 1.0f}, 0.85f, 0.8f,  1.2f,  0.32f, "B_MeleeAtk_Blank"},
+    {"E_Tanker",        UnitBuild::Brute,     UnitRank::Normal, AttackStyle::Smash,  {0.20f, 0.52f, 0.58f, 1.0f}, {0.12f, 0.32f, 0.38f, 1.0f}, {1.0f, 0.30f, 0.25f, 1.0f}, 1.15f, 1.15f, 0.8f,  0.55f, "B_MeleeAtk_Blank_Push"},
+    {"E_Ranged",        UnitBuild::Shooter,   UnitRank::Normal, AttackStyle::Shoot,  {0.90f, 0.58f, 0.16f, 1.0f}, {0.46f, 0.30f, 0.14f, 1.0f}, {0.60f, 1.0f, 0.30f, 1.0f}, 0.95f, 1.0f,  1.0f,  0.32f, "B_Pistol_E"},
+    {"E_Ranged_Tanker", UnitBuild::Gunner,    UnitRank::Normal, AttackStyle::Shoot,  {0.38f, 0.62f, 0.20f, 1.0f}, {0.22f, 0.36f, 0.12f, 1.0f}, {1.0f, 0.55f, 0.15f, 1.0f}, 1.1f,  1.15f, 0.8f,  0.5f,  "B_Pistol_E"},
+    {"E_Tanker_Elite",  UnitBuild::Brute,     UnitRank::Elite,  AttackStyle::Smash,  {0.36f, 0.16f, 0.52f, 1.0f}, {0.22f, 0.10f, 0.32f, 1.0f}, {1.0f, 0.25f, 0.20f, 1.0f}, 1.5f,  1.1f,  0.75f, 0.7f,  "B_MeleeAtk_Blank_Push"},
+    {"E_Ranged_Elite",  UnitBuild::Shooter,   UnitRank::Elite,  AttackStyle::Shoot,  {0.95f, 0.42f, 0.10f, 1.0f}, {0.40f, 0.18f, 0.08f, 1.0f}, {0.60f, 1.0f, 0.30f, 1.0f}, 1.3f,  1.1f,  0.9f,  0.42f, "B_Pistol_Red"},
+    {"E_Tanker_Boss",   UnitBuild::Brute,     UnitRank::Boss,   AttackStyle::Smash,  {0.30f, 0.08f, 0.10f, 1.0f}, {0.14f, 0.06f, 0.08f, 1.0f}, {1.0f, 0.20f, 0.10f, 1.0f}, 2.2f,  1.0f,  0.6f,  1.0f,  "B_MeleeAtk_Blank_Push"},
+    {"E_Melee_Boss",    UnitBuild::Imp,       UnitRank::Boss,   AttackStyle::Slash,  {0.62f, 0.06f, 0.10f, 1.0f}, {0.20f, 0.04f, 0.06f, 1.0f}, {1.0f, 0.85f, 0.10f, 1.0f}, 2.1f,  1.0f,  0.8f,  0.8f,  "B_MeleeAtk_Blank_Push"},
+    {"E_Ranged_Boss",   UnitBuild::Shooter,   UnitRank::Boss,   AttackStyle::Shoot,  {0.20f, 0.17f, 0.14f, 1.0f}, {0.42f, 0.30f, 0.12f, 1.0f}, {1.0f, 0.55f, 0.10f, 1.0f}, 2.0f,  1.0f,  0.75f, 0.75f, "B_Pistol_Red"},
+    {"A_IceMage",       UnitBuild::FrostMage, UnitRank::Summon, AttackStyle::Cast,   {0.55f, 0.80f, 0.98f, 1.0f}, {0.22f, 0.40f, 0.75f, 1.0f}, {0.60f, 1.0f, 1.0f, 1.0f}, 0.95f, 1.0f,  1.0f,  0.32f, "B_Pistol_E"},
+    {"A_Nightmare",     UnitBuild::Steed,     UnitRank::Summon, AttackStyle::Charge, {0.36f, 0.24f, 0.58f, 1.0f}, {0.20f, 0.14f, 0.34f, 1.0f}, {0.90f, 0.40f, 1.0f, 1.0f}, 1.25f, 1.0f,  1.2f,  0.45f, "B_MeleeAtk_Blank"},
+    {"A_Death",         UnitBuild::Reaper,    UnitRank::Summon, AttackStyle::Reap,   {0.12f, 0.30f, 0.27f, 1.0f}, {0.24f, 0.44f, 0.40f, 1.0f}, {0.30f, 1.0f, 0.90f, 1.0f}, 1.05f, 1.0f,  1.0f,  0.38f, "B_MeleeAtk_Blank"},
+    {"A_Icicle",        UnitBuild::Crystal,   UnitRank::Summon, AttackStyle::Cast,   {0.60f, 0.95f, 1.0f, 1.0f},  {0.85f, 1.0f, 1.0f, 1.0f},  {1.0f, 1.0f, 1.0f, 1.0f},  1.3f,  1.0f,  1.0f,  0.34f, "B_Pistol_E"},
+    {"A_AngelMage",     UnitBuild::Angel,     UnitRank::Summon, AttackStyle::Cast,   {0.97f, 0.96f, 0.92f, 1.0f}, {0.88f, 0.84f, 0.70f, 1.0f}, {1.0f, 0.86f, 0.30f, 1.0f}, 1.0f,  1.0f,  1.0f,  0.34f, "B_Pistol_E"},
 }};
 // clang-format on
 
@@ -143,6 +146,7 @@ public:
                         const Vector3& euler = {}) {
         const bool glowing = material && material->GetShading() == Engine::Shading::Unlit;
         ShapeRenderer& shape = AddShape(name, node, kind, position, size, std::move(material), euler);
+        _shapes.push_back(&shape);
         // The glowing marks (eyes, orbs, halo, the rank's rings) keep their colour through the hit
         // flash and the other whole-body looks: in a crowd every body flashes at once, and the
         // marks are what still tell the kinds and sides apart.
@@ -172,7 +176,12 @@ public:
     }
 
     UnitSkinBuild Finish() {
-        _build.skin->GetTransform().SetLocalScale(Vector3(_look.scale));
+        Transform& skin = _build.skin->GetTransform();
+        skin.SetLocalScale(Vector3(_look.scale));
+        // Only the picture takes the draw scale: the anchors and the hit boxes keep the skin's.
+        if (_look.drawScale != 1.0f)
+            for (ShapeRenderer* shape : _shapes)
+                shape->SetDrawScale(&skin, _look.drawScale);
         return std::move(_build);
     }
 
@@ -181,6 +190,7 @@ private:
     Frame _frame;
     std::shared_ptr<Engine::Material> _main, _second, _glow;
     UnitSkinBuild _build;
+    std::vector<ShapeRenderer*> _shapes;  // every shape of the model, glowing marks too
     Transform *_root, *_hip, *_head, *_armL, *_armR, *_legL, *_legR;
 };
 

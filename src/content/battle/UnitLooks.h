@@ -43,7 +43,8 @@ struct UnitLook {
     Engine::Color main;            // body
     Engine::Color second;          // limbs, clothes
     Engine::Color accent;          // eyes, trim, weapon glow
-    float scale;                   // of the whole skin
+    float scale;                   // of the whole skin: the fight's size (hit boxes, anchors, muzzles)
+    float drawScale;               // of the drawn model only, over `scale`: tells kinds apart in a crowd
     float tempo;                   // animation speed (heavier bodies move slower)
     float bodyRadius;              // push collider radius, in world units
     std::string_view atkBulletID;  // the AI's basic bullet; empty for the player

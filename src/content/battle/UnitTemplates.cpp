@@ -134,6 +134,7 @@ constexpr UnitLook SecondPlayerSkin{"Skin_Player_2",
                                     {0.98f, 0.78f, 0.20f, 1.0f},
                                     1.0f,
                                     1.0f,
+                                    1.0f,
                                     0.4f,
                                     ""};
 }  // namespace

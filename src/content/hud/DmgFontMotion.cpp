@@ -17,17 +17,17 @@ constexpr float FadeFrom = 0.6f;  // of a pass before the fade starts
 
 DmgFontMotion::DmgFontMotion(Engine::Animator* anim, Engine::Transform* body, Engine::UI::Graphic* text,
                              Engine::UI::Graphic* backing, float pop)
-    : _anim(anim), _body(body), _text(text), _backing(backing), _pop(pop) {
-    if (backing != nullptr) _backingAlpha = backing->GetColor().a;
-}
+    : _anim(anim), _body(body), _text(text), _backing(backing), _pop(pop) {}
 
 namespace {
-// Only the alpha: the colour is the number's (who hit whom).
-void SetAlpha(Engine::UI::Graphic* graphic, float alpha) {
-    if (graphic == nullptr || graphic->GetColor().a == alpha) return;
-    Engine::Color color = graphic->GetColor();
-    color.a = alpha;
-    graphic->SetColor(color);
+// Only the alpha of the renderer's tint, which multiplies the graphic's own colour (who hit whom,
+// the backing's shade): a new colour would lay the number's triangles out again every frame of
+// its fade, a tint reaches the GPU as a few bytes.
+void SetFade(Engine::UI::Graphic* graphic, float alpha) {
+    if (graphic == nullptr || graphic->RendererColor().a == alpha) return;
+    Engine::Color tint = graphic->RendererColor();
+    tint.a = alpha;
+    graphic->SetRendererColor(tint);
 }
 }  // namespace
 
@@ -44,8 +44,8 @@ void DmgFontMotion::LateUpdate() {
     const float scale = t < PopShare ? _pop + (1.0f - _pop) * (t / PopShare) : 1.0f;
     body->SetLocalScale(Engine::Vector3(scale, scale, 1.0f));
     const float alpha = t < FadeFrom ? 1.0f : 1.0f - (t - FadeFrom) / (1.0f - FadeFrom);
-    SetAlpha(_text.Get(), alpha);
-    SetAlpha(_backing.Get(), _backingAlpha * alpha);
+    SetFade(_text.Get(), alpha);
+    SetFade(_backing.Get(), alpha);
 }
 
 }  // namespace Content::Hud

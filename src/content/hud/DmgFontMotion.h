@@ -30,11 +30,10 @@ public:
 private:
     Engine::Ref<Engine::Animator> _anim;
     Engine::Ref<Engine::Transform> _body;
-    // Fading the graphics' own alpha rather than through a canvas group: a group on a pooled
+    // Fading the graphics' own tint rather than through a canvas group: a group on a pooled
     // number would walk its subtree with every activation, hundreds of times a second.
     Engine::Ref<Engine::UI::Graphic> _text;
     Engine::Ref<Engine::UI::Graphic> _backing;
-    float _backingAlpha = 1.0f;
     float _pop = 1.0f;
 };
 

@@ -96,8 +96,10 @@ void BuildAutoHint(GameObject& panel) {
     Picture("Bubble", hint, Fill(), HudArt::Panel, Rgb(0xf59f00, 0.94f));
     Picture("Arrow", hint, At({0.0f, 0.5f}, {-26.0f, 0.0f}, {52.0f, 52.0f}), SpriteArt::ArrowLeft,
             Rgb(0xf59f00));
+    // A sentence in a small bubble: it wraps (a HUD label keeps to one line by default).
     Label("TMP_Hint", hint, At(Middle, {0.0f, 0.0f}, {280.0f, 128.0f}), LocaleText("HINT_AUTO"), 27.0f,
-          TextAnchor::MiddleCenter, Rgb(0x1b1b1b));
+          TextAnchor::MiddleCenter, Rgb(0x1b1b1b))
+        .SetHorizontalOverflow(Engine::UI::Text::HorizontalWrapMode::Wrap);
     hint.SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "content/hud/HudPanels.h"
 #include "content/hud/HudShowHideLook.h"
 #include "content/hud/HudWidgets.h"
+#include "content/hud/TextShadow.h"
 #include "dunvarra/battle/hud/BattleUI_BossHpBar.h"
 #include "dunvarra/battle/hud/BattleUI_StageProgress.h"
 #include "dunvarra/battle/hud/BattleUI_Top.h"
@@ -32,6 +33,14 @@ namespace {
 
 const Vector2 Top(0.5f, 1.0f), Middle(0.5f, 0.5f);
 const Engine::Color PanelShade = Rgb(0x10131c, 0.72f);
+const Engine::Color CaptionColor = Rgb(0xf8f9fa);
+
+// Captions stand on the lane itself, whose ground is bright green or sand: a hard dark shadow
+// under the glyphs keeps them readable there as over a unit's shadow.
+void Shadowed(Engine::UI::Text& caption) {
+    caption.GetGameObject().AddComponent<TextShadow>(Vector2(2.0f, -2.0f),
+                                                     Engine::Color{0.0f, 0.0f, 0.0f, 0.85f});
+}
 
 Game::BattleUI_StageProgress& BuildStageProgress(GameObject& panel) {
     GameObject& view = Node("BattleUI_StageProgress", panel, At(Top, {0.0f, -90.0f}, {700.0f, 120.0f}));
@@ -47,10 +56,10 @@ Game::BattleUI_StageProgress& BuildStageProgress(GameObject& panel) {
                            .GetGameObject();
     Label("TMP_StageNum_Target", goal, Fill(), "10", 32.0f, TextAnchor::MiddleCenter);
     // What the track's two numbers are: the stage now and the next boss stage.
-    Label("Caption_Stage", view, At(Middle, {-300.0f, -46.0f}, {160.0f, 30.0f}), LocaleText("HUD_STAGE"),
-          24.0f, TextAnchor::MiddleLeft, Rgb(0xdee2e6));
-    Label("Caption_Target", view, At(Middle, {295.0f, 36.0f}, {180.0f, 30.0f}), LocaleText("HUD_NEXT_BOSS"),
-          24.0f, TextAnchor::MiddleCenter, Rgb(0xffc9c9));
+    Shadowed(Label("Caption_Stage", view, At(Middle, {-300.0f, -46.0f}, {160.0f, 30.0f}),
+                   LocaleText("HUD_STAGE"), 24.0f, TextAnchor::MiddleLeft, CaptionColor));
+    Shadowed(Label("Caption_Target", view, At(Middle, {295.0f, 36.0f}, {180.0f, 30.0f}),
+                   LocaleText("HUD_NEXT_BOSS"), 24.0f, TextAnchor::MiddleCenter, Rgb(0xffe3e3)));
 
     // The counter hangs under the track.
     GameObject& counter = Node("RemainEnemyCount", view, At(Top, {0.0f, -170.0f}, {340.0f, 72.0f}));
@@ -64,8 +73,8 @@ Game::BattleUI_StageProgress& BuildStageProgress(GameObject& panel) {
               Rgb(0xff6b6b));
     Label("TMP_KillProgressText", counter, At(Middle, {128.0f, 0.0f}, {80.0f, 56.0f}), "0", 34.0f,
           TextAnchor::MiddleCenter);
-    Label("Caption", counter, At(Middle, {0.0f, -52.0f}, {340.0f, 30.0f}), LocaleText("HUD_ENEMIES_LEFT"),
-          24.0f, TextAnchor::MiddleCenter, Rgb(0xdee2e6));
+    Shadowed(Label("Caption", counter, At(Middle, {0.0f, -52.0f}, {340.0f, 30.0f}),
+                   LocaleText("HUD_ENEMIES_LEFT"), 24.0f, TextAnchor::MiddleCenter, CaptionColor));
 
     auto& progress = view.AddComponent<Game::BattleUI_StageProgress>(&animator, &track);
     Kelvaro::UI::ViewBinder(progress)
@@ -122,8 +131,8 @@ Game::BattleUI_Top& BuildTopPanel(GameObject& safeArea) {
     Picture("Icon", power, At(Middle, {-95.0f, 0.0f}, {48.0f, 48.0f}), HudArt::Power);
     bindings._tmpTotalPower = &Label("TMP_TotalPower", power, At(Middle, {25.0f, 0.0f}, {180.0f, 50.0f}), "0",
                                      30.0f, TextAnchor::MiddleRight, Rgb(0xffe8cc));
-    Label("Caption", power, At(Middle, {0.0f, -46.0f}, {250.0f, 30.0f}), LocaleText("TOTAL_POWER"), 24.0f,
-          TextAnchor::MiddleCenter, Rgb(0xdee2e6));
+    Shadowed(Label("Caption", power, At(Middle, {0.0f, -46.0f}, {250.0f, 30.0f}), LocaleText("TOTAL_POWER"),
+                   24.0f, TextAnchor::MiddleCenter, CaptionColor));
 
     bindings._bossHpBar = &BuildBossHpBar(panel);
 

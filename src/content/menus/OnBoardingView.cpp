@@ -45,10 +45,16 @@ RectTransform& BuildArrow(GameObject& layer, const char* name, const char* hintK
         .SetRaycastTarget(false);
     GameObject& bubble = Placed("Bubble", arrow, {0.5f, 1.0f}, {0.0f, 48.0f}, {520.0f, 76.0f});
     Panel(bubble, {0.06f, 0.07f, 0.12f, 0.88f}).SetRaycastTarget(false);
+    // One line, shrunk when a language's words are longer than the bubble is wide.
     LocaleLabel(Anchored("TMP_Hint", bubble, {0.0f, 0.0f}, {1.0f, 1.0f}, {12.0f, 0.0f}, {12.0f, 0.0f}),
-                hintKey, 32.0f, TextAnchor::MiddleCenter, ArrowColour);
+                hintKey, 32.0f, TextAnchor::MiddleCenter, ArrowColour)
+        .SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
     arrow.SetActive(false);
     return RectOf(arrow);
+}
+RectTransform* BubbleOf(RectTransform& arrow) {
+    Engine::Transform* bubble = arrow.GetTransform().Find("Bubble");
+    return bubble != nullptr ? bubble->GetGameObject().GetComponent<RectTransform>() : nullptr;
 }
 }  // namespace
 
@@ -60,6 +66,8 @@ Dunvarra::UI::OnBoardingGuide& Build(Dunvarra::Battle::BattleUIMain& hud) {
     Dunvarra::UI::OnBoardingGuide::Parts parts;
     parts.upgradeArrow = &BuildArrow(layer, "GO_TutoArrow_Upgrade", "HINT_UPGRADE");
     parts.summonArrow = &BuildArrow(layer, "GO_TutoArrow_Summon", "HINT_SUMMON");
+    parts.upgradeBubble = BubbleOf(*parts.upgradeArrow);
+    parts.summonBubble = BubbleOf(*parts.summonArrow);
     parts.summonDetail = CardPagesView::SummonDetail();
     if (Dunvarra::Battle::BattleUI_Bottom* bottom = hud.BottomUI()) {
         parts.handGuide = bottom->GO_HandGuide;
@@ -79,6 +87,7 @@ void MarkAllDone() {
     Dunvarra::Common::UserData::Battle().SetOnBoardingProgress(
         static_cast<int>(Dunvarra::Common::UserData_Battle::E_OnBoardingProgress::SummonTuto_Cleared));
     Engine::Prefs::SetInt(Dunvarra::UI::OnBoardingGuide::AutoTriedKey, 1);
+    Engine::Prefs::SetInt(Dunvarra::UI::OnBoardingGuide::SummonEquippedKey, 1);
 }
 
 Dunvarra::UI::OnBoardingGuide* Guide() {

@@ -14,8 +14,9 @@ namespace Content::Menus::OnBoardingView {
 /// auto hint. Call after the menu layer and the HUD are built.
 Dunvarra::UI::OnBoardingGuide& Build(Dunvarra::Battle::BattleUIMain& hud);
 
-/// For showcases of a seasoned player: every first-run step counts as done (in memory; nothing
-/// is saved) and auto as tried, so no hint covers the picture.
+/// For showcases of a seasoned player: every first-run step counts as done (the progress in
+/// memory only, the Battle save untouched), a summon as once equipped and auto as tried (stored
+/// settings of the showcase's data folder), so no hint covers the picture.
 void MarkAllDone();
 
 /// The guide of the running scene (null before Build).

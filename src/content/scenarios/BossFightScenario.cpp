@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "content/BattleScene.h"
+#include "content/menus/OnBoardingView.h"
 #include "content/scenarios/BossFight.h"
 #include "content/scenarios/Scenarios.h"
 #include "dunvarra/battle/stage/BattleManager.h"
@@ -23,6 +24,8 @@ public:
     explicit StageSetUp(int stage) : _stage(stage) {}
     void Start() override {
         Dunvarra::Battle::BattleManager::SetCurStage(_stage);
+        // A seasoned player's fight: no first-run hint over it.
+        Content::Menus::OnBoardingView::MarkAllDone();
         for (int i = 0; i < BossFightSummons; ++i) {
             const std::string_view id = Summons[i];
             if (!Dunvarra::Common::UserData::CheckSummonEquipped(id)) {

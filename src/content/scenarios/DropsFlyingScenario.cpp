@@ -1,9 +1,11 @@
 // `--scene drops-flying`: the game scene where, once the fight starts, a ring of gold coins and
 // three weapon cards (the two starters and an epic one) pop out around the player, lie on the
-// floor, and then fly to the player under the slow motion of a stage win.
+// floor, and then fly to the player under the slow motion of a stage win. `--scene drops-lying`
+// leaves them lying long enough to fade away before they are called in.
 #include <cmath>
 
 #include "content/BattleScene.h"
+#include "content/menus/OnBoardingView.h"
 #include "content/scenarios/Scenarios.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/stage/BattleManager.h"
@@ -25,10 +27,14 @@ using Engine::Vector3;
 
 constexpr int CoinCount = 24;
 constexpr float LieSeconds = 2.4f;  // the spreading is over: the drops could be touched now
+// Past the spreading, the wait before a lying drop fades and the fade itself.
+constexpr float LongLieSeconds = 10.0f;
 constexpr float SlowScale = 0.12f;
 
 class DropsShowcase final : public Dunvarra::Common::BehaviourBase {
 public:
+    explicit DropsShowcase(float lieSeconds) : _lieSeconds(lieSeconds) {}
+
     void LateUpdate() override {
         if (!Game::BattleManager::Exists()) return;
         Game::BattleManager& manager = *Game::BattleManager::Shared();
@@ -36,7 +42,7 @@ public:
         if (player == nullptr || !manager.IsBattlePhase()) return;
         if (!_dropped) Drop(manager, *player);
         _lying += Engine::Time::DeltaTime();
-        if (!_sent && _lying >= LieSeconds) {
+        if (!_sent && _lying >= _lieSeconds) {
             _sent = true;
             Game::TimeManager::StartSlowMotion(5.0f, SlowScale);
             manager.UnregistAndEatDropItems();
@@ -46,6 +52,7 @@ public:
 private:
     void Drop(Game::BattleManager& manager, Game::Player& player) {
         _dropped = true;
+        Content::Menus::OnBoardingView::MarkAllDone();  // no first-run hint over the drops
         if (Game::BattleEnemySummonManager* waves = manager.SummonManager()) waves->StopEnemySummoning();
         if (player.AI() != nullptr) player.AI()->RestAI(99999.0f);
         const Vector3 at = player.GetTransform().Position();
@@ -62,20 +69,25 @@ private:
                                      at + Vector3(-3.0f + 3.0f * static_cast<float>(i), 1.1f, 6.5f));
     }
 
+    float _lieSeconds;
     bool _dropped = false;
     bool _sent = false;
     float _lying = 0.0f;
 };
 
+Engine::GameObject& BuildShowcase(float lieSeconds) {
+    BuildBattleScene();
+    Engine::GameObject& root = Engine::GameObject::Create("DropsShowcase");
+    root.AddComponent<DropsShowcase>(lieSeconds);
+    return root;
+}
+
 const Scenarios::Registrar dropsFlying{
     Scenario{"drops-flying", "gold coins and weapon cards pop out round the player, then fly to it",
-             []() -> Engine::GameObject& {
-                 BuildBattleScene();
-                 Engine::GameObject& root = Engine::GameObject::Create("DropsShowcase");
-                 root.AddComponent<DropsShowcase>();
-                 return root;
-             },
-             Scenario::Needs::GameData}};
+             []() -> Engine::GameObject& { return BuildShowcase(LieSeconds); }, Scenario::Needs::GameData}};
+const Scenarios::Registrar dropsLying{Scenario{
+    "drops-lying", "gold coins and weapon cards lie round the player until they fade, then fly to it",
+    []() -> Engine::GameObject& { return BuildShowcase(LongLieSeconds); }, Scenario::Needs::GameData}};
 
 }  // namespace
 

@@ -60,12 +60,39 @@ bool AnySummonEquipped() {
     return false;
 }
 
+bool SummonEquippedOnce() {
+    return Engine::Prefs::GetInt(OnBoardingGuide::SummonEquippedKey, 0) != 0;
+}
+
 bool Shown(const Engine::Component* component) {
     return component != nullptr && component->GetGameObject().ActiveInHierarchy();
 }
 
 void SetShown(Engine::GameObject* object, bool shown) {
     if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+// Slides `box` sideways (from its place centred on its parent) so that it lies whole across
+// `bounds`, an arrow's bubble over a target near the screen's edge; a box wider than the bounds
+// stays centred on them.
+void KeepAcrossInside(Engine::UI::RectTransform& box, const Engine::Transform* bounds) {
+    const auto* area =
+        bounds != nullptr ? bounds->GetGameObject().GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (area == nullptr) return;
+    box.SetAnchoredPosition({0.0f, box.AnchoredPosition().y});
+    const auto inner = box.GetWorldCorners();
+    const auto outer = area->GetWorldCorners();
+    const float width = inner[2].x - inner[0].x;
+    if (width <= 0.0f || box.SizeDelta().x <= 0.0f) return;
+    float shift = 0.0f;
+    if (width >= outer[2].x - outer[0].x)
+        shift = (outer[0].x + outer[2].x) * 0.5f - (inner[0].x + inner[2].x) * 0.5f;
+    else if (inner[0].x < outer[0].x)
+        shift = outer[0].x - inner[0].x;
+    else if (inner[2].x > outer[2].x)
+        shift = outer[2].x - inner[2].x;
+    // World units to the parent's: the box's own width in both.
+    box.SetAnchoredPosition({shift * box.SizeDelta().x / width, box.AnchoredPosition().y});
 }
 
 Battle::BattleManager* Manager() {
@@ -98,6 +125,8 @@ void OnBoardingGuide::Bind(const Parts& parts) {
     _autoHint = parts.autoHint;
     _upgradeArrow = parts.upgradeArrow;
     _summonArrow = parts.summonArrow;
+    _upgradeBubble = parts.upgradeBubble;
+    _summonBubble = parts.summonBubble;
     _summonDetail = parts.summonDetail;
 }
 
@@ -130,8 +159,10 @@ void OnBoardingGuide::Advance() {
         if (_movedFor >= MoveSeconds) RaiseTo(Progress::MoveTuto_Cleared);
     }
     if (Current() < Progress::LevelUpTuto_Cleared && AnyStatBought()) RaiseTo(Progress::LevelUpTuto_Cleared);
-    if (Current() < Progress::SummonTuto_Cleared && AnySummonEquipped())
+    if (!SummonEquippedOnce() && AnySummonEquipped()) {
+        Engine::Prefs::SetInt(SummonEquippedKey, 1);
         RaiseTo(Progress::SummonTuto_Cleared);
+    }
     if (manager != nullptr && manager->IsAuto() && Engine::Prefs::GetInt(AutoTriedKey, 0) == 0)
         Engine::Prefs::SetInt(AutoTriedKey, 1);
 }
@@ -145,15 +176,20 @@ void OnBoardingGuide::ShowHints() {
         const float x = 130.0f * std::sin(_clock * 2.4f);
         _handFinger->SetAnchoredPosition({x, _handFinger->AnchoredPosition().y});
     }
-    SetShown(_autoHint.Get(),
-             fighting && step >= Progress::MoveTuto_Cleared && Engine::Prefs::GetInt(AutoTriedKey, 0) == 0);
-    const bool upgrade = step == Progress::MoveTuto_Cleared && PointAt(_upgradeArrow.Get(), UpgradeTarget());
+    const bool upgrade = step == Progress::MoveTuto_Cleared &&
+                         PointAt(_upgradeArrow.Get(), _upgradeBubble.Get(), UpgradeTarget());
     if (_upgradeArrow) SetShown(&_upgradeArrow->GetGameObject(), upgrade);
-    const bool summon = step == Progress::LevelUpTuto_Cleared && PointAt(_summonArrow.Get(), SummonTarget());
+    const bool summon = step >= Progress::LevelUpTuto_Cleared && !SummonEquippedOnce() &&
+                        PointAt(_summonArrow.Get(), _summonBubble.Get(), SummonTarget());
     if (_summonArrow) SetShown(&_summonArrow->GetGameObject(), summon);
+    // One hint at a time in the corner of the bottom buttons: an arrow's bubble over the menu bar
+    // would lie across the offer of auto battle, so the offer waits for the arrows to be done.
+    SetShown(_autoHint.Get(), fighting && step >= Progress::MoveTuto_Cleared && !upgrade && !summon &&
+                                  Engine::Prefs::GetInt(AutoTriedKey, 0) == 0);
 }
 
-bool OnBoardingGuide::PointAt(Engine::UI::RectTransform* arrow, const Engine::Component* target) const {
+bool OnBoardingGuide::PointAt(Engine::UI::RectTransform* arrow, Engine::UI::RectTransform* bubble,
+                              const Engine::Component* target) const {
     if (arrow == nullptr || !Shown(target)) return false;
     const auto* rect = target->GetGameObject().GetComponent<Engine::UI::RectTransform>();
     if (rect == nullptr) return false;
@@ -163,6 +199,7 @@ bool OnBoardingGuide::PointAt(Engine::UI::RectTransform* arrow, const Engine::Co
     const Engine::Vector3 top{(corners[0].x + corners[2].x) * 0.5f, corners[1].y + 0.45f * height + bob,
                               corners[0].z};
     arrow->GetTransform().SetPosition(top);
+    if (bubble != nullptr) KeepAcrossInside(*bubble, arrow->GetTransform().Parent());
     return true;
 }
 

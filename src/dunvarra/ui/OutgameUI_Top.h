@@ -28,7 +28,14 @@ public:
     /// Writes both counters again (after a change of notation).
     void RefreshCounters();
 
+    /// While the bar is enabled, its counters are the ones the battle's world gains reach
+    /// (BattleCurrencyHelper): whether to fly icons and where they start.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void OfferCountersToBattle();
+
     Engine::Ref<UserCurrency::CoinHUD> _goldHud;
     Engine::Ref<UserCurrency::GemHUD> _gemHud;
     Engine::Ref<SettingsPopup> _settings;

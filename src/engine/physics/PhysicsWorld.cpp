@@ -291,8 +291,22 @@ Dispatcher::Dispatcher(btCollisionConfiguration* configuration, Simulation& simu
 }
 }  // namespace
 
+namespace {
+// Bullet fills its manifold and algorithm pools when the world is made, touching every page of
+// them; a battle's busiest step keeps a few hundred pairs, and past the pools Bullet takes
+// memory from the heap, so smaller pools only spare the start-up megabytes it never used.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+}  // namespace
+
 Simulation::Simulation()
-    : _dispatcher(&_configuration, *this), _dynamics(&_dispatcher, &_broadphase, &_solver, &_configuration) {
+    : _configuration(PoolSizes()),
+      _dispatcher(&_configuration, *this),
+      _dynamics(&_dispatcher, &_broadphase, &_solver, &_configuration) {
     _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_filter);
     // Everything moves every step here: one tree-against-tree pass finds the new pairs for all
     // moved objects, cheaper than a query per move.

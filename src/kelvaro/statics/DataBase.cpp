@@ -25,23 +25,9 @@ const Engine::FacadeReset::Registrar dataBaseReset{"DataBase", Engine::FacadeRes
 
 }  // namespace
 
-bool DataBase::ReadTable(std::string_view text, std::string_view typeName, Header& header, RowReader read) {
-    Header found;
+bool DataBase::ReadTable(std::string_view text, std::string_view typeName, Util::JsonRowReader& rows) {
     Util::JsonFault fault;
-    const std::optional<std::size_t> count = Util::ReadJsonRows(
-        text,
-        [&](std::size_t index, const Util::JsonRow* row) {
-            if (row == nullptr) return;
-            if (index > 0) {
-                read(*row);
-                return;
-            }
-            for (const Util::JsonMember& member : *row) {
-                found.hasId = found.hasId || member.name == "id";
-                found.hasKey = found.hasKey || member.name == "key";
-            }
-        },
-        &fault);
+    const std::optional<std::size_t> count = Util::ReadJsonRows(text, rows, &fault);
     if (!count) {
         // A damaged text is not an empty one: the reason and the place let someone mend it.
         Engine::Log::Error("Static - " + std::string(typeName) + " cannot be read: " + fault.Text());
@@ -51,7 +37,6 @@ bool DataBase::ReadTable(std::string_view text, std::string_view typeName, Heade
         Engine::Log::Error("Static - " + std::string(typeName) + "이 비어있습니다.");
         return false;
     }
-    header = found;
     return true;
 }
 

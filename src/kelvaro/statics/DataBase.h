@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kelvaro/statics/Data.h"
-#include "kelvaro/util/FunctionRef.h"
+#include "kelvaro/util/JsonRows.h"
 #include "kelvaro/util/OrderedMap.h"
 #include "kelvaro/util/StableVector.h"
 #include "kelvaro/util/StringExtensions.h"
@@ -93,12 +93,40 @@ private:
         bool hasId = false;
         bool hasKey = false;
     };
-    using RowReader = Util::FunctionRef<void(const Util::JsonRow& row)>;
 
-    /// Walks a table text: the header's index members into `header`, each data row that is an object
-    /// to `read`. False, with the empty-table error for `typeName`, when the text is not a JSON array
-    /// with at least two elements.
-    static bool ReadTable(std::string_view text, std::string_view typeName, Header& header, RowReader read);
+    /// Takes a table text's elements from the reader: the header row's index members, and each
+    /// later object decoded straight into a new record of `records`.
+    template <typename T>
+    class RowDecoder final : public Util::JsonRowReader {
+    public:
+        explicit RowDecoder(Util::StableVector<T>& records) : _records(records), _filler(T::Fields()) {}
+
+        void BeginElement(std::size_t index, bool isObject) override {
+            _part = !isObject ? Part::Skipped : index == 0 ? Part::Header : Part::Record;
+            if (_part == Part::Record) _filler.Begin(_records.emplace_back());
+        }
+        void Member(std::string_view name, std::string_view text) override {
+            if (_part == Part::Record) {
+                // Records start value-initialized: only the members of the row need writing.
+                _filler.Member(name, text);
+            } else if (_part == Part::Header) {
+                header.hasId = header.hasId || name == "id";
+                header.hasKey = header.hasKey || name == "key";
+            }
+        }
+
+        Header header;
+
+    private:
+        enum class Part : unsigned char { Skipped, Header, Record };
+        Util::StableVector<T>& _records;
+        typename Util::FieldTable<T>::Filler _filler;
+        Part _part = Part::Skipped;
+    };
+
+    /// Walks a table text to `rows`. False, with the error for `typeName` (empty, or why it cannot
+    /// be read), when the text is not a JSON array with at least two elements.
+    static bool ReadTable(std::string_view text, std::string_view typeName, Util::JsonRowReader& rows);
     static void RegisterTable(TableBase& table);
 };
 
@@ -110,16 +138,12 @@ bool DataBase::Parse(std::optional<std::string_view> jsonString) {
     // Rows are decoded straight into the store and indexed only once the whole text has been read,
     // so that a text found broken half-way leaves the store as it was.
     const std::size_t first = table.records.size();
-    Header header;
-    const Util::FieldTable<T>& fields = T::Fields();
-    typename Util::FieldTable<T>::Layout layout;
-    const bool ok = ReadTable(*jsonString, T::TypeName, header, [&](const Util::JsonRow& row) {
-        fields.DecodeFresh(row, table.records.emplace_back(), layout);
-    });
-    if (!ok) {
+    RowDecoder<T> rows(table.records);
+    if (!ReadTable(*jsonString, T::TypeName, rows)) {
         table.records.Truncate(first);
         return false;
     }
+    const Header& header = rows.header;
     if (header.hasId && !table.byId) table.byId.emplace();
     if (header.hasKey && !table.byKey) table.byKey.emplace();
     const std::size_t added = table.records.size() - first;

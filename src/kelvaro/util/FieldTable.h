@@ -62,6 +62,8 @@ public:
                                       names});
     }
 
+    static constexpr std::size_t MaximumFields = 64;
+
     /// At most MaximumFields fields; more is a programming error and throws std::length_error.
     explicit FieldTable(std::vector<Field> fields) : _fields(std::move(fields)) {
         if (_fields.size() > MaximumFields) throw std::length_error("FieldTable: too many fields");
@@ -70,83 +72,71 @@ public:
 
     const std::vector<Field>& Fields() const { return _fields; }
 
-    /// Which field each member of a row fills, learnt from one row and reused for the next rows
-    /// while their member names repeat in the same order (table rows nearly always do).
-    class Layout {
-        friend class FieldTable;
+    /// Fills objects member by member, as a reader meets a row's members: which field each
+    /// member's place fills is learnt from the first row and only checked on the next ones, as
+    /// table rows nearly always repeat their member names in the same order.
+    class Filler {
+    public:
+        explicit Filler(const FieldTable& table) : _table(&table) {}
+
+        /// The members that follow go into `object`.
+        void Begin(T& object) {
+            _object = &object;
+            _at = 0;
+            _filled.reset();
+        }
+
+        /// Writes the member's text into the field of its name; a member that names no field is
+        /// passed over. Of two members with one name the last one wins.
+        void Member(std::string_view name, std::string_view text) {
+            const std::size_t at = _at++;
+            if (at == _fieldOf.size()) _fieldOf.push_back(NoField);
+            std::uint8_t index = _fieldOf[at];
+            if (index == NoField || !SameName(_table->_fields[index].name, name)) {
+                index = _table->IndexOf(name, at);
+                _fieldOf[at] = index;
+                if (index == NoField) return;
+            }
+            _filled.set(index);
+            Assign(_table->_fields[index], text, *_object);
+        }
+
+        /// Gives every field that no member of this object filled the empty value of its kind.
+        void ClearUnfilled() {
+            for (std::size_t index = 0; index < _table->_fields.size(); ++index)
+                if (!_filled.test(index)) Assign(_table->_fields[index], {}, *_object);
+        }
+
+    private:
         static constexpr std::uint8_t NoField = 0xFF;
-        std::vector<std::string_view> _names;  // the learnt row's member names, in order
-        std::vector<std::uint8_t> _fieldOf;    // per member: its field, or NoField
-        std::vector<std::uint8_t> _missing;    // the fields no member fills
-        std::vector<std::string> _nameStore;   // owns _names: rows' views die with their row
+        const FieldTable* _table;
+        T* _object = nullptr;
+        std::size_t _at = 0;
+        std::vector<std::uint8_t> _fieldOf;  // per member place: its field, or NoField
+        std::bitset<MaximumFields> _filled;
     };
 
     /// Fills every field of `object` from the member of the same name in `row`; a field without a
     /// member gets the empty value of its kind. Members that name no field are ignored.
     void Decode(const JsonRow& row, T& object) const {
-        Layout layout;
-        Decode(row, object, layout);
+        Filler filler(*this);
+        filler.Begin(object);
+        for (const JsonMember& member : row)
+            filler.Member(member.name, member.text);
+        filler.ClearUnfilled();
     }
-
-    /// The same, matching the row's names through `layout` (relearnt when they differ from it).
-    void Decode(const JsonRow& row, T& object, Layout& layout) const {
-        DecodeMembers(row, object, layout);
-        for (const std::uint8_t index : layout._missing)
-            Assign(_fields[index], {}, object);
-    }
-
-    /// Decode into an object just value-initialized, whose fields already hold the empty value of
-    /// their kind: only the row's members are written.
-    void DecodeFresh(const JsonRow& row, T& object, Layout& layout) const {
-        DecodeMembers(row, object, layout);
-    }
-
-    static constexpr std::size_t MaximumFields = 64;
 
 private:
-    void DecodeMembers(const JsonRow& row, T& object, Layout& layout) const {
-        if (!Matches(row, layout)) Learn(row, layout);
-        for (std::size_t at = 0; at < row.size(); ++at)
-            if (const std::uint8_t index = layout._fieldOf[at]; index != Layout::NoField)
-                Assign(_fields[index], row[at].text, object);
-    }
-
-    static bool Matches(const JsonRow& row, const Layout& layout) {
-        if (row.size() != layout._names.size()) return false;
-        for (std::size_t at = 0; at < row.size(); ++at)
-            if (!SameName(layout._names[at], row[at].name)) return false;
-        return true;
-    }
-
-    void Learn(const JsonRow& row, Layout& layout) const {
-        std::bitset<MaximumFields> seen;
-        std::size_t hint = 0;
-        layout._nameStore.assign(row.size(), {});
-        layout._names.resize(row.size());
-        layout._fieldOf.assign(row.size(), Layout::NoField);
-        for (std::size_t at = 0; at < row.size(); ++at) {
-            layout._nameStore[at].assign(row[at].name);
-            layout._names[at] = layout._nameStore[at];
-            const std::optional<std::size_t> index = IndexOf(row[at].name, hint);
-            if (!index) continue;
-            layout._fieldOf[at] = static_cast<std::uint8_t>(*index);
-            seen.set(*index);
-            hint = *index + 1;
-        }
-        layout._missing.clear();
-        for (std::size_t index = 0; index < _fields.size(); ++index)
-            if (!seen.test(index)) layout._missing.push_back(static_cast<std::uint8_t>(index));
-    }
-
-    // Rows usually list their members in the fields' order, so the search starts after the last match.
-    std::optional<std::size_t> IndexOf(std::string_view name, std::size_t hint) const {
+    // Rows usually list their members in the fields' order, so the search starts at the
+    // member's own place. 0xFF when no field has the name.
+    std::uint8_t IndexOf(std::string_view name, std::size_t hint) const {
         const std::size_t count = _fields.size();
         std::size_t index = hint < count ? hint : 0;
         for (std::size_t step = 0; step < count; ++step) {
-            if (SameName(_fields[index].name, name)) return index;
+            if (SameName(_fields[index].name, name)) return static_cast<std::uint8_t>(index);
             if (++index == count) index = 0;
         }
-        return std::nullopt;
+        return 0xFF;
     }
 
     // Names are short: a plain loop beats a call into the library's memcmp.

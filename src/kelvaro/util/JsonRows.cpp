@@ -109,6 +109,7 @@ std::optional<std::size_t> TooDeep(std::string_view text) {
     if (const auto error = value.type().get(type)) return error;
     switch (type) {
         case od::json_type::string:
+            // Left unread when plain, as the numbers are: the iteration steps over it.
             return value.get_string().get(text);
         case od::json_type::number:
             text = TrimRight(value.raw_json_token());
@@ -130,20 +131,27 @@ std::optional<std::size_t> TooDeep(std::string_view text) {
     return simdjson::TAPE_ERROR;
 }
 
-simdjson::error_code ReadMembers(od::object& object, JsonRow& row, bool& nested) {
-    row.clear();
+// Hands each member of `object` to `sink.Member(name, text)`, in document order.
+template <typename Sink>
+simdjson::error_code ReadMembers(od::object& object, Sink& sink, bool& nested) {
     for (auto result : object) {
         od::field field;
         std::string_view name;
         if (const auto error = std::move(result).get(field)) return error;
-        if (const auto error = field.unescaped_key().get(name)) return error;
         od::value value = field.value();
+        if (const auto error = field.unescaped_key().get(name)) return error;
         std::string_view text;
         if (const auto error = ScalarText(value, text, nested)) return error;
-        row.push_back({name, text});
+        sink.Member(name, text);
     }
     return simdjson::SUCCESS;
 }
+
+// Gathers an object's members into a row.
+struct RowSink {
+    JsonRow& row;
+    void Member(std::string_view name, std::string_view text) { row.push_back({name, text}); }
+};
 
 // Only white space may follow the root value.
 bool AtEnd(od::document& document) {
@@ -251,13 +259,36 @@ std::string JsonFault::Text() const {
 
 namespace {
 
-// Walks the rows of `padded` to `visit` (when given). On a fault it notes the reader's error and,
-// when `Locate`, where the reader stood. Only the locating walk hands the document to a function
-// of ours: the fast one keeps the reader's state out of memory that a call could change.
-template <bool Locate>
-std::optional<std::size_t> WalkRows(od::parser& parser, const simdjson::padded_string& padded,
-                                    const JsonElementVisitor* visit, simdjson::error_code& failed,
-                                    std::optional<std::size_t>& at) {
+// What a walk tells of the elements: the one of ReadJsonRows gathers each object into a row for
+// its visitor, the one of a JsonRowReader passes members on as they come, the locating walk of a
+// failed read tells nothing.
+struct RowVisitorSink {
+    const JsonElementVisitor& visit;
+    JsonRow row;
+    void Begin(std::size_t, bool) { row.clear(); }
+    void Member(std::string_view name, std::string_view text) { row.push_back({name, text}); }
+    void End(std::size_t index, bool isObject) { visit(index, isObject ? &row : nullptr); }
+};
+
+struct ReaderSink {
+    JsonRowReader& reader;
+    void Begin(std::size_t index, bool isObject) { reader.BeginElement(index, isObject); }
+    void Member(std::string_view name, std::string_view text) { reader.Member(name, text); }
+    void End(std::size_t, bool) {}
+};
+
+struct SilentSink {
+    void Begin(std::size_t, bool) {}
+    void Member(std::string_view, std::string_view) {}
+    void End(std::size_t, bool) {}
+};
+
+// Walks the rows of `padded` to `sink`. On a fault it notes the reader's error and, when
+// `Locate`, where the reader stood. Only the locating walk hands the document to a function of
+// ours: the fast one keeps the reader's state out of memory that a call could change.
+template <bool Locate, typename Sink>
+std::optional<std::size_t> WalkRows(od::parser& parser, const simdjson::padded_string& padded, Sink& sink,
+                                    simdjson::error_code& failed, std::optional<std::size_t>& at) {
     od::document document;
     const auto fail = [&](simdjson::error_code error) -> std::optional<std::size_t> {
         failed = error;
@@ -270,7 +301,6 @@ std::optional<std::size_t> WalkRows(od::parser& parser, const simdjson::padded_s
         return std::nullopt;
     }
     if (const auto error = document.get_array().get(array)) return fail(error);
-    JsonRow row;
     std::size_t index = 0;
     bool nested = false;
     for (auto result : array) {
@@ -278,16 +308,17 @@ std::optional<std::size_t> WalkRows(od::parser& parser, const simdjson::padded_s
         od::json_type type;
         if (const auto error = std::move(result).get(element)) return fail(error);
         if (const auto error = element.type().get(type)) return fail(error);
-        if (type == od::json_type::object) {
+        const bool isObject = type == od::json_type::object;
+        sink.Begin(index, isObject);
+        if (isObject) {
             od::object object;
             if (const auto error = element.get_object().get(object)) return fail(error);
-            if (const auto error = ReadMembers(object, row, nested)) return fail(error);
-            if (visit != nullptr) (*visit)(index, &row);
+            if (const auto error = ReadMembers(object, sink, nested)) return fail(error);
         } else {
             std::string_view ignored;
             if (const auto error = ScalarText(element, ignored, nested)) return fail(error);
-            if (visit != nullptr) (*visit)(index, nullptr);
         }
+        sink.End(index, isObject);
         ++index;
     }
     if (!AtEnd(document)) return fail(simdjson::TRAILING_CONTENT);
@@ -301,14 +332,15 @@ std::optional<std::size_t> WalkRows(od::parser& parser, const simdjson::padded_s
     const simdjson::padded_string padded(text);
     simdjson::error_code error = simdjson::SUCCESS;
     std::optional<std::size_t> at;
-    WalkRows<true>(parser, padded, nullptr, error, at);
+    SilentSink sink;
+    WalkRows<true>(parser, padded, sink, error, at);
     if (error == simdjson::SUCCESS) error = failed;
     return Diagnose(text, error, at);
 }
 
-}  // namespace
-
-std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit, JsonFault* fault) {
+// A fast walk of `text` to `sink`; a failed one is walked again to tell `fault` why.
+template <typename Sink>
+std::optional<std::size_t> ReadRows(std::string_view text, Sink& sink, JsonFault* fault) {
     const std::size_t skipped = ByteOrderMarkLength(text);
     text.remove_prefix(skipped);
     std::optional<std::size_t> count;
@@ -317,13 +349,25 @@ std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisito
         ParserLease lease;
         const simdjson::padded_string padded(text);
         std::optional<std::size_t> unused;
-        count = WalkRows<false>(lease.Get(), padded, &visit, failed, unused);
+        count = WalkRows<false>(lease.Get(), padded, sink, failed, unused);
     }
     if (!count && fault != nullptr) {
         *fault = DiagnoseRows(text, failed);
         fault->offset += skipped;
     }
     return count;
+}
+
+}  // namespace
+
+std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit, JsonFault* fault) {
+    RowVisitorSink sink{visit, {}};
+    return ReadRows(text, sink, fault);
+}
+
+std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonRowReader& reader, JsonFault* fault) {
+    ReaderSink sink{reader};
+    return ReadRows(text, sink, fault);
 }
 
 bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit, JsonFault* fault) {
@@ -338,7 +382,8 @@ bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> vis
     const bool iterated = !error;
     if (!error) error = document.get_object().get(object);
     bool nested = false;
-    if (!error) error = ReadMembers(object, members, nested);
+    RowSink sink{members};
+    if (!error) error = ReadMembers(object, sink, nested);
     if (!error && !AtEnd(document)) error = simdjson::TRAILING_CONTENT;
     if (!error && nested && TooDeep(text)) error = simdjson::DEPTH_ERROR;
     if (error) {

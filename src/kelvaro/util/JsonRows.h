@@ -42,6 +42,24 @@ struct JsonFault {
 std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonElementVisitor visit,
                                         JsonFault* fault = nullptr);
 
+/// Receives a JSON array element by element and an object's members one by one as the reader
+/// meets them, so that a caller can decode each value straight into its own records without a
+/// row being gathered first. Views are valid only during the call that passes them.
+class JsonRowReader {
+public:
+    virtual ~JsonRowReader() = default;
+
+    /// Element `index` of the array begins; its members follow when `isObject`.
+    virtual void BeginElement(std::size_t index, bool isObject) = 0;
+    /// One member of the current object (see JsonMember for the text).
+    virtual void Member(std::string_view name, std::string_view text) = 0;
+};
+
+/// ReadJsonRows for a JsonRowReader: the same checks and result, the same elements in the same
+/// order, each object's members told one by one instead of as a row.
+std::optional<std::size_t> ReadJsonRows(std::string_view text, JsonRowReader& reader,
+                                        JsonFault* fault = nullptr);
+
 /// Reads `text` as one JSON object and gives its members to `visit`; false (and no visit) when it is
 /// not a well-formed JSON object, with the reason in `fault` when given.
 bool ReadJsonObject(std::string_view text, FunctionRef<void(const JsonRow&)> visit,

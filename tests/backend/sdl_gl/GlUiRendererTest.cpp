@@ -1,7 +1,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,57 @@ TEST_F(UiRenderTest, ImagesShowTheirColourSpriteTintAndInheritedAlpha) {
     EXPECT_LE(_ui->LastFrame().drawCalls, 3) << "one atlas and the white block batch together";
 }
 
+// A clear graphic (a touch area, an open curtain) changes no pixel, so it is not drawn at all; it
+// is again once it shows.
+TEST_F(UiRenderTest, AClearGraphicIsDrawnOnlyOnceItShows) {
+    Transform& canvas = MakeCanvas();
+    MakeImage(canvas, {270, 480}, {200, 200}, Color::Blue());
+    RunAndCapture(2);
+    const int alone = _ui->LastFrame().vertices;
+    Image& curtain = MakeImage(MakeCanvas(1), {270, 480}, {540, 960}, Color{0.0f, 0.0f, 0.0f, 0.0f});
+    CapturedImage image = RunAndCapture(1);
+    EXPECT_EQ(_ui->LastFrame().vertices, alone);
+    ExpectPixelNear(At(image, 270, 480), {0, 0, 255}, "under the clear curtain");
+    curtain.SetColor(Color{0.0f, 0.0f, 0.0f, 0.5f});
+    image = RunAndCapture(1);
+    EXPECT_GT(_ui->LastFrame().vertices, alone);
+    ExpectPixelNear(At(image, 270, 480), {0, 0, 128}, "under the half-drawn curtain");
+}
+
+// Hundreds of widgets come and go (as a fight's numbers and bars do): the kept triangles of the
+// ones that stay are packed together once most are gone, and they still draw where and as they
+// are, moved or recoloured after the packing.
+TEST_F(UiRenderTest, WidgetsThatStayDrawRightAfterMostOthersWent) {
+    Transform& canvas = MakeCanvas();
+    constexpr int Columns = 27;
+    constexpr int Count = 800;
+    std::vector<Image*> cells;
+    auto centreOf = [](int index) {
+        return Vector2{10.0f + 20.0f * static_cast<float>(index % Columns),
+                       10.0f + 20.0f * static_cast<float>(index / Columns)};
+    };
+    for (int i = 0; i < Count; ++i)
+        cells.push_back(
+            &MakeImage(canvas, centreOf(i), {16, 16}, i % 2 == 0 ? Color::Red() : Color::Green()));
+    RunAndCapture(1);
+    for (int i = 0; i < Count; ++i)
+        cells[static_cast<std::size_t>(i)]->GetGameObject().SetActive(i % 10 == 0);
+    RunAndCapture(3);
+    cells[10]->SetColor(Color::Blue());
+    cells[20]->GetRectTransform()->SetAnchoredPosition(centreOf(21));
+    const CapturedImage image = RunAndCapture(1);
+    auto at = [&](int index) {
+        const Vector2 centre = centreOf(index);
+        return At(image, static_cast<int>(centre.x), static_cast<int>(centre.y));
+    };
+    ExpectPixelNear(at(0), {255, 0, 0}, "a kept cell");
+    ExpectPixelNear(at(1), {0, 0, 0}, "a hidden cell");
+    ExpectPixelNear(at(10), {0, 0, 255}, "a cell recoloured after the packing");
+    ExpectPixelNear(at(20), {0, 0, 0}, "where the moved cell was");
+    ExpectPixelNear(at(21), {255, 0, 0}, "where the moved cell went");
+    ExpectPixelNear(at(790), {255, 0, 0}, "the last kept cell");
+}
+
 TEST_F(UiRenderTest, TextShowsGlyphsInTheirBoxesInTheirTagColours) {
     Transform& canvas = MakeCanvas();
     Text& text = MakeRect("TXT", canvas, {270, 480}, {500, 200}).AddComponent<Text>();
@@ -172,8 +225,9 @@ TEST_F(UiRenderTest, MaskedChildrenDrawOnlyInsideTheMask) {
 
 namespace {
 
-// The interface's triangles are kept between frames: only a changed widget is built again, and
-// only what differs from the last frame is sent to the GPU, while the picture stays the fresh one.
+// The interface's triangles are kept between frames: only a changed widget is built again, only
+// what differs from the last frame is sent to the GPU, and a fade or a move sends none of a
+// widget's vertices (its tint and place go by themselves), while the picture stays the fresh one.
 TEST_F(UiRenderTest, OnlyChangedWidgetsAreBuiltAndSent) {
     Transform& canvas = MakeCanvas();
     GameObject& panel = MakeRect("panel", canvas, {270, 480}, {400, 400});
@@ -185,6 +239,8 @@ TEST_F(UiRenderTest, OnlyChangedWidgetsAreBuiltAndSent) {
     label.SetText("HP 100");
     RunAndCapture(2);
     ASSERT_EQ(_ui->LastFrame().graphics, 2);
+    // Fewer bytes than the label's own vertices (a quad for each of its six characters).
+    const long long lessThanTheLabel = 6 * 4 * static_cast<long long>(sizeof(SdlGlBackend::UiVertex));
 
     struct Case {
         const char* what;
@@ -192,17 +248,29 @@ TEST_F(UiRenderTest, OnlyChangedWidgetsAreBuiltAndSent) {
         int built;
         bool sends;
         Pixel centre;  // of the backdrop
+        long long below = std::numeric_limits<long long>::max();
     };
     const Case cases[] = {
         {"nothing changed", [] {}, 0, false, {0, 0, 255}},
-        {"a fade recolours", [&] { group.SetAlpha(0.5f); }, 0, true, {0, 0, 128}},
-        {"a move shifts",
+        {"a fade recolours", [&] { group.SetAlpha(0.5f); }, 0, true, {0, 0, 128}, lessThanTheLabel},
+        // A damage number fades this way.
+        {"a renderer tint recolours",
          [&] {
-             backdrop.GetRectTransform()->SetAnchoredPosition({210, 200});
+             label.SetRendererColor({1.0f, 1.0f, 1.0f, 0.5f});
          },
          0,
          true,
-         {0, 0, 128}},
+         {0, 0, 128},
+         lessThanTheLabel},
+        {"a move shifts",
+         [&] {
+             backdrop.GetRectTransform()->SetAnchoredPosition({210, 200});
+             label.GetRectTransform()->SetAnchoredPosition({210, 300});
+         },
+         0,
+         true,
+         {0, 0, 128},
+         lessThanTheLabel},
         {"a new text is laid out again", [&] { label.SetText("HP 99"); }, 1, true, {0, 0, 128}},
         {"a new colour is built again", [&] { backdrop.SetColor(Color::Red()); }, 1, true, {128, 0, 0}},
     };
@@ -211,6 +279,7 @@ TEST_F(UiRenderTest, OnlyChangedWidgetsAreBuiltAndSent) {
         const CapturedImage image = RunAndCapture(1);
         EXPECT_EQ(_ui->LastFrame().builtGraphics, c.built) << c.what;
         EXPECT_EQ(_ui->LastFrame().uploadedBytes > 0, c.sends) << c.what;
+        EXPECT_LT(_ui->LastFrame().uploadedBytes, c.below) << c.what;
         ExpectPixelNear(At(image, 270, 440), c.centre, c.what);
     }
 }

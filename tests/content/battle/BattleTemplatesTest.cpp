@@ -162,6 +162,34 @@ TEST_F(BattleTemplatesTest, EveryUnitRecordBuildsAUnitWithSkinAnchorsCollidersMa
     EXPECT_EQ(log.CountErrors(), 0);
 }
 
+// A kind's draw scale sizes its picture only: every shape of the model, glowing marks included,
+// draws at that scale about the feet, while the anchors that shots, bars and hits use stay where
+// the same kind drawn at scale 1 has them.
+TEST_F(BattleTemplatesTest, AKindsDrawScaleSizesItsPictureAndNoAnchor) {
+    int scaled = 0;
+    for (const Content::Battle::UnitLook& look : Content::Battle::UnitLooks()) {
+        if (look.drawScale == 1.0f) continue;
+        SCOPED_TRACE(look.key);
+        ++scaled;
+        Content::Battle::UnitLook plain = look;
+        plain.drawScale = 1.0f;
+        const Content::Battle::UnitSkinBuild drawn = Content::Battle::BuildUnitSkin(look, nullptr);
+        const Content::Battle::UnitSkinBuild same = Content::Battle::BuildUnitSkin(plain, nullptr);
+        EXPECT_EQ(drawn.height, same.height);
+        for (auto anchor :
+             {&Content::Battle::UnitSkinBuild::hip, &Content::Battle::UnitSkinBuild::overHead,
+              &Content::Battle::UnitSkinBuild::gunFire, &Content::Battle::UnitSkinBuild::weaponAnchor})
+            EXPECT_EQ((drawn.*anchor)->Position(), (same.*anchor)->Position());
+        for (const Engine::ShapeRenderer* shape :
+             drawn.skin->GetComponentsInChildren<Engine::ShapeRenderer>(true))
+            EXPECT_EQ(shape->DrawScale(), look.drawScale) << shape->GetGameObject().Name();
+        const float width = glm::length(Engine::Vector3(drawn.body->DrawMatrix()[0]));
+        const float plainWidth = glm::length(Engine::Vector3(same.body->DrawMatrix()[0]));
+        EXPECT_NEAR(width / plainWidth, look.drawScale, 1e-4f);
+    }
+    EXPECT_GE(scaled, 2) << "the small and the big kinds";
+}
+
 int ShapeCount(const GameObject& root) {
     return static_cast<int>(root.GetComponentsInChildren<Engine::ShapeRenderer>(true).size());
 }

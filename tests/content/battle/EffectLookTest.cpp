@@ -3,6 +3,7 @@
 #include "content/battle/CombatTemplates.h"
 #include "content/battle/EffectLook.h"
 #include "dunvarra/battle/stage/TimeManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ShapeRenderer.h"
@@ -73,6 +74,35 @@ TEST_F(EffectLookTest, TwoCopiesOfAnEffectFadeApart) {
     b.ShowAt(0.0f);
     EXPECT_LT(PartOf(a, LookMotion::Grow).shape->SharedMaterial()->GetColor().a,
               PartOf(b, LookMotion::Grow).shape->SharedMaterial()->GetColor().a);
+}
+
+// A run that draws nothing only counts the time; the first drawn frame shows the pose a drawn run
+// would show, also for a look that played out meanwhile.
+TEST_F(EffectLookTest, UndrawnFramesOnlyCountTimeAndTheFirstDrawnFrameCatchesUp) {
+    for (const int undrawnFrames : {3, 120}) {
+        Engine::GameObject* played = Engine::Templates::Instantiate("Prefabs/Effects/FX_hit_10");
+        Engine::GameObject* reference = Engine::Templates::Instantiate("Prefabs/Effects/FX_hit_10");
+        auto& look = *played->GetComponent<EffectLook>();
+        const LookPart& ring = PartOf(look, LookMotion::Grow);
+        const Engine::Vector3 startScale = ring.transform->LocalScale();
+        const float startAlpha = ring.shape->SharedMaterial()->GetColor().a;
+
+        Engine::Application::SetFramesDrawn(false);
+        RunFrames(undrawnFrames);
+        EXPECT_GT(look.Elapsed(), 0.0f);
+        EXPECT_EQ(ring.transform->LocalScale(), startScale) << undrawnFrames;
+        EXPECT_EQ(ring.shape->SharedMaterial()->GetColor().a, startAlpha) << undrawnFrames;
+
+        Engine::Application::SetFramesDrawn(true);
+        RunFrames(1);
+        auto& shown = *reference->GetComponent<EffectLook>();
+        shown.ShowAt(look.Elapsed());
+        const LookPart& shownRing = PartOf(shown, LookMotion::Grow);
+        EXPECT_EQ(ring.transform->LocalScale(), shownRing.transform->LocalScale()) << undrawnFrames;
+        EXPECT_EQ(ring.shape->SharedMaterial()->GetColor(), shownRing.shape->SharedMaterial()->GetColor())
+            << undrawnFrames;
+        EXPECT_NE(ring.transform->LocalScale(), startScale) << undrawnFrames;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "MenuFixture.h"
 #include "dunvarra/TorvinExtension_Numbers.h"
+#include "dunvarra/battle/drops/BattleCurrencyHelper.h"
 #include "dunvarra/common/UserData.h"
 #include "dunvarra/common/UserData_Currency.h"
 #include "dunvarra/ui/CoinHUD.h"
 #include "dunvarra/ui/CurrencyEffector.h"
+#include "dunvarra/ui/GemHUD.h"
 
 namespace {
 
@@ -61,6 +63,32 @@ TEST_F(CurrencyCounterTest, WithTheIconFlightTheCountRunsFromTheFirstLandingToTh
     EXPECT_TRUE(RunUntil([&] { return gold.PendingCount() == 0; }, 2.0));
     EXPECT_EQ(fx.UsedCount(), 0) << "every icon landed and is free again";
     EXPECT_EQ(gold.Calc_CurrentValue(), start + BigInt(1000));
+}
+
+// The battle's gains from the world reach the top bar's counters while the bar is shown: they
+// say whether icons fly and where they start (the gem's point is a canvas point as given). A
+// hidden bar is no longer told.
+TEST_F(CurrencyCounterTest, BattleGainsTellTheTopBarsCountersWhetherAndWhereIconsFly) {
+    using Dunvarra::Battle::BattleCurrencyHelper;
+    Dunvarra::UserCurrency::CoinHUD& gold = *Top().GoldHud();
+    Dunvarra::UserCurrency::GemHUD& gem = *Top().GemHud();
+    gold.SetUseAbsorbFx(true);
+    BattleCurrencyHelper::AddGold_FromWorld(BigInt(10), false, Engine::Vector3(0.0f));
+    EXPECT_FALSE(gold.UseAbsorbFx());
+    BattleCurrencyHelper::AddGold_FromWorld(BigInt(10), true, Engine::Vector3(0.0f, 0.0f, 12.0f));
+    EXPECT_TRUE(gold.UseAbsorbFx());
+    EXPECT_FALSE(gem.UseAbsorbFx()) << "the bar starts its counters quiet";
+    BattleCurrencyHelper::AddGem(BigInt(5), true, Engine::Vector3(0.0f));
+    EXPECT_TRUE(gem.UseAbsorbFx());
+    RunSeconds(1.5);
+    EXPECT_EQ(gold.SettledValue(), UserData::Currency().Gold());
+
+    Top().GetGameObject().SetActive(false);
+    BattleCurrencyHelper::AddGold_FromWorld(BigInt(10), false, Engine::Vector3(0.0f));
+    EXPECT_TRUE(gold.UseAbsorbFx()) << "a hidden bar is not told";
+    Top().GetGameObject().SetActive(true);
+    BattleCurrencyHelper::AddGold_FromWorld(BigInt(10), false, Engine::Vector3(0.0f));
+    EXPECT_FALSE(gold.UseAbsorbFx()) << "shown again, told again";
 }
 
 }  // namespace

@@ -9,14 +9,22 @@
 #include "MenuFixture.h"
 #include "content/menus/CardPagesView.h"
 #include "content/menus/MenuLayer.h"
+#include "content/menus/OnBoardingView.h"
 #include "dunvarra/battle/hud/BattleUIMain.h"
 #include "dunvarra/battle/hud/BattleUI_AllyStatusSlotContainer.h"
 #include "dunvarra/battle/hud/BattleUI_Bottom.h"
 #include "dunvarra/battle/hud/BattleUI_Top.h"
+#include "dunvarra/common/UserData.h"
+#include "dunvarra/common/UserData_Battle.h"
 #include "dunvarra/ui/CardDetailPopup.h"
 #include "dunvarra/ui/CardDetailPopup_Contents.h"
+#include "dunvarra/ui/CardPage.h"
+#include "dunvarra/ui/CardPage_Contents.h"
+#include "dunvarra/ui/ItemCard.h"
 #include "dunvarra/ui/NotationHint.h"
+#include "dunvarra/ui/OnBoardingGuide.h"
 #include "dunvarra/ui/Page_Upgrade.h"
+#include "dunvarra/ui/Page_Upgrade_Contents.h"
 #include "dunvarra/ui/PopupManager.h"
 #include "dunvarra/ui/SettingsPopup.h"
 #include "dunvarra/ui/SettingsPopup_Contents.h"
@@ -193,6 +201,49 @@ TEST_F(WindowShapesTest, EveryScreenLaysItselfOutInsideTheSafeAreaWithoutOverlap
         ExpectApart(Joined(Joined({Whole(banner)}, toast), Bars()));
         RunSeconds(1.6);
         EXPECT_TRUE(PopupManager::Stack().empty());
+    }
+}
+
+// The tutorial arrows' bubbles stay whole on screen when their targets lie at its edges: the stat
+// page's entry at the far left, its first buy button at the right, the summon page's first card.
+TEST_F(WindowShapesTest, TheTutorialArrowsBubblesStayOnScreenOverTargetsAtItsEdges) {
+    using Progress = Dunvarra::Common::UserData_Battle::E_OnBoardingProgress;
+    const Dunvarra::UI::OnBoardingGuide& guide = *Content::Menus::OnBoardingView::Guide();
+    const auto bubble = [&](const char* arrow) {
+        const Engine::Transform* found = guide.GetTransform().Find(std::string(arrow) + "/Bubble");
+        EXPECT_NE(found, nullptr) << arrow;
+        return Whole(found->GetGameObject());
+    };
+    struct Shape {
+        int width, height;
+        Rect safe;
+    };
+    const Shape shapes[] = {
+        {1080, 2400, Rect(0.0f, 60.0f, 1080.0f, 2400.0f - 60.0f - 110.0f)},
+        {2560, 1440, Rect(90.0f, 0.0f, 2560.0f - 180.0f, 1440.0f)},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+        Engine::UI::Screen::SetSize(shape.width, shape.height);
+        Engine::UI::Screen::SetSafeArea(shape.safe);
+        Dunvarra::Common::UserData::Battle().SetOnBoardingProgress(
+            static_cast<int>(Progress::MoveTuto_Cleared));
+        RunFrames(2);
+        ASSERT_TRUE(guide.UpgradeArrowShown());
+        ExpectInside({bubble("GO_TutoArrow_Upgrade")}, shape.safe);
+        Tap(*Menus().BTN_Upgrades);
+        RunFrame();
+        ASSERT_TRUE(guide.UpgradeArrowShown());
+        ExpectInside({bubble("GO_TutoArrow_Upgrade")}, shape.safe);
+        Tap(*Menus().BTN_X);
+
+        Dunvarra::Common::UserData::Battle().SetOnBoardingProgress(
+            static_cast<int>(Progress::LevelUpTuto_Cleared));
+        Tap(*Menus().BTN_Summons);
+        RunFrame();
+        ASSERT_TRUE(guide.SummonArrowShown());
+        ExpectInside({bubble("GO_TutoArrow_Summon")}, shape.safe);
+        Tap(*Menus().BTN_X);
     }
 }
 

@@ -116,6 +116,38 @@ TEST_F(PhysicsContactTest, MatrixAndLayerChangesWhileTouchingEndAndRestartContac
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 7));
 }
 
+// Solid pairs whose layers do not meet are never made by the broadphase; once the layers meet
+// (by the matrix or by moving either object to another layer) the pair must be found, also
+// after the two have lain still for a while (a sleeping proxy is offered to the filter no more).
+TEST_F(PhysicsContactTest, SolidPairKeptApartByLayersTouchesOnceTheLayersMeet) {
+    struct Case {
+        const char* change;
+        void (*bringTogether)(GameObject& body, GameObject& wall);
+    };
+    const Case cases[] = {
+        {"matrix", [](GameObject&, GameObject&) { Physics::IgnoreLayerCollision(3, 5, false); }},
+        {"body's layer", [](GameObject& body, GameObject&) { body.SetLayer(4); }},
+        {"static collider's layer", [](GameObject&, GameObject& wall) { wall.SetLayer(4); }},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        GameObject& body = MakeSphere("body", {0.9f, 0, 0}, 0.5f);
+        auto& rigidbody = body.AddComponent<Rigidbody>();
+        rigidbody.SetUseGravity(false);
+        body.AddComponent<ContactRecorder>(log);
+        GameObject& wall = MakeSphere("wall", {0, 0, 0}, 0.5f);
+        body.SetLayer(3);
+        wall.SetLayer(5);
+        Physics::IgnoreLayerCollision(3, 5);
+        for (int step = 0; step < 150; ++step)  // longer than a body takes to fall asleep
+            Physics::Step(0.02f);
+        EXPECT_TRUE(Take().empty()) << c.change;
+        c.bringTogether(body, wall);
+        Physics::Step(0.02f);
+        EXPECT_EQ(Take(), std::vector<std::string>{"body.CollisionEnter(wall)"}) << c.change;
+    }
+}
+
 TEST_F(PhysicsContactTest, LeavingTheWorldEndsContactAtOnceAndSilencesThePair) {
     struct Case {
         const char* name;

@@ -187,6 +187,28 @@ TEST(DataBaseTest, ColumnsConvertByFieldKind) {
     EXPECT_EQ(c->HitFx, "");
 }
 
+// Which field a member's place fills is learnt from one row: rows that order their members
+// otherwise, name an unknown member in a learnt place or repeat a member must still fill the
+// fields of the members' names.
+TEST(DataBaseTest, RowsMayOrderTheirMembersDifferently) {
+    DataBase::Parse<BulletInfo>(R"([{"id": 0, "key": ""},
+        {"key": "a", "Speed": 1, "PoolPath": "P"},
+        {"PoolPath": "Q", "key": "b", "Speed": 2},
+        {"key": "c", "Unknown": 5, "Speed": 3, "Speed": 4},
+        {"key": "d", "Speed": 5, "PoolPath": "R"}])");
+    const struct {
+        const char* key;
+        float speed;
+        const char* path;
+    } expected[] = {{"a", 1, "P"}, {"b", 2, "Q"}, {"c", 4, ""}, {"d", 5, "R"}};
+    for (const auto& row : expected) {
+        const BulletInfo* record = DataBase::Get<BulletInfo>(row.key);
+        ASSERT_NE(record, nullptr) << row.key;
+        EXPECT_EQ(record->Speed, row.speed) << row.key;
+        EXPECT_EQ(record->PoolPath, row.path) << row.key;
+    }
+}
+
 TEST(DataBaseTest, ASelectorThatIsNoIndexListsNothing) {
     DataBase::Parse<SummonInfo>(R"([{"id": 0, "key": ""}, {"id": 1, "key": "A_N_IceMage"}])");
     for (int selector : {-1, 2, 99}) {

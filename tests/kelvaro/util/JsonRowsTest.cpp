@@ -21,15 +21,33 @@ Members Copy(const JsonRow& row) {
     return members;
 }
 
+const Members NotAnObject{{"<not an object>", ""}};
+
+// The rows as a JsonRowReader is told them, member by member.
+struct RowRecorder final : Kelvaro::Util::JsonRowReader {
+    std::vector<Members> rows;
+    void BeginElement(std::size_t index, bool isObject) override {
+        EXPECT_EQ(index, rows.size());
+        rows.push_back(isObject ? Members{} : NotAnObject);
+    }
+    void Member(std::string_view name, std::string_view text) override {
+        rows.back().emplace_back(name, text);
+    }
+};
+
 // Every element as its members; a non-object element as the single pair ("<not an object>", "").
+// Read both ways, as rows and member by member, which must agree.
 std::optional<std::vector<Members>> Rows(std::string_view text) {
     std::vector<Members> rows;
     const auto count = ReadJsonRows(text, [&](std::size_t index, const JsonRow* row) {
         EXPECT_EQ(index, rows.size());
-        rows.push_back(row ? Copy(*row) : Members{{"<not an object>", ""}});
+        rows.push_back(row ? Copy(*row) : NotAnObject);
     });
+    RowRecorder recorder;
+    EXPECT_EQ(ReadJsonRows(text, recorder), count);
     if (!count) return std::nullopt;
     EXPECT_EQ(*count, rows.size());
+    EXPECT_EQ(recorder.rows, rows);
     return rows;
 }
 
@@ -52,7 +70,7 @@ TEST(JsonRowsTest, MembersComeInDocumentOrderWithEveryScalarAsItsText) {
                            {"b", "again"}};
     EXPECT_EQ((*rows)[0], first);
     for (std::size_t i = 1; i < 4; ++i)
-        EXPECT_EQ((*rows)[i], (Members{{"<not an object>", ""}})) << i;
+        EXPECT_EQ((*rows)[i], NotAnObject) << i;
     EXPECT_EQ((*rows)[4], Members{});
 }
 
@@ -64,7 +82,7 @@ TEST(JsonRowsTest, OnlyWellFormedArraysAreRead) {
         "[\"\\x\"]", "[\"\xFF\"]",
     };
     for (const char* text : broken)
-        EXPECT_EQ(ReadJsonRows(text, [](std::size_t, const JsonRow*) {}), std::nullopt) << text;
+        EXPECT_EQ(Rows(text), std::nullopt) << text;
     EXPECT_EQ(ReadJsonRows("[]", [](std::size_t, const JsonRow*) {}), 0u);
     EXPECT_EQ(ReadJsonRows(" [1, 2.5e-3, -0, \"a\"] \n", [](std::size_t, const JsonRow*) {}), 4u);
 }

@@ -2,6 +2,7 @@
 
 #include "dunvarra/battle/stage/BattleStageLoop.h"
 #include "dunvarra/common/UserData.h"
+#include "engine/GameObject.h"
 #include "engine/io/Log.h"
 
 namespace Dunvarra::Battle {
@@ -18,9 +19,19 @@ void DropItem_Gold::StartDrop(const Engine::BigInt& rewardAmount) {
 }
 
 void DropItem_Gold::EatItem() {
+    // Taken before anything else, so an eat that comes twice (a touch during the flight, the
+    // switch-off that ends this one) credits once.
+    const Engine::BigInt amount = RewardAmount;
+    RewardAmount = 0;
     BattleDropItem::EatItem();
-    if (RewardAmount == 0) return;
-    // Cleared before the credit, so an eat that comes twice (a touch during the flight) credits once.
+    if (amount != 0) Common::UserData::AddGold(amount, false);
+}
+
+void DropItem_Gold::OnDisable() {
+    // A coin on its way is eaten by the base, which credits it through EatItem.
+    const bool lying = !_isSuckingToEat && !GetGameObject().IsDestroyPending();
+    BattleDropItem::OnDisable();
+    if (!lying || RewardAmount == 0) return;
     const Engine::BigInt amount = RewardAmount;
     RewardAmount = 0;
     Common::UserData::AddGold(amount, false);

@@ -14,6 +14,9 @@ public:
     /// Credits the gold once: a second eat finds nothing left.
     void EatItem() override;
     void Update() override;
+    /// A coin taken back by its pool while it still lies (the field cleared after a defeat, its
+    /// effect's life run out) credits its gold then: the player never loses gold he won.
+    void OnDisable() override;
 
     Engine::BigInt RewardAmount = 0;
 };

@@ -31,13 +31,15 @@ void CreateRecordPool(const Kelvaro::Statics::BulletInfo& info) {
         Engine::Log::Error("CreateBullet: 경로에 Bullet이 없습니다! " + info.PoolPath);
         return;
     }
-    if (!TemplateCarries<Bullet>(info.PoolPath)) {
+    Engine::GameObject* trial = TrialCopy<Bullet>(info.PoolPath);
+    if (trial == nullptr) {
         Engine::Log::Error("CreateBullet: 오브젝트에 Bullet 컴포넌트가 없습니다! " + info.PoolPath);
         return;
     }
     const Kelvaro::Statics::BulletInfo* record = &info;
-    Pools::CreatePool(info.key, info.PoolPath, info.PoolCapacity,
-                      [record](Bullet& bullet) { bullet.Init(*record); });
+    Pools::CreatePool(
+        info.key, info.PoolPath, info.PoolCapacity, [record](Bullet& bullet) { bullet.Init(*record); },
+        &ObjectPool<Bullet>::FindComponent, trial);
 }
 
 // A bullet that cannot be fired goes straight back, so that it is not left counted as lent.

@@ -29,15 +29,19 @@ public:
         return &object.template AddComponent<T>();
     }
 
-    /// Prepares `initialSize` copies of the template at `templatePath` under `parent`.
+    /// Prepares `initialSize` copies of the template at `templatePath` under `parent`. A
+    /// `firstCopy` (a copy of that template, made asleep, such as TrialCopy's) becomes the first of
+    /// them instead of a new one.
     ObjectPool(Engine::Transform& parent, std::string templatePath, int initialSize,
-               Initializer initializer = nullptr, ComponentFinder finder = &FindComponent)
+               Initializer initializer = nullptr, ComponentFinder finder = &FindComponent,
+               Engine::GameObject* firstCopy = nullptr)
         : PoolBase<T>(
               typename PoolBase<T>::DeferPrepare{}, templatePath, [this] { return MakeCopy(); },
               [](T& item) { Engine::Destroy(&item.GetGameObject()); }, initialSize),
           _parent(&parent),
           _initializer(std::move(initializer)),
-          _finder(finder) {
+          _finder(finder),
+          _firstCopy(firstCopy) {
         this->Prepare(this->Capacity(), false);
     }
 
@@ -62,7 +66,12 @@ private:
     // their first frame would wait in the engine's start queue for the rest of the run, and the
     // pools make thousands of them at start-up.
     T* MakeCopy() {
-        Engine::GameObject* copy = Engine::Templates::Instantiate(this->Origin(), &Staging());
+        Engine::GameObject* copy = _firstCopy.Get();
+        _firstCopy = nullptr;
+        if (copy != nullptr)
+            copy->GetTransform().SetParent(&Staging(), false);
+        else
+            copy = Engine::Templates::Instantiate(this->Origin(), &Staging());
         if (copy == nullptr) return nullptr;
         copy->SetActive(false);
         T* item = _finder != nullptr ? _finder(*copy) : nullptr;
@@ -89,6 +98,7 @@ private:
     Engine::Ref<Engine::Transform> _staging;
     Initializer _initializer;
     ComponentFinder _finder;
+    Engine::Ref<Engine::GameObject> _firstCopy;
 };
 
 }  // namespace Dunvarra::Battle

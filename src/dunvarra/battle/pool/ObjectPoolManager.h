@@ -51,10 +51,12 @@ public:
         State().pools.emplace();
     }
 
-    /// Makes the pool `name` of `initialSize` copies of the template at `templatePath`.
+    /// Makes the pool `name` of `initialSize` copies of the template at `templatePath`; a
+    /// `firstCopy` of that template serves as the first (see ObjectPool).
     static bool CreatePool(std::string_view name, std::string_view templatePath, int initialSize,
                            Initializer initializer = nullptr,
-                           ComponentFinder finder = &ObjectPool<T>::FindComponent) {
+                           ComponentFinder finder = &ObjectPool<T>::FindComponent,
+                           Engine::GameObject* firstCopy = nullptr) {
         ManagerState& s = State();
         Engine::Transform* parent = s.parent.Get();
         if (parent == nullptr) {
@@ -77,7 +79,7 @@ public:
         }
         s.pools->emplace(std::string(name),
                          std::make_unique<ObjectPool<T>>(*parent, std::string(templatePath), initialSize,
-                                                         std::move(initializer), finder));
+                                                         std::move(initializer), finder, firstCopy));
         if (s.log)
             Engine::Log::Message(
                 fmt::format("<color=#55ff88>[ObjectPoolManager.CreateObjectPool]</color> "
@@ -174,12 +176,15 @@ Engine::Transform& CreatePoolContainer(std::string name);
 /// of the frame.
 Engine::Transform& CreateProbeHolder();
 
-/// Whether a copy of the template at `path` carries a T; the trial copy is thrown away.
+/// A trial copy of the template at `path`, made asleep under a probe holder, when it carries a T;
+/// null when it does not. A copy that no pool takes (see CreatePool's `firstCopy`) goes with its
+/// holder at the end of the frame; the pool's own copies would be the same, so the trial is
+/// the pool's first copy rather than one more to throw away.
 template <typename T>
-bool TemplateCarries(std::string_view path) {
+Engine::GameObject* TrialCopy(std::string_view path) {
     Engine::Transform& holder = CreateProbeHolder();
     Engine::GameObject* copy = Engine::Templates::Instantiate(path, &holder);
-    return copy != nullptr && copy->GetComponent<T>() != nullptr;
+    return copy != nullptr && copy->GetComponent<T>() != nullptr ? copy : nullptr;
 }
 
 }  // namespace Dunvarra::Battle

@@ -25,15 +25,18 @@ const Engine::FacadeReset::Registrar unitPoolReset{"UnitPool", Engine::FacadeRes
 
 void CreateRecordPool(const Kelvaro::Statics::UnitInfo& info) {
     if (info.PoolCapacity == 0) return;
-    if (info.PoolPath.empty() || !Engine::Templates::Exists(info.PoolPath) ||
-        !TemplateCarries<Unit>(info.PoolPath)) {
+    Engine::GameObject* trial = info.PoolPath.empty() || !Engine::Templates::Exists(info.PoolPath)
+                                    ? nullptr
+                                    : TrialCopy<Unit>(info.PoolPath);
+    if (trial == nullptr) {
         Engine::Log::Error("Enemy.InitObjectPool() : Pooling 할 대상에 Unit 컴포넌트가 없습니다!! : " +
                            info.PoolPath);
         return;
     }
     const Kelvaro::Statics::UnitInfo* record = &info;
-    Pools::CreatePool(info.key, info.PoolPath, info.PoolCapacity,
-                      [record](Unit& unit) { unit.Init(*record); });
+    Pools::CreatePool(
+        info.key, info.PoolPath, info.PoolCapacity, [record](Unit& unit) { unit.Init(*record); },
+        &ObjectPool<Unit>::FindComponent, trial);
 }
 }  // namespace
 

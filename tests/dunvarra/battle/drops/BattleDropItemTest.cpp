@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include "content/battle/DropFade.h"
 #include "dunvarra/battle/ai/UnitAIBase.h"
 #include "dunvarra/battle/combat/Bullet.h"
 #include "dunvarra/battle/combat/Effect.h"
@@ -26,6 +27,7 @@
 #include "dunvarra/common/UserData_Weapon.h"
 #include "engine/BigInt.h"
 #include "engine/GameObject.h"
+#include "engine/ShapeRenderer.h"
 #include "engine/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
@@ -36,6 +38,7 @@
 
 namespace {
 
+using Dunvarra::Battle::BattleDropItem;
 using Dunvarra::Battle::DropItem_Gold;
 using Dunvarra::Battle::DropItem_Weapon;
 using Dunvarra::Battle::Effect;
@@ -160,6 +163,85 @@ TEST_F(BattleDropItemTest, AGoldDropIsCreditedOnceWhenEatenTwice) {
     EXPECT_EQ(RewardCredits(), 3) << "a coin on its way is the player's";
     RunSeconds(0.5);
     EXPECT_EQ(RewardCredits(), 3);
+}
+
+// The pool takes a coin back without an eat when its effect's life runs out or the field is
+// cleared behind a defeat's fade; whether it still spreads or lies, its gold is credited then, once.
+TEST_F(BattleDropItemTest, AGoldDropTakenBackWhileItLiesIsStillCredited) {
+    DropItem_Gold& lying = DropGoldAt(PlayerPos() + Vector3(0.0f, 0.0f, -6.0f));
+    RunSeconds(2.1);
+    lying.HostFX()->Die();
+    EXPECT_EQ(RewardCredits(), 1);
+    EXPECT_FALSE(Registered(lying));
+    DropItem_Gold& spreading = DropGoldAt(PlayerPos() + Vector3(2.0f, 0.0f, -6.0f));
+    RunFrames(3);
+    spreading.HostFX()->Die();
+    EXPECT_EQ(RewardCredits(), 2);
+
+    DropItem_Gold& left = DropGoldAt(PlayerPos() + Vector3(-2.0f, 0.0f, -6.0f));
+    RunSeconds(2.1);
+    BattleManager().Defeat();
+    ASSERT_TRUE(RunUntilPhase(Phase::BATTLE_STARTING, 3.0));
+    EXPECT_FALSE(left.HostFX()->IsAlive()) << "the restart took it back";
+    EXPECT_EQ(RewardCredits(), 3);
+    RunSeconds(0.5);
+    EXPECT_EQ(RewardCredits(), 3);
+}
+
+// A drop left lying fades out after a while and is then not drawn, yet it lies on where it was:
+// touching it still collects it, and a flight brings it back in full before it is credited. The
+// weapon card's see-through glows come back at their own alpha.
+TEST_F(BattleDropItemTest, ALyingDropFadesAwayButKeepsItsRewardForTouchAndFlight) {
+    using Content::Battle::DropFade;
+    const double fadeStart = BattleDropItem::DropSpreadingDuration + DropFade::LieBeforeFade;
+    DropItem_Gold& flown = DropGoldAt(PlayerPos() + Vector3(3.0f, 0.0f, -6.0f));
+    DropItem_Gold& touched = DropGoldAt(PlayerPos() + Vector3(-3.0f, 0.0f, -6.0f));
+    DropItem_Weapon* card =
+        BattleManager().CreateDropWeapon("W_R_SG", PlayerPos() + Vector3(0.0f, 0.0f, -7.0f));
+    ASSERT_NE(card, nullptr);
+    const DropFade* fade = flown.GetGameObject().GetComponent<DropFade>();
+    const DropFade* cardFade = card->GetGameObject().GetComponent<DropFade>();
+    ASSERT_TRUE(fade != nullptr && cardFade != nullptr);
+    const auto shapes = flown.GetGameObject().GetComponentsInChildren<Engine::ShapeRenderer>(true);
+    const auto cardShapes = card->GetGameObject().GetComponentsInChildren<Engine::ShapeRenderer>(true);
+    ASSERT_FALSE(shapes.empty());
+    std::vector<float> cardAlpha;
+    for (const Engine::ShapeRenderer* shape : cardShapes)
+        cardAlpha.push_back(shape->SharedMaterial()->GetColor().a);
+    auto drawn = [](const auto& list) {
+        return std::all_of(list.begin(), list.end(),
+                           [](const Engine::ShapeRenderer* s) { return s->Enabled(); });
+    };
+
+    RunSeconds(fadeStart - 0.1);
+    EXPECT_EQ(fade->Alpha(), 1.0f);
+    EXPECT_TRUE(drawn(shapes));
+    RunSeconds(0.1 + DropFade::FadeDuration * 0.5);
+    EXPECT_GT(fade->Alpha(), 0.0f);
+    EXPECT_LT(fade->Alpha(), 1.0f);
+    EXPECT_LT(shapes.front()->SharedMaterial()->GetColor().a, 1.0f) << "drawn see-through";
+    RunSeconds(DropFade::FadeDuration * 0.5 + 0.1);
+    EXPECT_EQ(fade->Alpha(), 0.0f);
+    EXPECT_EQ(cardFade->Alpha(), 0.0f);
+    EXPECT_FALSE(std::any_of(shapes.begin(), shapes.end(), [](auto* s) { return s->Enabled(); }));
+    EXPECT_TRUE(Registered(flown) && Registered(touched) && Registered(*card)) << "still lying, still owed";
+    EXPECT_EQ(RewardCredits(), 0);
+
+    touched.GetTransform().SetPosition(PlayerPos());
+    ASSERT_TRUE(RunUntil([&] { return Eaten(touched); }, 0.2)) << "an unseen coin is still taken by touch";
+    EXPECT_EQ(RewardCredits(), 1);
+
+    flown.StartEatToPlayer();
+    card->StartEatToPlayer();
+    RunFrame();
+    EXPECT_EQ(fade->Alpha(), 1.0f) << "seen again on its way";
+    EXPECT_TRUE(drawn(shapes));
+    EXPECT_TRUE(drawn(cardShapes));
+    for (std::size_t i = 0; i < cardShapes.size(); ++i)
+        EXPECT_EQ(cardShapes[i]->SharedMaterial()->GetColor().a, cardAlpha[i])
+            << cardShapes[i]->GetGameObject().Name();
+    ASSERT_TRUE(RunUntil([&] { return Eaten(flown); }, 1.0));
+    EXPECT_EQ(RewardCredits(), 2);
 }
 
 // Picking up a weapon raises 10, 20 or 30 levels by rarity; on stages 1 to 3 the two starter
