@@ -8,6 +8,7 @@
 #include "content/scenarios/Scenarios.h"
 #include "dunvarra/battle/stage/BattleManager.h"
 #include "dunvarra/common/BehaviourBase.h"
+#include "dunvarra/common/E_UpgradeCategory.h"
 #include "dunvarra/common/UserData.h"
 #include "engine/GameObject.h"
 
@@ -15,15 +16,22 @@ namespace Content {
 
 namespace {
 
+// A player's levels on arrival: the player level and the stat page's levels.
+struct PlayerBuild {
+    int level = 1, attack = 1, attackSpeed = 1, health = 1, critRate = 1, critDamage = 1;
+};
+constexpr PlayerBuild NormalBattleBuild{601, 59, 60, 10, 70, 24};
+
 constexpr std::string_view Summons[BossFightSummons] = {"A_N_IceMage", "A_N_Nightmare", "A_N_AngelMage"};
 
 // Runs after the battle manager's start-up, which has loaded the save and begun the first stage:
 // the stage is chosen before its battle begins, the summons before they are placed.
 class StageSetUp final : public Dunvarra::Common::BehaviourBase {
 public:
-    explicit StageSetUp(int stage) : _stage(stage) {}
+    StageSetUp(int stage, const PlayerBuild& build) : _stage(stage), _build(build) {}
     void Start() override {
         Dunvarra::Battle::BattleManager::SetCurStage(_stage);
+        Bring(_build);
         // A seasoned player's fight: no first-run hint over it.
         Content::Menus::OnBoardingView::MarkAllDone();
         for (int i = 0; i < BossFightSummons; ++i) {
@@ -36,12 +44,32 @@ public:
     }
 
 private:
+    // Levels and stat levels bought through the pages' own operations, each price granted first,
+    // so the gold shown stays what the save holds.
+    static void Buy(Dunvarra::Common::E_UpgradeCategory category, int toLevel) {
+        using Dunvarra::Common::UserData;
+        while (UserData::GetCurLevel(category) < toLevel) {
+            UserData::AddGold(UserData::GetUpgradeCost(category), false);
+            if (!UserData::TryUpgradeStat(category, false)) return;
+        }
+    }
+    static void Bring(const PlayerBuild& build) {
+        using Dunvarra::Common::E_UpgradeCategory;
+        if (build.level > 1) Dunvarra::Common::UserData::LevelUp(build.level - 1);
+        Buy(E_UpgradeCategory::Atk, build.attack);
+        Buy(E_UpgradeCategory::AtkSpd, build.attackSpeed);
+        Buy(E_UpgradeCategory::Hp, build.health);
+        Buy(E_UpgradeCategory::CritRate, build.critRate);
+        Buy(E_UpgradeCategory::CritDmg, build.critDamage);
+    }
+
     int _stage;
+    PlayerBuild _build;
 };
 
-void BuildStageWithSummons(int stage, const char* name) {
+void BuildStageWithSummons(int stage, const char* name, const PlayerBuild& build) {
     BuildBattleScene();
-    Engine::GameObject::Create(name).AddComponent<StageSetUp>(stage);
+    Engine::GameObject::Create(name).AddComponent<StageSetUp>(stage, build);
 }
 
 const Scenarios::Registrar bossFight{
@@ -65,11 +93,14 @@ const Scenarios::Registrar normalBattle{
 }  // namespace
 
 void BuildBossFight() {
-    BuildStageWithSummons(BossFightStage, "BossFight");
+    BuildStageWithSummons(BossFightStage, "BossFight", PlayerBuild{});
 }
 
 void BuildNormalBattle() {
-    BuildStageWithSummons(NormalBattleStage, "NormalBattle");
+    // The load of a normal fight is its crowd: a fresh player fell here within five seconds and
+    // the rest was the fall back. This one has about what the engaged simulated player has on
+    // reaching the stage (docs/pacing-runs/).
+    BuildStageWithSummons(NormalBattleStage, "NormalBattle", NormalBattleBuild);
 }
 
 }  // namespace Content
