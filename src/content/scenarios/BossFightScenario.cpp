@@ -1,6 +1,7 @@
 // `--scene boss-fight`: the first boss stage, played as the game plays it, with summons at the
 // player's side; `--scene normal-battle`: a later stage of plain waves, the same way.
 #include <string_view>
+#include <utility>
 
 #include "content/BattleScene.h"
 #include "content/menus/OnBoardingView.h"
@@ -10,6 +11,7 @@
 #include "dunvarra/common/BehaviourBase.h"
 #include "dunvarra/common/E_UpgradeCategory.h"
 #include "dunvarra/common/UserData.h"
+#include "dunvarra/common/UserData_Upgrade.h"
 #include "engine/GameObject.h"
 
 namespace Content {
@@ -44,23 +46,26 @@ public:
     }
 
 private:
-    // Levels and stat levels bought through the pages' own operations, each price granted first,
-    // so the gold shown stays what the save holds.
-    static void Buy(Dunvarra::Common::E_UpgradeCategory category, int toLevel) {
-        using Dunvarra::Common::UserData;
-        while (UserData::GetCurLevel(category) < toLevel) {
-            UserData::AddGold(UserData::GetUpgradeCost(category), false);
-            if (!UserData::TryUpgradeStat(category, false)) return;
-        }
-    }
+    // The levels are given, not bought: the gold shown stays what the save holds, and the stat
+    // levels are written once rather than two sections per level.
     static void Bring(const PlayerBuild& build) {
         using Dunvarra::Common::E_UpgradeCategory;
-        if (build.level > 1) Dunvarra::Common::UserData::LevelUp(build.level - 1);
-        Buy(E_UpgradeCategory::Atk, build.attack);
-        Buy(E_UpgradeCategory::AtkSpd, build.attackSpeed);
-        Buy(E_UpgradeCategory::Hp, build.health);
-        Buy(E_UpgradeCategory::CritRate, build.critRate);
-        Buy(E_UpgradeCategory::CritDmg, build.critDamage);
+        using Dunvarra::Common::UserData;
+        if (build.level > 1) UserData::LevelUp(build.level - 1);
+        const std::pair<E_UpgradeCategory, int> levels[] = {{E_UpgradeCategory::Atk, build.attack},
+                                                            {E_UpgradeCategory::AtkSpd, build.attackSpeed},
+                                                            {E_UpgradeCategory::Hp, build.health},
+                                                            {E_UpgradeCategory::CritRate, build.critRate},
+                                                            {E_UpgradeCategory::CritDmg, build.critDamage}};
+        bool changed = false;
+        for (const auto& [category, level] : levels) {
+            if (UserData::GetCurLevel(category) >= level) continue;
+            UserData::Upgrade().SetLevel(category, level);
+            changed = true;
+        }
+        if (!changed) return;
+        UserData::UpdateTotalPower();
+        UserData::Save(UserData::E_UserDataType::Upgrade);
     }
 
     int _stage;
